@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+// The list of built assets (manifest.txt in the assets folder), one line an asset:
+//   <kind> <name> <path relative to the folder> <size in bytes> [<width px> <height px>]
+// kind is sprite (world art), ui (interface art), sound, voice, music or font.
+class AssetManifest {
+public:
+    struct Entry {
+        std::string kind;
+        std::string name;
+        std::string path;
+        long bytes = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Reads `dir`/manifest.txt and checks that every entry exists with its size. On failure returns
+    // false and says in `error` which asset (or which manifest line) is wrong. Files are read through
+    // SDL_RWops so that a packaged build works too.
+    bool load(const std::string& dir, std::string* error);
+    const Entry* find(std::string_view kind, std::string_view name) const;
+    // A sprite or ui picture by name, whichever kind it is.
+    const Entry* findPicture(std::string_view name) const;
+    std::string fullPath(const Entry& e) const { return dir_ + "/" + e.path; }
+    const std::string& dir() const { return dir_; }
+    const std::vector<Entry>& entries() const { return entries_; }
+    // Adds an entry without a file check (tests).
+    void add(Entry e) { entries_.push_back(std::move(e)); }
+
+private:
+    std::string dir_;
+    std::vector<Entry> entries_;
+};
+
+}  // namespace eng
