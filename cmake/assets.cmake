@@ -1,0 +1,165 @@
+# Turns the sources under assets/ into <build>/assets: PNG art, WAV sounds, voices and music, the font,
+# and manifest.txt, written last, which the game checks at start-up. One command per output, so an edit
+# rebuilds only what it touches.
+
+set(RS_ASSET_SRC ${PROJECT_SOURCE_DIR}/assets)
+set(RS_ASSET_OUT ${PROJECT_BINARY_DIR}/assets)
+
+find_program(RS_RSVG_CONVERT rsvg-convert)
+if(NOT RS_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert not found: install the Debian package librsvg2-bin (scripts/install-deps.sh)")
+endif()
+find_program(RS_ESPEAK espeak-ng)
+if(NOT RS_ESPEAK)
+  message(FATAL_ERROR "espeak-ng not found: install the Debian package espeak-ng (scripts/install-deps.sh)")
+endif()
+find_file(RS_FONT_FILE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
+if(NOT RS_FONT_FILE)
+  message(FATAL_ERROR "DejaVuSans-Bold.ttf not found: install the Debian package fonts-dejavu-core (scripts/install-deps.sh)")
+endif()
+
+file(MAKE_DIRECTORY ${RS_ASSET_OUT}/art ${RS_ASSET_OUT}/sounds ${RS_ASSET_OUT}/voice ${RS_ASSET_OUT}/music
+     ${RS_ASSET_OUT}/fonts ${PROJECT_BINARY_DIR}/assets-work)
+
+set(RS_ASSET_FILES "")    # every output, for the manifest's dependencies
+set(RS_ASSET_LIST "")     # "<kind> <name> <path>" lines, for the manifest tool
+set(RS_ART_PNGS "")
+
+# --- art -----------------------------------------------------------------------------------------------
+file(GLOB_RECURSE RS_ART_SVGS CONFIGURE_DEPENDS ${RS_ASSET_SRC}/art/*.svg)
+list(SORT RS_ART_SVGS)
+set(RS_ART_STEMS "")
+foreach(svg ${RS_ART_SVGS})
+  file(RELATIVE_PATH rel ${RS_ASSET_SRC}/art ${svg})
+  if(rel MATCHES "^world/")
+    set(kind sprite)
+  elseif(rel MATCHES "^ui/")
+    set(kind ui)
+  else()
+    message(FATAL_ERROR "assets/art/${rel}: art belongs under assets/art/world/ or assets/art/ui/")
+  endif()
+  get_filename_component(stem ${svg} NAME_WE)
+  if(NOT stem MATCHES "^[a-z0-9_]+$")
+    message(FATAL_ERROR "assets/art/${rel}: stems are snake_case (a-z, 0-9, _)")
+  endif()
+  list(FIND RS_ART_STEMS ${stem} seen)
+  if(NOT seen EQUAL -1)
+    message(FATAL_ERROR "Duplicate art stem '${stem}': assets/art/${RS_ART_FROM_${stem}} and assets/art/${rel}")
+  endif()
+  list(APPEND RS_ART_STEMS ${stem})
+  set(RS_ART_FROM_${stem} ${rel})
+  set(png ${RS_ASSET_OUT}/art/${stem}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${RS_RSVG_CONVERT} -o ${png} ${svg}
+    DEPENDS ${svg}
+    COMMENT "Rasterising ${rel}"
+    VERBATIM)
+  list(APPEND RS_ART_PNGS ${png})
+  list(APPEND RS_ASSET_FILES ${png})
+  string(APPEND RS_ASSET_LIST "${kind} ${stem} art/${stem}.png\n")
+endforeach()
+
+# --- synthesised sounds and music -----------------------------------------------------------------------
+function(rs_add_recipes folder kind)
+  file(GLOB recipes CONFIGURE_DEPENDS ${RS_ASSET_SRC}/${folder}/*.txt)
+  list(SORT recipes)
+  foreach(recipe ${recipes})
+    get_filename_component(name ${recipe} NAME_WE)
+    set(wav ${RS_ASSET_OUT}/${folder}/${name}.wav)
+    add_custom_command(OUTPUT ${wav}
+      COMMAND $<TARGET_FILE:rs_synth> render ${recipe} ${wav}
+      DEPENDS ${recipe} rs_synth
+      COMMENT "Synthesising ${folder}/${name}"
+      VERBATIM)
+    list(APPEND RS_ASSET_FILES ${wav})
+    string(APPEND RS_ASSET_LIST "${kind} ${name} ${folder}/${name}.wav\n")
+  endforeach()
+  set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
+  set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
+endfunction()
+rs_add_recipes(sounds sound)
+rs_add_recipes(music music)
+
+# --- voice lines ----------------------------------------------------------------------------------------
+# lines.txt is read here, so each line's text sits in its own command: editing one line re-speaks only it.
+set(RS_VOICE_LINES ${RS_ASSET_SRC}/voice/lines.txt)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RS_VOICE_LINES})
+if(NOT EXISTS ${RS_VOICE_LINES})
+  message(FATAL_ERROR "assets/voice/lines.txt is missing")
+endif()
+file(STRINGS ${RS_VOICE_LINES} rs_voice_raw ENCODING UTF-8)
+set(rs_voice_seen "")
+foreach(entry IN LISTS rs_voice_raw)
+  if(entry MATCHES "^[ \t]*$" OR entry MATCHES "^#")
+    continue()
+  endif()
+  if(NOT entry MATCHES "^([0-9]+)\t([^\t]+)$")
+    message(FATAL_ERROR "assets/voice/lines.txt: expected '<index><TAB><text>', found: ${entry}")
+  endif()
+  set(index ${CMAKE_MATCH_1})
+  set(text "${CMAKE_MATCH_2}")
+  list(FIND rs_voice_seen ${index} seen)
+  if(NOT seen EQUAL -1)
+    message(FATAL_ERROR "assets/voice/lines.txt: voice ${index} is listed twice")
+  endif()
+  list(APPEND rs_voice_seen ${index})
+  set(raw ${PROJECT_BINARY_DIR}/assets-work/voice_${index}.wav)
+  set(wav ${RS_ASSET_OUT}/voice/${index}.wav)
+  add_custom_command(OUTPUT ${wav}
+    COMMAND ${RS_ESPEAK} -v en-us+f3 -s 150 -p 60 -w ${raw} "${text}"
+    COMMAND $<TARGET_FILE:rs_synth> normalise ${raw} ${wav}
+    DEPENDS rs_synth
+    COMMENT "Speaking voice ${index}"
+    VERBATIM)
+  list(APPEND RS_ASSET_FILES ${wav})
+  string(APPEND RS_ASSET_LIST "voice ${index} voice/${index}.wav\n")
+endforeach()
+list(LENGTH rs_voice_seen rs_voice_count)
+math(EXPR rs_voice_last "${rs_voice_count} - 1")
+foreach(i RANGE ${rs_voice_last})
+  list(FIND rs_voice_seen ${i} seen)
+  if(seen EQUAL -1)
+    message(FATAL_ERROR "assets/voice/lines.txt: voice indices must run 0 to ${rs_voice_last} without a gap; ${i} is missing")
+  endif()
+endforeach()
+
+# --- font -----------------------------------------------------------------------------------------------
+set(rs_font ${RS_ASSET_OUT}/fonts/DejaVuSans-Bold.ttf)
+add_custom_command(OUTPUT ${rs_font}
+  COMMAND ${CMAKE_COMMAND} -E copy ${RS_FONT_FILE} ${rs_font}
+  DEPENDS ${RS_FONT_FILE}
+  COMMENT "Copying the font"
+  VERBATIM)
+list(APPEND RS_ASSET_FILES ${rs_font})
+string(APPEND RS_ASSET_LIST "font DejaVuSans-Bold fonts/DejaVuSans-Bold.ttf\n")
+
+# --- manifest, last -------------------------------------------------------------------------------------
+set(rs_manifest_list ${PROJECT_BINARY_DIR}/assets-work/manifest-list.txt)
+file(GENERATE OUTPUT ${rs_manifest_list} CONTENT "${RS_ASSET_LIST}")
+add_custom_command(OUTPUT ${RS_ASSET_OUT}/manifest.txt
+  COMMAND $<TARGET_FILE:rs_manifest> ${rs_manifest_list} ${RS_ASSET_OUT} ${RS_ASSET_OUT}/manifest.txt
+  DEPENDS ${RS_ASSET_FILES} ${rs_manifest_list} rs_manifest
+  COMMENT "Writing the asset manifest"
+  VERBATIM)
+add_custom_target(assets ALL DEPENDS ${RS_ASSET_OUT}/manifest.txt)
+
+# --- contact sheet (on request) -------------------------------------------------------------------------
+find_program(RS_MONTAGE montage)
+if(RS_MONTAGE)
+  if(RS_ART_PNGS)
+    add_custom_target(contact_sheet
+      COMMAND ${RS_MONTAGE} -label %t ${RS_ART_PNGS} -font ${RS_FONT_FILE} -pointsize 14
+              -geometry 192x192>+10+10 -tile 8x -texture pattern:checkerboard -background none
+              ${PROJECT_BINARY_DIR}/contact-sheet.png
+      DEPENDS ${RS_ART_PNGS}
+      BYPRODUCTS ${PROJECT_BINARY_DIR}/contact-sheet.png
+      COMMENT "Writing contact-sheet.png"
+      VERBATIM)
+  else()
+    add_custom_target(contact_sheet COMMAND ${CMAKE_COMMAND} -E echo "contact_sheet: no art under assets/art yet")
+  endif()
+else()
+  add_custom_target(contact_sheet
+    COMMAND ${CMAKE_COMMAND} -E echo "contact_sheet needs ImageMagick's montage: install the Debian package imagemagick"
+    COMMAND ${CMAKE_COMMAND} -E false)
+endif()

@@ -1,0 +1,99 @@
+#include "tools/audio/loudness.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+#include "tools/audio/wav_file.h"
+
+namespace {
+
+double toDb(double x) { return x > 1e-9 ? 20 * std::log10(x) : -180.0; }
+
+}  // namespace
+
+double Loudness::peak(const std::vector<float>& s) {
+    double p = 0;
+    for (float v : s) p = std::max(p, double(std::abs(v)));
+    return p;
+}
+
+double Loudness::rmsDb(const std::vector<float>& s) {
+    if (s.empty()) return -180.0;
+    double sum = 0;
+    for (float v : s) sum += double(v) * v;
+    return toDb(std::sqrt(sum / double(s.size())));
+}
+
+double Loudness::windowDb(const std::vector<float>& s) {
+    size_t w = size_t(kWindowSeconds * WavFile::kSampleRate);
+    if (s.size() <= w) return rmsDb(s);
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += double(s[i]) * s[i];
+        if (i >= w) sum -= double(s[i - w]) * s[i - w];
+        if (i + 1 >= w) best = std::max(best, sum);
+    }
+    return toDb(std::sqrt(std::max(best, 0.0) / double(w)));
+}
+
+void Loudness::limit(std::vector<float>& s, double ceiling) {
+    const size_t n = s.size();
+    const size_t look = size_t(0.005 * WavFile::kSampleRate);
+    std::vector<double> need(n);
+    for (size_t i = 0; i < n; ++i) {
+        double a = std::abs(s[i]);
+        need[i] = a > ceiling ? ceiling / a : 1.0;
+    }
+    // m[i] = min of need over [i - look, i + look]; the mean of m over [i - look, i] then never exceeds
+    // need[i], so the smoothed gain still holds every sample under the ceiling.
+    std::vector<double> m(n);
+    std::deque<size_t> q;
+    size_t next = 0;
+    for (size_t i = 0; i < n; ++i) {
+        while (next < n && next <= i + look) {
+            while (!q.empty() && need[q.back()] >= need[next]) q.pop_back();
+            q.push_back(next++);
+        }
+        while (q.front() + look < i) q.pop_front();
+        m[i] = need[q.front()];
+    }
+    double sum = 0;
+    double gain = 1.0;
+    const double release = 1.0 - std::exp(-1.0 / (0.06 * WavFile::kSampleRate));
+    for (size_t i = 0; i < n; ++i) {
+        sum += m[i];
+        size_t count = std::min(i + 1, look + 1);
+        if (i > look) sum -= m[i - look - 1];
+        double smooth = sum / double(count);
+        gain = std::min(smooth, gain + (1.0 - gain) * release);
+        s[i] = float(s[i] * gain);
+    }
+}
+
+void Loudness::normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb) {
+    // Quantising to 16 bits rounds a sample up by at most half a step; keep that below the ceiling too.
+    double ceiling = std::pow(10.0, peakDb / 20.0) - 1.0 / 32768.0;
+    for (int pass = 0; pass < 4; ++pass) {
+        double level = measureDb(s, rule);
+        if (level < -150) return;
+        double gain = std::pow(10.0, (targetDb - level) / 20.0);
+        if (std::abs(gain - 1.0) < 1e-4 && peak(s) <= ceiling) break;
+        for (float& v : s) v = float(v * gain);
+        if (peak(s) > ceiling) limit(s, ceiling);
+    }
+    // The last pass may have raised the level again: the ceiling always wins.
+    if (peak(s) > ceiling) limit(s, ceiling);
+}
+
+void Loudness::trimSilence(std::vector<float>& s, double marginSeconds) {
+    const float threshold = float(std::pow(10.0, -50.0 / 20.0));
+    size_t first = 0, last = s.size();
+    while (first < s.size() && std::abs(s[first]) < threshold) ++first;
+    while (last > first && std::abs(s[last - 1]) < threshold) --last;
+    if (first >= last) return;
+    size_t margin = size_t(marginSeconds * WavFile::kSampleRate);
+    first = first > margin ? first - margin : 0;
+    last = std::min(s.size(), last + margin);
+    s = std::vector<float>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "tools/audio/recipe.h"
+
+// The common loudness rules every effect, voice and music clip is brought to.
+class Loudness {
+public:
+    static constexpr double kTargetDb = -18.0;  // RMS, dBFS
+    static constexpr double kPeakDb = -1.0;     // ceiling, dBFS
+    static constexpr double kWindowSeconds = 0.05;
+
+    static double peak(const std::vector<float>& s);
+    static double rmsDb(const std::vector<float>& s);
+    // RMS of the loudest kWindowSeconds window (the whole clip when it is shorter).
+    static double windowDb(const std::vector<float>& s);
+    static double measureDb(const std::vector<float>& s, LevelRule rule) {
+        return rule == LevelRule::Whole ? rmsDb(s) : windowDb(s);
+    }
+
+    // Brings the clip to targetDb under `rule`, keeping every sample at or below peakDb with a look-ahead
+    // limiter. A silent clip is left silent.
+    static void normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb);
+
+    // Drops leading and trailing silence (below -50 dBFS), keeping `marginSeconds` of it at each end.
+    static void trimSilence(std::vector<float>& s, double marginSeconds);
+
+private:
+    static void limit(std::vector<float>& s, double ceiling);
+};
