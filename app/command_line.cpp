@@ -1,0 +1,102 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+template <class T>
+bool toNumber(const std::string& s, T& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* CommandLine::usage() {
+    return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
+           "                    [--fps N] [--scene N] [--script FILE] [--trace FILE]\n"
+           "                    [--ads house|none|reward-instant] [--help]\n"
+           "\n"
+           "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
+           "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
+           "  --assets DIR     read the built assets from DIR instead of the folder next to the binary\n"
+           "  --seed N         seed of the random source (headless runs default to 1)\n"
+           "  --size WxH       window or headless frame size in pixels (headless default 1280x720)\n"
+           "  --fps N          frames per second of the fixed headless step (default 60)\n"
+           "  --scene N        open build index N first instead of the main menu\n"
+           "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
+           "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
+           "  --ads KIND       advert provider: house (default), none, reward-instant\n";
+}
+
+std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
+    CommandLine c;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--help" || a == "-h") {
+            c.help = true;
+        } else if (a == "--data-dir") {
+            if (!value(c.dataDir)) return std::nullopt;
+            if (c.dataDir.empty()) {
+                error = "--data-dir needs a folder";
+                return std::nullopt;
+            }
+        } else if (a == "--assets") {
+            if (!value(c.assetsDir)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.seed)) {
+                error = "--seed wants a whole number, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            c.seedGiven = true;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            size_t x = v.find('x');
+            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) || !toNumber(v.substr(x + 1), c.height) ||
+                c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192) {
+                error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not \"" + v + "\"";
+                return std::nullopt;
+            }
+            c.sizeGiven = true;
+        } else if (a == "--fps") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.fps) || c.fps < 1 || c.fps > 1000) {
+                error = "--fps wants a number from 1 to 1000, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--scene") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.scene) || c.scene < 0) {
+                error = "--scene wants a build index, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--script") {
+            if (!value(c.script)) return std::nullopt;
+        } else if (a == "--trace") {
+            if (!value(c.trace)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(c.ads)) return std::nullopt;
+            if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {
+                error = "--ads wants house, none or reward-instant, not \"" + c.ads + "\"";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option \"" + a + "\"";
+            return std::nullopt;
+        }
+    }
+    return c;
+}

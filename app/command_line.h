@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for. Parsing never exits; main() prints `error` and exits 2 on failure.
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::string dataDir;  // empty: SDL's per-user preferences folder
+    std::string assetsDir;  // empty: next to the binary
+    unsigned long long seed = 1;
+    bool seedGiven = false;
+    int width = 1280;
+    int height = 720;
+    bool sizeGiven = false;
+    int fps = 60;
+    int scene = 0;
+    std::string script;
+    std::string trace;
+    std::string ads = "house";
+
+    // Returns the options, or nullopt with a one-line `error` naming the bad argument.
+    static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);
+    static const char* usage();
+};

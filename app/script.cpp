@@ -1,0 +1,133 @@
+#include "script.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+bool toNumber(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool toInt(const std::string& s, double& out) {
+    long long v = 0;
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc{} || p != s.data() + s.size()) return false;
+    out = static_cast<double>(v);
+    return true;
+}
+
+}  // namespace
+
+std::optional<Script> Script::parse(const std::string& text, std::string& error) {
+    Script script;
+    std::istringstream in(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(in, raw)) {
+        ++lineNo;
+        if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
+        std::istringstream ls(raw);
+        std::vector<std::string> w;
+        for (std::string t; ls >> t;) w.push_back(t);
+        if (w.empty()) continue;
+
+        Command c{};
+        c.line = lineNo;
+        c.within = 60;
+        c.over = 0.5;
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+            return std::nullopt;
+        };
+        auto seconds = [&](const std::string& s, double& out) { return toNumber(s, out) && out >= 0; };
+        const std::string& verb = w[0];
+        size_t n = w.size();
+
+        if (verb == "wait") {
+            if (n != 2 || !seconds(w[1], c.number)) return fail("wait wants a number of seconds");
+            c.op = Op::Wait;
+        } else if (verb == "until") {
+            if (n < 3 || (w[1] != "scene" && w[1] != "active")) return fail("until wants 'scene N' or 'active NAME'");
+            if (n != 3 && !(n == 5 && w[3] == "within")) return fail("until takes an optional 'within S' only");
+            if (n == 5 && !seconds(w[4], c.within)) return fail("within wants a number of seconds");
+            if (w[1] == "scene") {
+                if (!toInt(w[2], c.number)) return fail("until scene wants a build index");
+                c.op = Op::UntilScene;
+            } else {
+                c.op = Op::UntilActive;
+                c.words = {w[2]};
+            }
+        } else if (verb == "tap") {
+            c.op = Op::Tap;
+            if (n == 2) {
+                c.words = {w[1]};
+            } else if (n == 3 && toNumber(w[1], c.number) && toNumber(w[2], c.number2)) {
+                c.hasPoint = true;
+            } else {
+                return fail("tap wants NAME or X Y");
+            }
+        } else if (verb == "press" || verb == "release") {
+            if (n != 2) return fail(verb + " wants one NAME");
+            c.op = verb == "press" ? Op::Press : Op::Release;
+            c.words = {w[1]};
+        } else if (verb == "drag") {
+            if (!((n == 4 && w[2] == "to") || (n == 6 && w[2] == "to" && w[4] == "over")))
+                return fail("drag wants 'NAME to NAME [over S]'");
+            if (n == 6 && !seconds(w[5], c.over)) return fail("over wants a number of seconds");
+            c.op = Op::Drag;
+            c.words = {w[1], w[3]};
+        } else if (verb == "key") {
+            if (n != 3 || (w[1] != "left" && w[1] != "right") || (w[2] != "down" && w[2] != "up"))
+                return fail("key wants 'left|right down|up'");
+            c.op = Op::Key;
+            c.words = {w[1]};
+            c.flag = w[2] == "down";
+        } else if (verb == "set") {
+            if (n != 4 || w[1] != "pref" || !toInt(w[3], c.number)) return fail("set wants 'pref KEY VALUE'");
+            if (c.number < -2147483648.0 || c.number > 2147483647.0) return fail("a stored value is a 32-bit integer");
+            c.op = Op::SetPref;
+            c.words = {w[2]};
+        } else if (verb == "expect") {
+            if (n < 2) return fail("expect wants what to check");
+            const std::string& what = w[1];
+            if (what == "scene") {
+                if (n != 3 || !toInt(w[2], c.number)) return fail("expect scene wants a build index");
+                c.op = Op::ExpectScene;
+            } else if (what == "pref") {
+                if (n != 4 || !toInt(w[3], c.number)) return fail("expect pref wants KEY VALUE");
+                c.op = Op::ExpectPref;
+                c.words = {w[2]};
+            } else if (what == "state") {
+                if (n != 4) return fail("expect state wants FIELD VALUE");
+                c.op = Op::ExpectState;
+                c.words = {w[2], w[3]};
+            } else if (what == "active") {
+                if (n != 4 || (w[3] != "yes" && w[3] != "no")) return fail("expect active wants NAME yes|no");
+                c.op = Op::ExpectActive;
+                c.words = {w[2]};
+                c.flag = w[3] == "yes";
+            } else if (what == "event") {
+                if (n < 3 || n > 5) return fail("expect event wants one to three names");
+                c.op = Op::ExpectEvent;
+                c.words.assign(w.begin() + 2, w.end());
+            } else {
+                return fail("expect wants scene, pref, state, active or event");
+            }
+        } else if (verb == "screenshot") {
+            if (n != 2) return fail("screenshot wants one FILE");
+            c.op = Op::Screenshot;
+            c.words = {w[1]};
+        } else if (verb == "dump") {
+            if (n != 2) return fail("dump wants one FILE");
+            c.op = Op::Dump;
+            c.words = {w[1]};
+        } else {
+            return fail("unknown command \"" + verb + "\"");
+        }
+        script.commands_.push_back(std::move(c));
+    }
+    return script;
+}
