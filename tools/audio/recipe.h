@@ -43,6 +43,7 @@ struct Event {
     double detuneCents = 0.0;   // adds two voices this far above and below
     double duty = 0.5;          // square waves only
     double density = 30.0;      // crackle pops a second
+    bool seamless = false;      // tones: pitch nudged so a whole number of cycles fills the event
     uint32_t stream = 0;        // noise stream, distinct for every event
     int line = 0;               // recipe line, for messages
 };

@@ -187,6 +187,8 @@ private:
                 e.density = positive("pops a second");
             } else if (k == "pitch") {
                 e.freq = positive("a pitch scale");
+            } else if (k == "seamless") {
+                e.seamless = true;
             } else if (k == "linear") {
                 e.linearSweep = true;
             } else if (k == "repeat") {

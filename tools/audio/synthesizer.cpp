@@ -94,8 +94,7 @@ std::vector<float> renderTone(const Event& e, size_t n) {
         offsets = {0, e.detuneCents, -e.detuneCents};
         weights = {0.5, 0.25, 0.25};
     }
-    std::vector<double> phases(offsets.size(), 0.0);
-    for (size_t i = 0; i < n; ++i) {
+    auto baseFreq = [&](size_t i) {
         double t = double(i) / kRate;
         double f = e.freq;
         if (e.freqTo > 0) {
@@ -103,9 +102,26 @@ std::vector<float> renderTone(const Event& e, size_t n) {
             f = e.linearSweep ? e.freq + (e.freqTo - e.freq) * u : e.freq * std::pow(e.freqTo / e.freq, u);
         }
         if (e.vibratoRate > 0) f *= std::pow(2.0, e.vibratoDepth * std::sin(kTwoPi * e.vibratoRate * t) / 12.0);
+        return f;
+    };
+    // A seamless tone ends its last cycle exactly where the event ends, so a loop wraps without a jump.
+    std::vector<double> scale(offsets.size(), 1.0);
+    if (e.seamless && n > 0) {
+        double cycles = 0;
+        for (size_t i = 0; i < n; ++i) cycles += baseFreq(i) / kRate;
+        for (size_t k = 0; k < offsets.size(); ++k) {
+            double c = cycles * std::pow(2.0, offsets[k] / 1200.0);
+            scale[k] = std::max(1.0, std::round(c)) / c;
+        }
+    }
+    // Seamless tones start a quarter cycle in, so the wrap falls on a smooth stretch of every waveform
+    // rather than on the saw's or square's edge.
+    std::vector<double> phases(offsets.size(), e.seamless ? 0.25 : 0.0);
+    for (size_t i = 0; i < n; ++i) {
+        double f = baseFreq(i);
         double v = 0;
         for (size_t k = 0; k < offsets.size(); ++k) {
-            double fk = f * std::pow(2.0, offsets[k] / 1200.0);
+            double fk = f * std::pow(2.0, offsets[k] / 1200.0) * scale[k];
             double dt = std::min(fk / kRate, 0.49);
             v += weights[k] * oscillator(e.wave, phases[k], dt, e.duty);
             phases[k] += dt;
@@ -231,6 +247,11 @@ std::vector<float> renderEvent(const Event& e, uint32_t seed) {
     for (const FilterSpec& f : e.filters) {
         Biquad bq;
         bq.set(f.type, f.from, f.q, kRate);
+        // A seamless tone is one period of a loop: run the filter over it once first, so it starts in the
+        // state it ends in instead of ringing in from rest.
+        if (e.seamless) {
+            for (size_t i = 0; i < n; ++i) bq.process(v[i]);
+        }
         for (size_t i = 0; i < n; ++i) {
             if (f.to > 0 && i % 32 == 0) {
                 double u = double(i) / double(n);
