@@ -4,7 +4,7 @@
 
 // A second-order filter (the usual audio-cookbook designs), retunable while running for sweeps.
 class Biquad {
-public:
+  public:
     void set(FilterType type, double hz, double q, double sampleRate);
     float process(float x) {
         double y = b0_ * x + z1_;
@@ -13,7 +13,7 @@ public:
         return float(y);
     }
 
-private:
+  private:
     double b0_ = 1, b1_ = 0, b2_ = 0, a1_ = 0, a2_ = 0;
     double z1_ = 0, z2_ = 0;
 };

@@ -95,8 +95,9 @@ ClipAnalysis ClipAnalysis::of(const std::vector<float>& s) {
 
 std::string ClipAnalysis::describe() const {
     char buf[256];
-    std::snprintf(buf, sizeof buf,
-                  "len %.2fs peak %.3f rms %.1fdB win50 %.1fdB dom %.0fHz centroid %.0fHz seam %.4f (p99 step %.4f)",
-                  seconds, peak, rmsDb, windowDb, dominantHz, centroidHz, seamStep, typicalStep);
+    std::snprintf(
+        buf, sizeof buf,
+        "len %.2fs peak %.3f rms %.1fdB win50 %.1fdB dom %.0fHz centroid %.0fHz seam %.4f (p99 step %.4f)",
+        seconds, peak, rmsDb, windowDb, dominantHz, centroidHz, seamStep, typicalStep);
     return buf;
 }

@@ -5,7 +5,7 @@
 
 // Figures for judging a clip without hearing it: level, peak, pitch and how smoothly it loops.
 class ClipAnalysis {
-public:
+  public:
     double seconds = 0;
     double peak = 0;         // linear, full scale 1
     double rmsDb = 0;        // whole clip

@@ -8,7 +8,9 @@
 
 namespace {
 
-double toDb(double x) { return x > 1e-9 ? 20 * std::log10(x) : -180.0; }
+double toDb(double x) {
+    return x > 1e-9 ? 20 * std::log10(x) : -180.0;
+}
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 
 // The common loudness rules every effect, voice and music clip is brought to.
 class Loudness {
-public:
+  public:
     static constexpr double kTargetDb = -18.0;  // RMS, dBFS
     static constexpr double kPeakDb = -1.0;     // ceiling, dBFS
     static constexpr double kWindowSeconds = 0.05;
@@ -26,6 +26,6 @@ public:
     // Drops leading and trailing silence (below -50 dBFS), keeping `marginSeconds` of it at each end.
     static void trimSilence(std::vector<float>& s, double marginSeconds);
 
-private:
+  private:
     static void limit(std::vector<float>& s, double ceiling);
 };

@@ -12,10 +12,10 @@ enum class FilterType { Lowpass, Highpass, Bandpass };
 enum class LevelRule { Whole, Window };  // whole-clip RMS, or RMS of the loudest 50 ms window
 
 struct Envelope {
-    double attack = 0.005;   // seconds, linear rise
-    double decay = 0.0;      // seconds, eased fall to sustain
-    double sustain = 1.0;    // level held until the release
-    double release = 0.02;   // seconds, eased fall to silence at the event's end
+    double attack = 0.005;  // seconds, linear rise
+    double decay = 0.0;     // seconds, eased fall to sustain
+    double sustain = 1.0;   // level held until the release
+    double release = 0.02;  // seconds, eased fall to silence at the event's end
 };
 
 struct FilterSpec {
@@ -49,10 +49,10 @@ struct Event {
 };
 
 struct Recipe {
-    double length = 0.0;  // seconds; 0 = up to the end of the last event
-    double tempo = 120.0; // quarter notes a minute
-    int bars = 0;         // 4/4 bars; when set, the length is bars * 4 beats
-    bool loop = false;    // sound past the end wraps to the start, so the clip repeats without a seam
+    double length = 0.0;   // seconds; 0 = up to the end of the last event
+    double tempo = 120.0;  // quarter notes a minute
+    int bars = 0;          // 4/4 bars; when set, the length is bars * 4 beats
+    bool loop = false;     // sound past the end wraps to the start, so the clip repeats without a seam
     double levelDb = -18.0;
     LevelRule levelRule = LevelRule::Whole;
     double peakDb = -1.0;

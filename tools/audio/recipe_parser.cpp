@@ -27,7 +27,7 @@ struct Track {
 };
 
 class Parser {
-public:
+  public:
     Parser(const std::string& name) : name_(name) {}
 
     Recipe run(const std::string& text) {
@@ -53,7 +53,7 @@ public:
         return recipe_;
     }
 
-private:
+  private:
     [[noreturn]] void fail(const std::string& what) const {
         throw RecipeError(name_ + ":" + std::to_string(line_) + ": " + what);
     }
@@ -114,12 +114,18 @@ private:
 
     static double drumLength(Source s) {
         switch (s) {
-            case Source::Kick: return 0.4;
-            case Source::Snare: return 0.25;
-            case Source::Hat: return 0.06;
-            case Source::OpenHat: return 0.3;
-            case Source::Clap: return 0.3;
-            default: return 0.2;
+            case Source::Kick:
+                return 0.4;
+            case Source::Snare:
+                return 0.25;
+            case Source::Hat:
+                return 0.06;
+            case Source::OpenHat:
+                return 0.3;
+            case Source::Clap:
+                return 0.3;
+            default:
+                return 0.2;
         }
     }
 
@@ -159,8 +165,9 @@ private:
                 }
             } else if (k == "lowpass" || k == "highpass" || k == "bandpass") {
                 FilterSpec f;
-                f.type = k == "lowpass" ? FilterType::Lowpass
-                         : k == "highpass" ? FilterType::Highpass : FilterType::Bandpass;
+                f.type = k == "lowpass"    ? FilterType::Lowpass
+                         : k == "highpass" ? FilterType::Highpass
+                                           : FilterType::Bandpass;
                 f.from = filterHz();
                 if (more() && peek() == "to") {
                     ++pos_;
@@ -264,9 +271,12 @@ private:
             if (recipe_.levelDb >= 0 || recipe_.levelDb < -60) fail("level runs from -60 to below 0 dBFS");
             if (more()) {
                 std::string r = word("whole or window");
-                if (r == "whole") recipe_.levelRule = LevelRule::Whole;
-                else if (r == "window") recipe_.levelRule = LevelRule::Window;
-                else fail("level rule is 'whole' or 'window', not '" + r + "'");
+                if (r == "whole")
+                    recipe_.levelRule = LevelRule::Whole;
+                else if (r == "window")
+                    recipe_.levelRule = LevelRule::Window;
+                else
+                    fail("level rule is 'whole' or 'window', not '" + r + "'");
             }
             end();
         } else if (k == "peak") {
@@ -291,10 +301,14 @@ private:
         } else if (k == "noise") {
             Event e;
             std::string c = word("a noise colour (white, pink, brown)");
-            if (c == "white") e.source = Source::WhiteNoise;
-            else if (c == "pink") e.source = Source::PinkNoise;
-            else if (c == "brown") e.source = Source::BrownNoise;
-            else fail("unknown noise colour '" + c + "' (white, pink, brown)");
+            if (c == "white")
+                e.source = Source::WhiteNoise;
+            else if (c == "pink")
+                e.source = Source::PinkNoise;
+            else if (c == "brown")
+                e.source = Source::BrownNoise;
+            else
+                fail("unknown noise colour '" + c + "' (white, pink, brown)");
             Repeat rep;
             options(e, rep, nullptr, nullptr, nullptr);
             addRepeated(e, rep);
@@ -390,7 +404,8 @@ private:
             std::string p;
             while (std::getline(ss, p, '+')) {
                 double hz = 0;
-                if (!RecipeParser::pitchToHz(p, &hz) || hz <= 0) fail("'" + p + "' is not a note such as C#5");
+                if (!RecipeParser::pitchToHz(p, &hz) || hz <= 0)
+                    fail("'" + p + "' is not a note such as C#5");
                 hz *= std::pow(2.0, track_->octave);
                 if (hz >= 11025) fail("note '" + p + "' is above the highest pitch");
                 n.freqs.push_back(hz);
@@ -470,7 +485,9 @@ bool RecipeParser::pitchToHz(const std::string& token, double* hz) {
     return true;
 }
 
-Recipe RecipeParser::parse(const std::string& text, const std::string& name) { return Parser(name).run(text); }
+Recipe RecipeParser::parse(const std::string& text, const std::string& name) {
+    return Parser(name).run(text);
+}
 
 Recipe RecipeParser::parseFile(const std::string& path) {
     std::ifstream in(path);

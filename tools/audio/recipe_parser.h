@@ -7,13 +7,13 @@
 
 // Thrown with "<name>:<line>: <what is wrong>".
 class RecipeError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Reads the recipe language described in tools/README.md.
 class RecipeParser {
-public:
+  public:
     // `name` is used in messages only.
     static Recipe parse(const std::string& text, const std::string& name);
     static Recipe parseFile(const std::string& path);

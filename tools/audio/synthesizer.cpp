@@ -15,8 +15,9 @@ constexpr double kRate = WavFile::kSampleRate;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 class Random {
-public:
-    Random(uint32_t seed, uint32_t stream) : state_((uint64_t(seed) << 32) ^ (uint64_t(stream) * 0x9E3779B97F4A7C15ull)) {}
+  public:
+    Random(uint32_t seed, uint32_t stream)
+        : state_((uint64_t(seed) << 32) ^ (uint64_t(stream) * 0x9E3779B97F4A7C15ull)) {}
     // splitmix64: uniform in [0, 1)
     double uniform() {
         uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -27,7 +28,7 @@ public:
     }
     double bipolar() { return uniform() * 2 - 1; }
 
-private:
+  private:
     uint64_t state_;
 };
 
@@ -45,9 +46,12 @@ double polyBlep(double t, double dt) {
 
 double oscillator(Wave wave, double phase, double dt, double duty) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
-        case Wave::Triangle: return 1 - 4 * std::abs(phase - 0.5);
-        case Wave::Saw: return 2 * phase - 1 - polyBlep(phase, dt);
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
+        case Wave::Triangle:
+            return 1 - 4 * std::abs(phase - 0.5);
+        case Wave::Saw:
+            return 2 * phase - 1 - polyBlep(phase, dt);
         case Wave::Square: {
             double v = phase < duty ? 1 : -1;
             v += polyBlep(phase, dt);
@@ -101,7 +105,8 @@ std::vector<float> renderTone(const Event& e, size_t n) {
             double u = std::min(1.0, t / e.duration);
             f = e.linearSweep ? e.freq + (e.freqTo - e.freq) * u : e.freq * std::pow(e.freqTo / e.freq, u);
         }
-        if (e.vibratoRate > 0) f *= std::pow(2.0, e.vibratoDepth * std::sin(kTwoPi * e.vibratoRate * t) / 12.0);
+        if (e.vibratoRate > 0)
+            f *= std::pow(2.0, e.vibratoDepth * std::sin(kTwoPi * e.vibratoRate * t) / 12.0);
         return f;
     };
     // A seamless tone ends its last cycle exactly where the event ends, so a loop wraps without a jump.
@@ -177,14 +182,19 @@ std::vector<float> renderDrum(const Event& e, size_t n, Random& rng) {
     Biquad hp, hp2, bp;
     double p = e.freq;
     switch (e.source) {
-        case Source::Snare: hp.set(FilterType::Highpass, 1500, 0.7, kRate); break;
+        case Source::Snare:
+            hp.set(FilterType::Highpass, 1500, 0.7, kRate);
+            break;
         case Source::Hat:
         case Source::OpenHat:
             hp.set(FilterType::Highpass, 7000, 0.7, kRate);
             hp2.set(FilterType::Highpass, 7000, 0.7, kRate);
             break;
-        case Source::Clap: bp.set(FilterType::Bandpass, 1300 * p, 1.2, kRate); break;
-        default: break;
+        case Source::Clap:
+            bp.set(FilterType::Bandpass, 1300 * p, 1.2, kRate);
+            break;
+        default:
+            break;
     }
     double phase = 0, phase2 = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -194,7 +204,8 @@ std::vector<float> renderDrum(const Event& e, size_t n, Random& rng) {
             case Source::Kick: {
                 double f = p * (50 + 110 * std::exp(-t / 0.03));
                 phase += f / kRate;
-                v = std::sin(kTwoPi * phase) * std::exp(-t / 0.15) + 0.3 * rng.bipolar() * std::exp(-t / 0.003);
+                v = std::sin(kTwoPi * phase) * std::exp(-t / 0.15) +
+                    0.3 * rng.bipolar() * std::exp(-t / 0.003);
                 break;
             }
             case Source::Snare: {
@@ -220,7 +231,8 @@ std::vector<float> renderDrum(const Event& e, size_t n, Random& rng) {
                 v = 2.0 * bp.process(float(rng.bipolar())) * env;
                 break;
             }
-            default: break;
+            default:
+                break;
         }
         out[i] = float(v * edge(t, e.duration));
     }
@@ -237,12 +249,20 @@ std::vector<float> renderEvent(const Event& e, uint32_t seed) {
     Random rng(seed, e.stream);
     std::vector<float> v;
     switch (e.source) {
-        case Source::Tone: v = renderTone(e, n); break;
+        case Source::Tone:
+            v = renderTone(e, n);
+            break;
         case Source::WhiteNoise:
         case Source::PinkNoise:
-        case Source::BrownNoise: v = renderNoise(e, n, rng); break;
-        case Source::Crackle: v = renderCrackle(e, n, rng); break;
-        default: v = renderDrum(e, n, rng); break;
+        case Source::BrownNoise:
+            v = renderNoise(e, n, rng);
+            break;
+        case Source::Crackle:
+            v = renderCrackle(e, n, rng);
+            break;
+        default:
+            v = renderDrum(e, n, rng);
+            break;
     }
     for (const FilterSpec& f : e.filters) {
         Biquad bq;

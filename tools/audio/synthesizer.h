@@ -7,7 +7,7 @@
 // Renders a recipe to mono samples at WavFile::kSampleRate. Deterministic: the same recipe gives the same
 // samples on every run and machine (noise comes from a seeded generator per event).
 class Synthesizer {
-public:
+  public:
     // The raw mix, before the level is set; loop recipes come back already wrapped.
     static std::vector<float> render(const Recipe& recipe);
 

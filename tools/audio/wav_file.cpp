@@ -12,7 +12,9 @@ namespace {
 uint32_t readLe32(const unsigned char* p) {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
-uint16_t readLe16(const unsigned char* p) { return uint16_t(p[0] | p[1] << 8); }
+uint16_t readLe16(const unsigned char* p) {
+    return uint16_t(p[0] | p[1] << 8);
+}
 
 void putLe32(std::string& out, uint32_t v) {
     for (int i = 0; i < 4; ++i) out.push_back(char((v >> (8 * i)) & 0xff));

@@ -6,7 +6,7 @@
 
 // Mono 16-bit PCM WAV files, the only format the game's clips use.
 class WavFile {
-public:
+  public:
     static constexpr int kSampleRate = 22050;
 
     // Reads a mono 16-bit PCM file into samples in [-1, 1]. Throws std::runtime_error naming the file and

@@ -10,7 +10,8 @@ PngHeader PngHeader::read(const std::string& path) {
     unsigned char b[24] = {};
     in.read(reinterpret_cast<char*>(b), sizeof b);
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (in.gcount() != sizeof b || std::memcmp(b, kSignature, 8) != 0 || std::memcmp(b + 12, "IHDR", 4) != 0) {
+    if (in.gcount() != sizeof b || std::memcmp(b, kSignature, 8) != 0 ||
+        std::memcmp(b + 12, "IHDR", 4) != 0) {
         throw std::runtime_error(path + ": not a PNG file");
     }
     auto be32 = [](const unsigned char* p) {

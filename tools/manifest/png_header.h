@@ -5,7 +5,7 @@
 
 // The pixel size from a PNG file's IHDR chunk.
 class PngHeader {
-public:
+  public:
     uint32_t width = 0;
     uint32_t height = 0;
 
