@@ -115,6 +115,9 @@ foreach(entry IN LISTS rs_voice_raw)
   string(APPEND RS_ASSET_LIST "voice ${index} voice/${index}.wav\n")
 endforeach()
 list(LENGTH rs_voice_seen rs_voice_count)
+if(rs_voice_count EQUAL 0)
+  message(FATAL_ERROR "assets/voice/lines.txt holds no voice lines")
+endif()
 math(EXPR rs_voice_last "${rs_voice_count} - 1")
 foreach(i RANGE ${rs_voice_last})
   list(FIND rs_voice_seen ${i} seen)
@@ -149,7 +152,7 @@ if(RS_MONTAGE)
   if(RS_ART_PNGS)
     add_custom_target(contact_sheet
       COMMAND ${RS_MONTAGE} -label %t ${RS_ART_PNGS} -font ${RS_FONT_FILE} -pointsize 14
-              -geometry 192x192>+10+10 -tile 8x -texture pattern:checkerboard -background none
+              -geometry 192x192>+10+10 -tile 8x -texture pattern:checkerboard -background none -depth 8
               ${PROJECT_BINARY_DIR}/contact-sheet.png
       DEPENDS ${RS_ART_PNGS}
       BYPRODUCTS ${PROJECT_BINARY_DIR}/contact-sheet.png
