@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "engine/core/engine_system.h"
+#include "engine/tween/tween_state.h"
+
+namespace eng {
+
+class GameObject;
+
+// Runs every tween. Add it to the engine once; scripts reach it through the Tween handle's factories.
+//
+// Tweens advance in afterUpdate, in creation order, by the scaled frame time (real time for those that
+// ask). A tween created during that pass (from a completion callback) makes its first step next frame.
+// Completion callbacks run on the main thread inside afterUpdate and may create or kill tweens, this one
+// included. Killing never runs a callback.
+//
+// Storage: a pool of states that are reused, so a running frame allocates nothing; creating a tween may.
+// A tween's state keeps a fixed address for its whole life (callbacks run in place safely).
+class TweenSystem : public EngineSystem {
+public:
+    TweenSystem();
+    ~TweenSystem() override;
+    TweenSystem(const TweenSystem&) = delete;
+    TweenSystem& operator=(const TweenSystem&) = delete;
+
+    // The system of the running engine, or nullptr.
+    static TweenSystem* instance() { return instance_; }
+
+    // A fresh running tween of `kind` on `target` (may be nullptr for a value tween). Returns its slot;
+    // the caller fills the state in before the next afterUpdate.
+    std::uint32_t create(TweenKind kind, GameObject* target, float duration);
+    // The state behind a handle, or nullptr when that tween has died (finished and removed, or killed).
+    TweenState* find(std::uint32_t slot, std::uint32_t generation);
+    std::uint32_t generationOf(std::uint32_t slot) const { return slots_[slot].generation; }
+
+    void kill(std::uint32_t slot);
+    void killAll();
+    // Kills every tween that changes `target`; returns how many.
+    int killTweensOf(const GameObject& target);
+    bool isTweening(const GameObject& target) const;
+    // Back to the start value, from the beginning (delay included), running.
+    void restart(std::uint32_t slot);
+    // Tweens running, paused, or finished but kept.
+    int liveCount() const;
+
+    void afterUpdate(float dt, float unscaledDt) override;
+    void objectDestroyed(GameObject& go) override;
+    // Tweens of objects kept across scene loads stay; every other tween ends.
+    void sceneUnloaded() override;
+
+private:
+    using Status = TweenState::Status;
+    void advance(std::uint32_t slot, float dt);
+    void complete(std::uint32_t slot);
+    void readStart(TweenState& s);
+    void apply(TweenState& s, float raw);
+    void killState(TweenState& s);
+    // Returns dead states to the free list; only outside the update pass.
+    void compact();
+
+    static TweenSystem* instance_;
+    std::deque<TweenState> slots_;
+    std::vector<std::uint32_t> live_;
+    std::vector<std::uint32_t> free_;
+    bool updating_ = false;
+    bool anyDead_ = false;
+};
+
+}  // namespace eng
