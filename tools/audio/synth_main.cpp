@@ -2,7 +2,9 @@
 //   rs_synth render <recipe.txt> <out.wav>
 //   rs_synth normalise <in.wav> <out.wav> [level dBFS]
 //   rs_synth measure <file.wav>...
+//   rs_synth frames <file.wav> [seconds a frame]   level and pitch over time
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,7 +22,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: rs_synth render <recipe.txt> <out.wav>\n"
                  "       rs_synth normalise <in.wav> <out.wav> [level dBFS]\n"
-                 "       rs_synth measure <file.wav>...\n");
+                 "       rs_synth measure <file.wav>...\n"
+                 "       rs_synth frames <file.wav> [seconds a frame]\n");
     return 2;
 }
 
@@ -53,6 +56,18 @@ int main(int argc, char** argv) {
             for (int i = 2; i < argc; ++i) {
                 std::vector<float> s = WavFile::read(argv[i]);
                 std::printf("%s: %s\n", argv[i], ClipAnalysis::of(s).describe().c_str());
+            }
+        } else if (command == "frames" && (argc == 3 || argc == 4)) {
+            std::vector<float> s = WavFile::read(argv[2]);
+            double step = argc == 4 ? std::atof(argv[3]) : 0.1;
+            if (step <= 0.001) return usage();
+            size_t n = size_t(step * WavFile::kSampleRate);
+            for (size_t at = 0; at < s.size(); at += n) {
+                std::vector<float> frame(s.begin() + std::ptrdiff_t(at),
+                                         s.begin() + std::ptrdiff_t(std::min(s.size(), at + n)));
+                ClipAnalysis a = ClipAnalysis::of(frame);
+                std::printf("%6.2fs  rms %6.1fdB  peak %.3f  dom %5.0fHz  centroid %5.0fHz\n",
+                            double(at) / WavFile::kSampleRate, a.rmsDb, a.peak, a.dominantHz, a.centroidHz);
             }
         } else {
             return usage();
