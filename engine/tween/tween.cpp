@@ -227,7 +227,7 @@ Tween& Tween::relative(bool on) {
 }
 
 Tween& Tween::linkTo(GameObject& go) {
-    if (TweenState* s = state()) s->link = &go;
+    if (state()) TweenSystem::instance()->setLink(slot_, go);
     return *this;
 }
 

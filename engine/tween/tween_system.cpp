@@ -72,6 +72,7 @@ std::uint32_t TweenSystem::create(TweenKind kind, GameObject* target, float dura
         free_.reserve(slots_.size());
     }
     live_.push_back(slot);
+    indexDirty_ = true;
     TweenState& s = slots_[slot];
     const std::uint32_t generation = s.generation;
     s = TweenState{};
@@ -316,11 +317,36 @@ void TweenSystem::afterUpdate(float dt, float unscaledDt) {
 }
 
 void TweenSystem::objectDestroyed(GameObject& go) {
-    for (std::uint32_t i : live_) {
-        TweenState& s = slots_[i];
-        if (s.status != Status::Dead && (s.target == &go || s.link == &go)) killState(s);
+    if (live_.empty()) return;
+    // A scene teardown reports every object in turn: look them up in a sorted index instead of scanning
+    // every tween per object. Kills leave stale entries, checked below; only new tweens and links
+    // invalidate it. No compaction here either; the next pass compacts once.
+    if (indexDirty_) rebuildIndex();
+    const GameObject* key = &go;
+    auto it = std::lower_bound(byObject_.begin(), byObject_.end(), key,
+                               [](const ObjectEntry& e, const GameObject* k) { return e.object < k; });
+    for (; it != byObject_.end() && it->object == key; ++it) {
+        TweenState& s = slots_[it->slot];
+        if (s.status != Status::Dead && (s.target == key || s.link == key)) killState(s);
     }
-    if (!updating_) compact();
+}
+
+void TweenSystem::rebuildIndex() {
+    byObject_.clear();
+    for (std::uint32_t i : live_) {
+        const TweenState& s = slots_[i];
+        if (s.status == Status::Dead) continue;
+        if (s.target) byObject_.push_back({s.target, i});
+        if (s.link && s.link != s.target) byObject_.push_back({s.link, i});
+    }
+    std::sort(byObject_.begin(), byObject_.end(),
+              [](const ObjectEntry& a, const ObjectEntry& b) { return a.object < b.object; });
+    indexDirty_ = false;
+}
+
+void TweenSystem::setLink(std::uint32_t slot, GameObject& go) {
+    slots_[slot].link = &go;
+    indexDirty_ = true;
 }
 
 void TweenSystem::sceneUnloaded() {

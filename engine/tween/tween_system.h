@@ -37,6 +37,8 @@ public:
     TweenState* find(std::uint32_t slot, std::uint32_t generation);
     std::uint32_t generationOf(std::uint32_t slot) const { return slots_[slot].generation; }
 
+    // Also ends the tween, silently, when `go` is destroyed.
+    void setLink(std::uint32_t slot, GameObject& go);
     void kill(std::uint32_t slot);
     void killAll();
     // Kills every tween that changes `target`; returns how many.
@@ -61,11 +63,20 @@ private:
     void killState(TweenState& s);
     // Returns dead states to the free list; only outside the update pass.
     void compact();
+    void rebuildIndex();
+
+    struct ObjectEntry {
+        const GameObject* object;
+        std::uint32_t slot;
+    };
 
     static TweenSystem* instance_;
     std::deque<TweenState> slots_;
     std::vector<std::uint32_t> live_;
     std::vector<std::uint32_t> free_;
+    // Live tweens by target and linked object, sorted; rebuilt on demand (see objectDestroyed).
+    std::vector<ObjectEntry> byObject_;
+    bool indexDirty_ = false;
     bool updating_ = false;
     bool anyDead_ = false;
 };

@@ -270,6 +270,13 @@ TEST_F(TweenLifetime, DestroyedObjectEndsItsTweensSilently) {
     EXPECT_EQ(fired, 0);
     EXPECT_EQ(tweens_->liveCount(), 0);
     EXPECT_EQ(engine_->scenes().find("b"), nullptr);
+
+    // A later destruction sees the tweens started since the previous one.
+    Tween::moveX(a, 1.0f, 0.5f).onComplete([&] { ++fired; });
+    a.destroy();
+    run(1.0f);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(tweens_->liveCount(), 0);
 }
 
 TEST_F(TweenLifetime, ScaledTweensHoldAtTimeScaleZeroRealTimeOnesGoOn) {
