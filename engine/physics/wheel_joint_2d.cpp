@@ -1,0 +1,111 @@
+#include "engine/physics/wheel_joint_2d.h"
+
+#include "engine/core/game_object.h"
+#include "engine/physics/physics_native.h"
+
+namespace eng {
+
+namespace {
+constexpr float kDegToRad = 3.14159265358979f / 180.0f;
+}
+
+WheelJoint2D::WheelJoint2D() : native_(std::make_unique<JointNative>()) {}
+
+WheelJoint2D::~WheelJoint2D() {
+    if (native_->world) native_->world->impl_->removeJoint(*this);
+}
+
+void WheelJoint2D::onActivation(bool active) {
+    if (active) {
+        if (native_->world) return;
+        if (PhysicsWorld* w = PhysicsWorld::find()) {
+            native_->world = w;
+            w->impl_->addJoint(*this);
+        }
+    } else if (native_->world) {
+        native_->world->impl_->removeJoint(*this);
+    }
+}
+
+void WheelJoint2D::onDetach() {
+    if (native_->world) native_->world->impl_->removeJoint(*this);
+}
+
+namespace {
+// Anchors and bodies are fixed when Box2D makes the joint: changing them means making it again.
+void remake(JointNative& n) {
+    if (n.world && n.joint) {
+        // The world's joint list forgets it through destroy; createJoint runs at the next sync.
+        b2World* w = n.joint->GetBodyA()->GetWorld();
+        w->DestroyJoint(n.joint);
+        n.joint = nullptr;
+    }
+}
+}  // namespace
+
+void WheelJoint2D::setConnectedBody(Rigidbody2D* body) {
+    connected_ = body;
+    remake(*native_);
+}
+
+void WheelJoint2D::setAnchor(Vec2 local) {
+    anchor_ = local;
+    remake(*native_);
+}
+
+void WheelJoint2D::setConnectedAnchor(Vec2 local) {
+    connectedAnchor_ = local;
+    remake(*native_);
+}
+
+void WheelJoint2D::setAutoConfigureConnectedAnchor(bool on) {
+    autoAnchor_ = on;
+    remake(*native_);
+}
+
+void WheelJoint2D::setEnableCollision(bool on) {
+    enableCollision_ = on;
+    remake(*native_);
+}
+
+void WheelJoint2D::setUseMotor(bool on) {
+    useMotor_ = on;
+    applyMotor();
+}
+
+void WheelJoint2D::setMotor(JointMotor2D m) {
+    motor_ = m;
+    useMotor_ = true;
+    applyMotor();
+}
+
+void WheelJoint2D::applyMotor() {
+    b2WheelJoint* j = native_->joint;
+    if (!j) return;
+    j->EnableMotor(useMotor_);
+    j->SetMotorSpeed(motor_.motorSpeed * kDegToRad);
+    j->SetMaxMotorTorque(motor_.maxMotorTorque);
+    j->GetBodyA()->SetAwake(true);
+    j->GetBodyB()->SetAwake(true);
+}
+
+void WheelJoint2D::setSuspension(JointSuspension2D s) {
+    bool axisChanged = s.angle != suspension_.angle;
+    suspension_ = s;
+    if (axisChanged) {
+        remake(*native_);
+        return;
+    }
+    if (b2WheelJoint* j = native_->joint) {
+        float k = 0.0f, d = 0.0f;
+        b2LinearStiffness(k, d, s.frequency, s.dampingRatio, j->GetBodyA(), j->GetBodyB());
+        j->SetStiffness(k);
+        j->SetDamping(d);
+    }
+}
+
+float WheelJoint2D::jointSpeed() const {
+    return native_->joint ? native_->joint->GetJointAngularSpeed() / kDegToRad : 0.0f;
+}
+
+}  // namespace eng
