@@ -15,6 +15,7 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // creation order. Drawables register with the Renderer while they are active and enabled.
 class Drawable : public Component {
 public:
+    Drawable();
     ~Drawable() override;
 
     const std::string& sortingLayer() const { return sortingLayer_; }
@@ -23,6 +24,8 @@ public:
     void setOrderInLayer(int o) { order_ = o; }
     MaskInteraction maskInteraction() const { return mask_; }
     void setMaskInteraction(MaskInteraction m) { mask_ = m; }
+    // Rises with every Drawable made: the last sort key, so equal layer and order draw in creation order.
+    unsigned long serial() const { return serial_; }
 
     // Draws in world coordinates through `ctx`. Called once a frame while active and enabled.
     virtual void draw(RenderContext& ctx) = 0;
@@ -34,8 +37,12 @@ public:
 
 protected:
     void onActivation(bool active) override;
+    void onDetach() override;
 
 private:
+    void unregister();
+
+    unsigned long serial_;
     std::string sortingLayer_ = "Default";
     int order_ = 0;
     MaskInteraction mask_ = MaskInteraction::None;

@@ -22,6 +22,13 @@ struct SpriteDraw {
     Vec2 size{0.0f, 0.0f};
     // Texture offset in texture widths/heights for scrolling backgrounds (wraps).
     Vec2 uvOffset{0.0f, 0.0f};
+    // The part of the picture to show, 0..1 from its bottom left (gauges fill with it); the quad
+    // shrinks with it, so a half-filled bar covers half its full size.
+    Vec2 cropMin{0.0f, 0.0f};
+    Vec2 cropMax{1.0f, 1.0f};
+    // Replaces the sprite's own pivot (0..1 from the bottom left) when x >= 0: interface rectangles
+    // place pictures by their centre.
+    Vec2 pivot{-1.0f, -1.0f};
 };
 
 // What a Drawable draws with during Renderer::draw. Coordinates are world units; the context applies

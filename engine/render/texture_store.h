@@ -9,6 +9,7 @@
 #include "engine/render/texture.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -22,8 +23,11 @@ public:
     TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest);
     ~TextureStore();
 
+    // Stable for the store's life; the same pointer for the same name.
     const Sprite* sprite(std::string_view name);
     bool hasSprite(std::string_view name) const;
+    // True for the placeholder that sprite() hands out for a missing or broken picture.
+    bool isPlaceholder(const Sprite* s) const;
     // A plain white 1x1 sprite, for coloured rectangles and particles without art.
     const Sprite* white();
     // Decodes every texture now (benchmarks, start-up checks); false names the first failure in `error`.
@@ -31,9 +35,14 @@ public:
 
 private:
     struct Entry;
+    Entry* load(std::string_view name, std::string* error);
+
     SDL_Renderer* renderer_;
     const AssetManifest& manifest_;
     std::map<std::string, std::unique_ptr<Entry>, std::less<>> entries_;
+    std::unique_ptr<Entry> whiteEntry_;
+    SDL_Texture* placeholder_ = nullptr;
+    SDL_Texture* white_ = nullptr;
 };
 
 }  // namespace eng

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/asset_manifest.h"
+#include "engine/core/engine_system.h"
+#include "engine/render/rect.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Camera;
+class Drawable;
+class GameObject;
+class Overlay;
+class SpriteBatch;
+class TextCache;
+class TextureStore;
+
+struct RendererOptions {
+    // Headless: SDL's dummy video driver and the software renderer; nothing is shown.
+    bool headless = true;
+    int width = 1280;  // window pixels
+    int height = 720;
+    std::string title = "Rescue Squad";
+    bool vsync = true;
+    // Where pictures and the font come from (copied). Empty: every sprite is a placeholder, no text.
+    AssetManifest manifest;
+};
+
+// Draws the frame: every active camera (by depth) shows the sky and the world's Drawables sorted by
+// sorting layer, order in layer and creation; then the overlays (interface canvases) over the view.
+// The view is the largest 16:9 rectangle of the window; the rest is black bars (see Screen).
+class Renderer : public EngineSystem {
+public:
+    explicit Renderer(RendererOptions options);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // False when the window or the renderer could not be made; error() says why.
+    bool ok() const { return sdlRenderer_ != nullptr; }
+    const std::string& error() const { return error_; }
+
+    void draw() override;
+    // Draws the current state and writes it as a PNG (the whole window). False with a reason on failure.
+    bool screenshot(const std::string& path, std::string* error = nullptr);
+
+    // Sorting layers in drawing order: "Default", "Work", "Drag", then those added, then unknown names.
+    static void addSortingLayer(std::string_view name);
+    static int sortingLayerIndex(std::string_view name);
+    static const std::vector<std::string>& sortingLayers();
+
+    // The on-screen rectangle of an object's interface rectangle (through the resolver the interface
+    // module installs) or of its Drawable's world bounds through the main camera. False when it has none.
+    bool screenRect(GameObject& go, Rect& out) const;
+    // A world box through the main camera; false without a camera.
+    static bool worldBoundsToScreen(float minX, float minY, float maxX, float maxY, Rect& out);
+    using RectResolver = std::function<bool(GameObject&, Rect&)>;
+    static void setRectResolver(RectResolver r);
+
+    TextureStore& textures() { return *textures_; }
+    TextCache& texts() { return *texts_; }
+    const AssetManifest& manifest() const { return options_.manifest; }
+    SDL_Window* sdlWindow() const { return window_; }
+    SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+    // SDL_RenderGeometry calls of the last frame.
+    int drawCalls() const { return lastDrawCalls_; }
+
+    // Registration, driven by Drawable and Overlay owners.
+    void addDrawable(Drawable& d);
+    void removeDrawable(Drawable& d);
+    void addOverlay(Overlay& o);
+    void removeOverlay(Overlay& o);
+
+private:
+    struct Sorted {
+        int layer;
+        int order;
+        unsigned long serial;
+        Drawable* drawable;
+    };
+    void renderFrame();
+    void drawMasked(Drawable& d, const Camera& cam, const Rect& cameraClip);
+
+    RendererOptions options_;
+    std::string error_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    bool videoStarted_ = false;
+    std::unique_ptr<TextureStore> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SpriteBatch> batch_;
+    std::vector<Drawable*> drawables_;
+    std::vector<Sorted> sorted_;
+    std::vector<Overlay*> overlays_;
+    std::vector<Overlay*> overlayOrder_;
+    int lastDrawCalls_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,26 @@
+#include "engine/render/screen.h"
+
+namespace eng {
+
+int Screen::width_ = 1280;
+int Screen::height_ = 720;
+
+Rect Screen::viewRect() { return viewRectFor(width_, height_); }
+
+Rect Screen::viewRectFor(int width, int height) {
+    float w = static_cast<float>(width > 0 ? width : 1);
+    float h = static_cast<float>(height > 0 ? height : 1);
+    if (w / h > kAspect) {
+        float vw = h * kAspect;
+        return {(w - vw) * 0.5f, 0.0f, vw, h};
+    }
+    float vh = w / kAspect;
+    return {0.0f, (h - vh) * 0.5f, w, vh};
+}
+
+void Screen::setSize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+}
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/render/sprite_batch.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+
+namespace eng {
+
+namespace {
+Uint8 channel(float v) {
+    v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    return static_cast<Uint8>(v * 255.0f + 0.5f);
+}
+SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+
+// Splits [0, 1] of a quad side so that texture coordinate `offset + t` wraps at 1: returns the number
+// of pieces (1 or 2), each as (t0, t1, tex0, tex1) in 0..1.
+int wrapPieces(float offset, float out[2][4]) {
+    float o = offset - std::floor(offset);
+    if (o <= 1e-6f || o >= 1.0f - 1e-6f) {
+        out[0][0] = 0.0f, out[0][1] = 1.0f, out[0][2] = 0.0f, out[0][3] = 1.0f;
+        return 1;
+    }
+    out[0][0] = 0.0f, out[0][1] = 1.0f - o, out[0][2] = o, out[0][3] = 1.0f;
+    out[1][0] = 1.0f - o, out[1][1] = 1.0f, out[1][2] = 0.0f, out[1][3] = o;
+    return 2;
+}
+}  // namespace
+
+SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+    vertices_.reserve(4096);
+    indices_.reserve(6144);
+}
+
+void SpriteBatch::setTransform(float scaleX, float scaleY, float offsetX, float offsetY) {
+    flush();
+    sx_ = scaleX, sy_ = scaleY, tx_ = offsetX, ty_ = offsetY;
+}
+
+void SpriteBatch::setClip(const Rect& r) {
+    flush();
+    int x0 = static_cast<int>(std::lround(r.x));
+    int y0 = static_cast<int>(std::lround(r.y));
+    int x1 = static_cast<int>(std::lround(r.x + r.w));
+    int y1 = static_cast<int>(std::lround(r.y + r.h));
+    clipEmpty_ = x1 <= x0 || y1 <= y0;
+    if (clipEmpty_) return;
+    SDL_Rect c{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &c);
+}
+
+void SpriteBatch::flush() {
+    if (!indices_.empty() && !clipEmpty_) {
+        SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SpriteBatch::use(SDL_Texture* t) {
+    if (t != texture_) {
+        flush();
+        texture_ = t;
+    }
+    // Bounded batches keep the vectors at their reserved size: no growth once warm.
+    if (vertices_.size() + 4 > vertices_.capacity()) flush();
+}
+
+void SpriteBatch::quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4], const float v[4],
+                       SDL_Color c) {
+    use(tex);
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        Vec2 s = map(corners[i]);
+        vertices_.push_back(SDL_Vertex{{s.x, s.y}, c, {u[i], v[i]}});
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : idx) indices_.push_back(base + i);
+}
+
+void SpriteBatch::drawSprite(const SpriteDraw& d) {
+    const Sprite* sp = d.sprite;
+    if (!sp || !sp->texture || !sp->texture->handle) return;
+    const Texture& tex = *sp->texture;
+    if (tex.width <= 0 || tex.height <= 0) return;
+    Vec2 size = (d.size.x != 0.0f || d.size.y != 0.0f) ? d.size : sp->worldSize();
+    float w = size.x * d.scale.x;
+    float h = size.y * d.scale.y;
+    if (w == 0.0f || h == 0.0f) return;
+    Vec2 pivot = d.pivot.x >= 0.0f ? d.pivot : sp->pivot;
+    float x0 = -pivot.x * w;
+    float y0 = -pivot.y * h;
+    float rad = d.rotation * 3.14159265358979f / 180.0f;
+    float cs = std::cos(rad), sn = std::sin(rad);
+    // Texture-space rectangle of the sprite: v grows downwards in the picture.
+    float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+    float su0 = sp->srcW > 0 ? sp->srcX / tw : 0.0f;
+    float su1 = sp->srcW > 0 ? (sp->srcX + sp->srcW) / tw : 1.0f;
+    float sv0 = sp->srcW > 0 ? sp->srcY / th : 0.0f;
+    float sv1 = sp->srcW > 0 ? (sp->srcY + sp->srcH) / th : 1.0f;
+    SDL_Color col = toSdl(d.color);
+
+    float px[2][4], py[2][4];
+    int nx = wrapPieces(d.uvOffset.x, px);
+    int ny = wrapPieces(d.uvOffset.y, py);
+    for (int iy = 0; iy < ny; ++iy) {
+        for (int ix = 0; ix < nx; ++ix) {
+            // Piece bounds in 0..1 of the quad (from its bottom left), cut by the crop.
+            float qx0 = std::max(px[ix][0], d.cropMin.x), qx1 = std::min(px[ix][1], d.cropMax.x);
+            float qy0 = std::max(py[iy][0], d.cropMin.y), qy1 = std::min(py[iy][1], d.cropMax.y);
+            if (qx1 <= qx0 || qy1 <= qy0) continue;
+            // Texture coordinate of a quad fraction inside this piece.
+            auto texU = [&](float q) {
+                float f = px[ix][2] + (q - px[ix][0]);
+                if (d.flipX) f = 1.0f - f;
+                return su0 + (su1 - su0) * f;
+            };
+            auto texV = [&](float q) {
+                float f = py[iy][2] + (q - py[iy][0]);
+                if (d.flipY) f = 1.0f - f;
+                return sv1 - (sv1 - sv0) * f;
+            };
+            const float fx[4] = {qx0, qx1, qx1, qx0};
+            const float fy[4] = {qy0, qy0, qy1, qy1};
+            Vec2 corners[4];
+            float u[4], v[4];
+            for (int i = 0; i < 4; ++i) {
+                float lx = x0 + fx[i] * w;
+                float ly = y0 + fy[i] * h;
+                corners[i] = {d.position.x + lx * cs - ly * sn, d.position.y + lx * sn + ly * cs};
+                u[i] = texU(fx[i]);
+                v[i] = texV(fy[i]);
+            }
+            quad(tex.handle, corners, u, v, col);
+        }
+    }
+}
+
+void SpriteBatch::drawPolygon(std::span<const Vec2> points, Color color) {
+    if (points.size() < 3) return;
+    use(nullptr);
+    if (vertices_.size() + points.size() > vertices_.capacity()) flush();
+    SDL_Color c = toSdl(color);
+    int base = static_cast<int>(vertices_.size());
+    for (Vec2 p : points) {
+        Vec2 s = map(p);
+        vertices_.push_back(SDL_Vertex{{s.x, s.y}, c, {0.0f, 0.0f}});
+    }
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        indices_.push_back(base);
+        indices_.push_back(base + static_cast<int>(i));
+        indices_.push_back(base + static_cast<int>(i) + 1);
+    }
+}
+
+void SpriteBatch::drawLine(std::span<const Vec2> points, float width, Color color) {
+    float hw = width * 0.5f;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Vec2 a = points[i], b = points[i + 1];
+        Vec2 d = (b - a).normalized();
+        if (d == Vec2{}) continue;
+        Vec2 n{-d.y * hw, d.x * hw};
+        a -= d * hw;
+        b += d * hw;
+        const Vec2 q[4] = {a + n, a - n, b - n, b + n};
+        drawPolygon(q, color);
+    }
+}
+
+void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
+    use(nullptr);
+    SDL_Color ct = toSdl(top), cb = toSdl(bottom);
+    int base = static_cast<int>(vertices_.size());
+    vertices_.push_back(SDL_Vertex{{r.x, r.y}, ct, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{r.x + r.w, r.y}, ct, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{r.x + r.w, r.y + r.h}, cb, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{r.x, r.y + r.h}, cb, {0, 0}});
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : idx) indices_.push_back(base + i);
+}
+
+}  // namespace eng
+
