@@ -1,0 +1,31 @@
+#include "engine/services/data_folder.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <system_error>
+
+namespace eng {
+
+std::string DataFolder::resolve(const std::string& given, std::string* error) {
+    std::string dir = given;
+    if (dir.empty()) {
+        char* pref = SDL_GetPrefPath("Rescue Squad", "rescue-squad");
+        if (!pref) {
+            if (error) *error = std::string("no preferences folder: ") + SDL_GetError();
+            return {};
+        }
+        dir = pref;
+        SDL_free(pref);
+    }
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir, ec)) {
+        if (error) *error = dir + ": cannot make the folder (" + (ec ? ec.message() : "not a folder") + ")";
+        return {};
+    }
+    return dir;
+}
+
+}  // namespace eng
