@@ -61,6 +61,8 @@ int FxSystem::animatorCount() const {
 
 void FxSystem::afterUpdate(float dt, float /*unscaledDt*/) {
     if (dt <= 0.0f) return;
+    if (!query_) physicsQuery_.refresh();
+    ParticleCollisionQuery& query = collisionQuery();
     walking_ = true;
     // Animators first, so effects emit from where their objects are drawn this frame. Indexes, not
     // iterators: an object shown by a callback registers (appends) while the lists are walked.
@@ -68,7 +70,7 @@ void FxSystem::afterUpdate(float dt, float /*unscaledDt*/) {
         if (Animator* a = animators_[i]) a->advance(dt);
     }
     for (size_t i = 0; i < effects_.size(); ++i) {
-        if (ParticleSystem* ps = effects_[i]) ps->step(dt, query_);
+        if (ParticleSystem* ps = effects_[i]) ps->step(dt, &query);
     }
     for (size_t i = 0; i < effects_.size(); ++i) {
         if (ParticleSystem* ps = effects_[i]) ps->deliverCollisions();

@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/fx/physics_particle_query.h"
 
 namespace eng {
 
 class Animator;
-class ParticleCollisionQuery;
 class ParticleSystem;
 
 // Advances every active animator, then every active particle effect, by scaled frame time after the
@@ -15,12 +15,15 @@ class ParticleSystem;
 // scene loads: components register with it as they become active.
 class FxSystem : public EngineSystem {
   public:
-    // `query` (not owned, may be null: no particle collisions) answers what a particle touches.
+    // `query` (not owned) answers what a particle touches; null: the engine's PhysicsWorld, through a
+    // PhysicsParticleQuery (no touches when the engine has no physics).
     explicit FxSystem(ParticleCollisionQuery* query = nullptr);
     ~FxSystem() override;
 
     void setCollisionQuery(ParticleCollisionQuery* query) { query_ = query; }
-    ParticleCollisionQuery* collisionQuery() const { return query_; }
+    ParticleCollisionQuery& collisionQuery() { return query_ ? *query_ : physicsQuery_; }
+    // The built-in query, used while no other is set (to let particles touch triggers, for one).
+    PhysicsParticleQuery& physicsQuery() { return physicsQuery_; }
 
     void afterUpdate(float dt, float unscaledDt) override;
 
@@ -42,6 +45,7 @@ class FxSystem : public EngineSystem {
     static void compact(std::vector<T*>& list);
 
     ParticleCollisionQuery* query_;
+    PhysicsParticleQuery physicsQuery_;
     std::vector<ParticleSystem*> effects_;
     std::vector<Animator*> animators_;
     // While the lists are walked, removals leave a null behind, packed away afterwards.
