@@ -70,6 +70,8 @@ TEST_F(SynthTool, BadRecipesFailNamingTheLine) {
         {"tempo 120\ntrack sine\nnotes C5/0\n", ":3:", "C5/0"},
         {"tone sine 440 repeat 3\n", ":1:", "every"},
         {"# nothing but a comment\n", ":1:", "no sound"},
+        {"length 0.00001\ntone sine 440 dur 0.00001\n", ":2:", "shorter than one sample"},
+        {"length 100000\ntone sine 440\n", ":2:", "longer than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);

@@ -7,7 +7,11 @@
 #include <sstream>
 #include <vector>
 
+#include "tools/audio/wav_file.h"
+
 namespace {
+
+constexpr double kMaxSeconds = 600;  // nothing the game plays is longer; guards against a typo's huge buffer
 
 struct Note {
     double beat;   // start, in beats from the track's start
@@ -48,7 +52,10 @@ class Parser {
         }
         flushTrack();
         if (recipe_.events.empty()) fail("the recipe makes no sound");
-        if (recipe_.totalLength() <= 0) fail("the recipe has no length");
+        double length = recipe_.totalLength();
+        if (length * WavFile::kSampleRate < 1) fail("the recipe is shorter than one sample");
+        if (length > kMaxSeconds)
+            fail("the recipe is longer than " + std::to_string(int(kMaxSeconds)) + " s");
         for (size_t i = 0; i < recipe_.events.size(); ++i) recipe_.events[i].stream = uint32_t(i + 1);
         return recipe_;
     }
@@ -151,6 +158,8 @@ class Parser {
                 if (track) track->startBeat = b * 4;
             } else if (k == "dur") {
                 e.duration = positive("a duration in seconds");
+                if (e.duration > kMaxSeconds)
+                    fail("a duration runs to " + std::to_string(int(kMaxSeconds)) + " s at most");
             } else if (k == "gain") {
                 e.gain = number("a gain");
                 if (e.gain < 0) fail("gain must not be negative");
