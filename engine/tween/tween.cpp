@@ -82,18 +82,30 @@ Tween Tween::move(GameObject& go, Vec3 to, float duration) {
     setTarget(t.state(), to);
     return t;
 }
-Tween Tween::moveX(GameObject& go, float x, float d) { return startAxis(TweenKind::Position, go, kX, x, d); }
-Tween Tween::moveY(GameObject& go, float y, float d) { return startAxis(TweenKind::Position, go, kY, y, d); }
-Tween Tween::moveZ(GameObject& go, float z, float d) { return startAxis(TweenKind::Position, go, kZ, z, d); }
+Tween Tween::moveX(GameObject& go, float x, float d) {
+    return startAxis(TweenKind::Position, go, kX, x, d);
+}
+Tween Tween::moveY(GameObject& go, float y, float d) {
+    return startAxis(TweenKind::Position, go, kY, y, d);
+}
+Tween Tween::moveZ(GameObject& go, float z, float d) {
+    return startAxis(TweenKind::Position, go, kZ, z, d);
+}
 
 Tween Tween::localMove(GameObject& go, Vec3 to, float duration) {
     Tween t = start(TweenKind::LocalPosition, &go, duration);
     setTarget(t.state(), to);
     return t;
 }
-Tween Tween::localMoveX(GameObject& go, float x, float d) { return startAxis(TweenKind::LocalPosition, go, kX, x, d); }
-Tween Tween::localMoveY(GameObject& go, float y, float d) { return startAxis(TweenKind::LocalPosition, go, kY, y, d); }
-Tween Tween::localMoveZ(GameObject& go, float z, float d) { return startAxis(TweenKind::LocalPosition, go, kZ, z, d); }
+Tween Tween::localMoveX(GameObject& go, float x, float d) {
+    return startAxis(TweenKind::LocalPosition, go, kX, x, d);
+}
+Tween Tween::localMoveY(GameObject& go, float y, float d) {
+    return startAxis(TweenKind::LocalPosition, go, kY, y, d);
+}
+Tween Tween::localMoveZ(GameObject& go, float z, float d) {
+    return startAxis(TweenKind::LocalPosition, go, kZ, z, d);
+}
 
 Tween Tween::scale(GameObject& go, float uniform, float duration) {
     return scale(go, Vec3{uniform, uniform, uniform}, duration);
@@ -103,9 +115,15 @@ Tween Tween::scale(GameObject& go, Vec3 to, float duration) {
     setTarget(t.state(), to);
     return t;
 }
-Tween Tween::scaleX(GameObject& go, float x, float d) { return startAxis(TweenKind::Scale, go, kX, x, d); }
-Tween Tween::scaleY(GameObject& go, float y, float d) { return startAxis(TweenKind::Scale, go, kY, y, d); }
-Tween Tween::scaleZ(GameObject& go, float z, float d) { return startAxis(TweenKind::Scale, go, kZ, z, d); }
+Tween Tween::scaleX(GameObject& go, float x, float d) {
+    return startAxis(TweenKind::Scale, go, kX, x, d);
+}
+Tween Tween::scaleY(GameObject& go, float y, float d) {
+    return startAxis(TweenKind::Scale, go, kY, y, d);
+}
+Tween Tween::scaleZ(GameObject& go, float z, float d) {
+    return startAxis(TweenKind::Scale, go, kZ, z, d);
+}
 
 Tween Tween::rotate(GameObject& go, float degrees, float duration) {
     Tween t = start(TweenKind::Rotation, &go, duration);
@@ -241,18 +259,22 @@ void Tween::kill() {
 }
 
 void Tween::pause() {
-    if (TweenState* s = state(); s && s->status == TweenState::Status::Running) s->status = TweenState::Status::Paused;
+    if (TweenState* s = state(); s && s->status == TweenState::Status::Running)
+        s->status = TweenState::Status::Paused;
 }
 
 void Tween::play() {
-    if (TweenState* s = state(); s && s->status == TweenState::Status::Paused) s->status = TweenState::Status::Running;
+    if (TweenState* s = state(); s && s->status == TweenState::Status::Paused)
+        s->status = TweenState::Status::Running;
 }
 
 void Tween::restart() {
     if (state()) TweenSystem::instance()->restart(slot_);
 }
 
-bool Tween::active() const { return state() != nullptr; }
+bool Tween::active() const {
+    return state() != nullptr;
+}
 
 bool Tween::playing() const {
     const TweenState* s = state();

@@ -32,7 +32,7 @@ enum class TweenKind : std::uint8_t;
 // - Rotations are about z in degrees; scales are local; colours act on the first Tintable component of
 //   the object (a sprite, an interface image).
 class Tween {
-public:
+  public:
     Tween() = default;
 
     // World position: all axes, or one.
@@ -66,8 +66,8 @@ public:
     static Tween fade(Tintable& tint, float alpha, float duration);
     // Any float: read once through `get` when the delay has passed, then written through `set` every
     // step. `owner` (may be nullptr) ties the tween's life to an object, as for the other kinds.
-    static Tween value(GameObject* owner, std::function<float()> get, std::function<void(float)> set, float to,
-                       float duration);
+    static Tween value(GameObject* owner, std::function<float()> get, std::function<void(float)> set,
+                       float to, float duration);
 
     // Stop tweens without their callbacks: every tween, or the tweens that change `go`.
     static void killAll();
@@ -104,8 +104,9 @@ public:
     bool playing() const;
     bool finished() const;
 
-private:
-    Tween(std::uint32_t slot, std::uint32_t generation) : slot_(slot), generation_(generation), valid_(true) {}
+  private:
+    Tween(std::uint32_t slot, std::uint32_t generation)
+        : slot_(slot), generation_(generation), valid_(true) {}
     static Tween start(TweenKind kind, GameObject* target, float duration);
     static Tween startAxis(TweenKind kind, GameObject& go, int axis, float value, float duration);
     static Tween startTint(TweenKind kind, Tintable& tint, const float (&to)[4], float duration);

@@ -8,7 +8,8 @@ namespace eng {
 
 bool TweenPreset::build() {
     if (!recipe) {
-        std::fprintf(stderr, "rescue-squad: tween preset on \"%s\" has no recipe\n", gameObject().path().c_str());
+        std::fprintf(stderr, "rescue-squad: tween preset on \"%s\" has no recipe\n",
+                     gameObject().path().c_str());
         return false;
     }
     tween_ = recipe(gameObject());
@@ -24,7 +25,9 @@ void TweenPreset::play() {
     }
 }
 
-void TweenPreset::pause() { tween_.pause(); }
+void TweenPreset::pause() {
+    tween_.pause();
+}
 
 void TweenPreset::restart() {
     if (tween_.active()) {
@@ -38,6 +41,8 @@ void TweenPreset::onAwake() {
     if (autoplay) play();
 }
 
-void TweenPreset::onDetach() { tween_.kill(); }
+void TweenPreset::onDetach() {
+    tween_.kill();
+}
 
 }  // namespace eng

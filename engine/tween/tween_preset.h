@@ -18,11 +18,12 @@ namespace eng {
 // it finishes, so restart() replays it from the start value read the first time. After the tweens have
 // been killed (Tween::killAll), play() builds it afresh. It ends with the component.
 class TweenPreset : public Component {
-public:
+  public:
     using Recipe = std::function<Tween(GameObject&)>;
 
     TweenPreset() = default;
-    explicit TweenPreset(Recipe r, bool autoplayOnAwake = true) : recipe(std::move(r)), autoplay(autoplayOnAwake) {}
+    explicit TweenPreset(Recipe r, bool autoplayOnAwake = true)
+        : recipe(std::move(r)), autoplay(autoplayOnAwake) {}
 
     // Builds the tween on the object it is given (this component's object).
     Recipe recipe;
@@ -36,11 +37,11 @@ public:
     bool playing() const { return tween_.playing(); }
     const Tween& tween() const { return tween_; }
 
-protected:
+  protected:
     void onAwake() override;
     void onDetach() override;
 
-private:
+  private:
     bool build();
 
     Tween tween_;

@@ -15,7 +15,9 @@ TweenSystem* TweenSystem::instance_ = nullptr;
 
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // The signed turn from `from` to `to` in (-180, 180].
 float shortestTurn(float from, float to) {
@@ -31,7 +33,9 @@ void store(float (&dst)[4], Vec3 v) {
     dst[2] = v.z;
 }
 
-float& axisOf(Vec3& v, int axis) { return axis == 0 ? v.x : (axis == 1 ? v.y : v.z); }
+float& axisOf(Vec3& v, int axis) {
+    return axis == 0 ? v.x : (axis == 1 ? v.y : v.z);
+}
 
 // All axes, or only `axis` of `current`, interpolated.
 Vec3 blend(const TweenState& s, Vec3 current, float p) {
@@ -54,7 +58,9 @@ Vec3 jumpAt(const TweenState& s, float p) {
 
 }  // namespace
 
-TweenSystem::TweenSystem() { instance_ = this; }
+TweenSystem::TweenSystem() {
+    instance_ = this;
+}
 
 TweenSystem::~TweenSystem() {
     if (instance_ == this) instance_ = nullptr;
@@ -259,7 +265,8 @@ void TweenSystem::advance(std::uint32_t slot, float dt) {
     if (s.time >= s.duration) {
         // Whole runs completed by this step (several when a run is shorter than the frame).
         const float runs = s.duration > 0.0f ? std::floor(s.time / s.duration) : 1.0f;
-        const bool last = s.loops >= 0 && static_cast<float>(s.loopIndex) + runs >= static_cast<float>(s.loops);
+        const bool last =
+            s.loops >= 0 && static_cast<float>(s.loopIndex) + runs >= static_cast<float>(s.loops);
         if (last || s.duration <= 0.0f) {
             if (s.loops < 0) {
                 // An endless tween of no length rests on its end value.
@@ -354,7 +361,8 @@ void TweenSystem::sceneUnloaded() {
     for (std::uint32_t i : live_) {
         TweenState& s = slots_[i];
         if (s.status == Status::Dead) continue;
-        const bool keep = kept && s.target && &s.target->scene() == kept && (!s.link || &s.link->scene() == kept);
+        const bool keep =
+            kept && s.target && &s.target->scene() == kept && (!s.link || &s.link->scene() == kept);
         if (!keep) killState(s);
     }
     if (!updating_) compact();

@@ -21,7 +21,7 @@ class GameObject;
 // Storage: a pool of states that are reused, so a running frame allocates nothing; creating a tween may.
 // A tween's state keeps a fixed address for its whole life (callbacks run in place safely).
 class TweenSystem : public EngineSystem {
-public:
+  public:
     TweenSystem();
     ~TweenSystem() override;
     TweenSystem(const TweenSystem&) = delete;
@@ -54,7 +54,7 @@ public:
     // Tweens of objects kept across scene loads stay; every other tween ends.
     void sceneUnloaded() override;
 
-private:
+  private:
     using Status = TweenState::Status;
     void advance(std::uint32_t slot, float dt);
     void complete(std::uint32_t slot);

@@ -14,21 +14,36 @@ struct Curve {
 // Quarter-time values catch a family or a direction mixed up; the middle would not (InOut curves all
 // give 0.5 there).
 const Curve kCurves[] = {
-    {Ease::Linear, "Linear", 0.250000f},         {Ease::InSine, "InSine", 0.076120f},
-    {Ease::OutSine, "OutSine", 0.382683f},       {Ease::InOutSine, "InOutSine", 0.146447f},
-    {Ease::InQuad, "InQuad", 0.062500f},         {Ease::OutQuad, "OutQuad", 0.437500f},
-    {Ease::InOutQuad, "InOutQuad", 0.125000f},   {Ease::InCubic, "InCubic", 0.015625f},
-    {Ease::OutCubic, "OutCubic", 0.578125f},     {Ease::InOutCubic, "InOutCubic", 0.062500f},
-    {Ease::InQuart, "InQuart", 0.003906f},       {Ease::OutQuart, "OutQuart", 0.683594f},
-    {Ease::InOutQuart, "InOutQuart", 0.031250f}, {Ease::InQuint, "InQuint", 0.000977f},
-    {Ease::OutQuint, "OutQuint", 0.762695f},     {Ease::InOutQuint, "InOutQuint", 0.015625f},
-    {Ease::InExpo, "InExpo", 0.005524f},         {Ease::OutExpo, "OutExpo", 0.823223f},
-    {Ease::InOutExpo, "InOutExpo", 0.015625f},   {Ease::InCirc, "InCirc", 0.031754f},
-    {Ease::OutCirc, "OutCirc", 0.661438f},       {Ease::InOutCirc, "InOutCirc", 0.066987f},
-    {Ease::InElastic, "InElastic", -0.005524f},  {Ease::OutElastic, "OutElastic", 0.911612f},
-    {Ease::InOutElastic, "InOutElastic", 0.011969f}, {Ease::InBack, "InBack", -0.064137f},
-    {Ease::OutBack, "OutBack", 0.817410f},       {Ease::InOutBack, "InOutBack", -0.099682f},
-    {Ease::InBounce, "InBounce", 0.027344f},     {Ease::OutBounce, "OutBounce", 0.472656f},
+    {Ease::Linear, "Linear", 0.250000f},
+    {Ease::InSine, "InSine", 0.076120f},
+    {Ease::OutSine, "OutSine", 0.382683f},
+    {Ease::InOutSine, "InOutSine", 0.146447f},
+    {Ease::InQuad, "InQuad", 0.062500f},
+    {Ease::OutQuad, "OutQuad", 0.437500f},
+    {Ease::InOutQuad, "InOutQuad", 0.125000f},
+    {Ease::InCubic, "InCubic", 0.015625f},
+    {Ease::OutCubic, "OutCubic", 0.578125f},
+    {Ease::InOutCubic, "InOutCubic", 0.062500f},
+    {Ease::InQuart, "InQuart", 0.003906f},
+    {Ease::OutQuart, "OutQuart", 0.683594f},
+    {Ease::InOutQuart, "InOutQuart", 0.031250f},
+    {Ease::InQuint, "InQuint", 0.000977f},
+    {Ease::OutQuint, "OutQuint", 0.762695f},
+    {Ease::InOutQuint, "InOutQuint", 0.015625f},
+    {Ease::InExpo, "InExpo", 0.005524f},
+    {Ease::OutExpo, "OutExpo", 0.823223f},
+    {Ease::InOutExpo, "InOutExpo", 0.015625f},
+    {Ease::InCirc, "InCirc", 0.031754f},
+    {Ease::OutCirc, "OutCirc", 0.661438f},
+    {Ease::InOutCirc, "InOutCirc", 0.066987f},
+    {Ease::InElastic, "InElastic", -0.005524f},
+    {Ease::OutElastic, "OutElastic", 0.911612f},
+    {Ease::InOutElastic, "InOutElastic", 0.011969f},
+    {Ease::InBack, "InBack", -0.064137f},
+    {Ease::OutBack, "OutBack", 0.817410f},
+    {Ease::InOutBack, "InOutBack", -0.099682f},
+    {Ease::InBounce, "InBounce", 0.027344f},
+    {Ease::OutBounce, "OutBounce", 0.472656f},
     {Ease::InOutBounce, "InOutBounce", 0.117188f},
 };
 
@@ -59,9 +74,11 @@ TEST(Ease, FlashBlinksBetweenStartAndEnd) {
         float expected;
     };
     const Case cases[] = {
-        {1, 0.0f, 0.0f}, {1, 0.5f, 0.5f}, {1, 1.0f, 1.0f},               // one flash: a linear run
-        {2, 0.25f, 0.5f}, {2, 0.5f, 1.0f}, {2, 0.75f, 0.5f}, {2, 1.0f, 0.0f},  // even: back on the start
-        {3, 1.0f / 3, 1.0f}, {3, 0.5f, 0.5f}, {3, 2.0f / 3, 0.0f}, {3, 1.0f, 1.0f},  // odd: on the end
+        {1, 0.0f, 0.0f},     {1, 0.5f, 0.5f}, {1, 1.0f, 1.0f},  // one flash: a linear run
+        {2, 0.25f, 0.5f},    {2, 0.5f, 1.0f}, {2, 0.75f, 0.5f},
+        {2, 1.0f, 0.0f},  // even: back on the start
+        {3, 1.0f / 3, 1.0f}, {3, 0.5f, 0.5f}, {3, 2.0f / 3, 0.0f},
+        {3, 1.0f, 1.0f},  // odd: on the end
         {0, 0.5f, 0.5f},  // fewer than one flash counts as one
     };
     for (const Case& c : cases) {

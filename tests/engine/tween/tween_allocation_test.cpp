@@ -17,11 +17,13 @@ void* volatile sink = nullptr;
 // Only counts, then forwards to the aligned allocator's plain form so new and delete stay paired.
 void* operator new(std::size_t n) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return ::operator new(n, std::align_val_t{alignof(std::max_align_t)});
+    return ::operator new (n, std::align_val_t{alignof(std::max_align_t)});
 }
-void operator delete(void* p) noexcept { ::operator delete(p, std::align_val_t{alignof(std::max_align_t)}); }
+void operator delete(void* p) noexcept {
+    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
+}
 void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p, std::align_val_t{alignof(std::max_align_t)});
+    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
 }
 
 namespace eng::testing {

@@ -16,7 +16,7 @@ namespace eng::testing {
 
 // A colour holder standing in for a sprite.
 class TintProbe : public Component, public Tintable {
-public:
+  public:
     Color color() const override { return c; }
     void setColor(Color v) override { c = v; }
     Color c = Color::white();
@@ -25,7 +25,7 @@ public:
 // Scene 0 holds "a" and "b" (b with a TintProbe), scene 1 holds "c". Frames are 1/8 s, exact in binary,
 // so times at loop boundaries land exactly.
 class TweenFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 0.125f;
 
     TweenFixture() {

@@ -149,7 +149,8 @@ TEST_F(TweenMotion, ColourOfAnObjectWithNothingToTintIsRefused) {
 
 TEST_F(TweenMotion, ValueTweenReadsAfterDelayAndWritesEveryStep) {
     float volume = 1.0f;
-    Tween::value(nullptr, [&] { return volume; }, [&](float v) { volume = v; }, 0.0f, 1.0f)
+    Tween::value(
+        nullptr, [&] { return volume; }, [&](float v) { volume = v; }, 0.0f, 1.0f)
         .delay(0.25f)
         .ease(Ease::Linear);
     run(0.125f);
@@ -191,7 +192,9 @@ TEST_F(TweenMotion, LoopsRestartOrYoyoAndCompleteOnceAfterTheLast) {
         GameObject& a = obj("a");
         a.transform().setPosition({});
         int completions = 0;
-        Tween::moveX(a, 1.0f, 1.0f).ease(Ease::Linear).loops(c.loops, c.type).onComplete([&] { ++completions; });
+        Tween::moveX(a, 1.0f, 1.0f).ease(Ease::Linear).loops(c.loops, c.type).onComplete([&] {
+            ++completions;
+        });
         run(c.at);
         EXPECT_NEAR(a.transform().position().x, c.x, 1e-5f);
         EXPECT_EQ(completions, c.completions);
@@ -264,7 +267,9 @@ TEST_F(TweenLifetime, DestroyedObjectEndsItsTweensSilently) {
     Tween::color(b, Color::clear(), 0.5f).onComplete([&] { ++fired; });
     // Changes a, but its callback belongs to b's script: linked, it ends with b.
     Tween::moveX(a, 4.0f, 0.5f).linkTo(b).onComplete([&] { ++fired; });
-    Tween::value(&b, [] { return 0.0f; }, [&](float) { ++fired; }, 1.0f, 0.5f).delay(0.25f);
+    Tween::value(
+        &b, [] { return 0.0f; }, [&](float) { ++fired; }, 1.0f, 0.5f)
+        .delay(0.25f);
     b.destroy();
     run(1.0f);  // b is freed at the end of the first frame; the tweens must not touch it afterwards
     EXPECT_EQ(fired, 0);
@@ -302,7 +307,9 @@ TEST_F(TweenLifetime, SceneChangeEndsTheOldScenesTweensButNotKeptOnes) {
     int oldFired = 0;
     int keptFired = 0;
     Tween::moveX(a, 4.0f, 1.0f).onComplete([&] { ++oldFired; });
-    Tween::value(nullptr, [] { return 0.0f; }, [&](float) { ++oldFired; }, 1.0f, 1.0f).delay(0.5f);
+    Tween::value(
+        nullptr, [] { return 0.0f; }, [&](float) { ++oldFired; }, 1.0f, 1.0f)
+        .delay(0.5f);
     Tween::moveX(b, 4.0f, 1.0f).ease(Ease::Linear).onComplete([&] { ++keptFired; });
     run(0.25f);
     engine_->scenes().loadScene(1);
