@@ -26,7 +26,7 @@ enum class TweenKind : std::uint8_t;
 // - The completion callback runs once, after the last loop (never for an endless tween, never when the
 //   tween is killed). It may start and kill tweens, its own included.
 // - A tween ends silently when its object (or the object given to linkTo) is destroyed, and when the
-//   scene is left unless its object is kept across scene loads.
+//   scene is left unless its object is kept across scene loads (a value tween with no owner ends then too).
 // - A handle is a weak reference: once its tween has ended every operation on it does nothing, so a
 //   script may keep handles freely. A default-constructed handle refers to no tween.
 // - Rotations are about z in degrees; scales are local; colours act on the first Tintable component of
