@@ -99,3 +99,12 @@ void Loudness::trimSilence(std::vector<float>& s, double marginSeconds) {
     last = std::min(s.size(), last + margin);
     s = std::vector<float>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
 }
+
+void Loudness::fadeEdges(std::vector<float>& s, double seconds) {
+    size_t n = std::min(s.size() / 2, size_t(seconds * WavFile::kSampleRate));
+    for (size_t i = 0; i < n; ++i) {
+        float k = float(double(i) / double(n));
+        s[i] *= k;
+        s[s.size() - 1 - i] *= k;
+    }
+}

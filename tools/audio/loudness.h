@@ -26,6 +26,9 @@ class Loudness {
     // Drops leading and trailing silence (below -50 dBFS), keeping `marginSeconds` of it at each end.
     static void trimSilence(std::vector<float>& s, double marginSeconds);
 
+    // Fades the first and last `seconds` in and out, so a clip never starts or stops on a loud sample.
+    static void fadeEdges(std::vector<float>& s, double seconds);
+
   private:
     static void limit(std::vector<float>& s, double ceiling);
 };

@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
             }
             double level = argc == 5 ? std::atof(argv[4]) : Loudness::kTargetDb;
             Loudness::trimSilence(s, 0.05);
+            Loudness::fadeEdges(s, 0.005);
             Loudness::normalise(s, level, LevelRule::Whole, Loudness::kPeakDb);
             WavFile::write(argv[3], s);
         } else if (command == "measure") {

@@ -53,7 +53,8 @@ double oscillator(Wave wave, double phase, double dt, double duty) {
         case Wave::Saw:
             return 2 * phase - 1 - polyBlep(phase, dt);
         case Wave::Square: {
-            double v = phase < duty ? 1 : -1;
+            // Centred on zero whatever the duty, so narrow pulses add no DC offset.
+            double v = (phase < duty ? 1 : -1) - (2 * duty - 1);
             v += polyBlep(phase, dt);
             v -= polyBlep(std::fmod(phase + 1 - duty, 1.0), dt);
             return v;
@@ -309,6 +310,18 @@ std::vector<float> Synthesizer::render(const Recipe& recipe) {
             }
             mix[idx] += v[i];
         }
+    }
+    if (recipe.loop && total > 1) {
+        // Any point of a loop is as good a start as another, but a source that starts on a loud sample
+        // clicks: begin at the quietest sample of the first 25 ms.
+        size_t search = std::min(total, size_t(0.025 * kRate));
+        size_t best = 0;
+        for (size_t i = 1; i < search; ++i) {
+            if (std::abs(mix[i]) + std::abs(mix[i - 1]) <
+                std::abs(mix[best]) + std::abs(mix[(best + total - 1) % total]))
+                best = i;
+        }
+        std::rotate(mix.begin(), mix.begin() + std::ptrdiff_t(best), mix.end());
     }
     if (cut) {  // a sound cut by the length fades out instead of stopping with a click
         size_t fade = std::min(total, size_t(0.01 * kRate));
