@@ -37,10 +37,29 @@ Animator::Animator(std::shared_ptr<const AnimatorDef> def) : def_(std::move(def)
     if (!def_) def_ = std::make_shared<const AnimatorDef>();
     lengths_.reserve(def_->states.size());
     for (const AnimState& s : def_->states) lengths_.push_back(stateLength(s));
+    // Parameters named by the transitions exist from the start, so setting them never allocates.
     for (const AnimTransition& t : def_->transitions) {
-        if (t.when == AnimTransition::When::Bool && !t.parameter.empty()) setBool(t.parameter, false);
+        if (t.parameter.empty()) continue;
+        if (t.when == AnimTransition::When::Bool) setFlag(bools_, t.parameter, false);
+        if (t.when == AnimTransition::When::Trigger) setFlag(triggers_, t.parameter, false);
     }
-    triggers_.reserve(4);
+}
+
+void Animator::setFlag(std::vector<std::pair<std::string, bool>>& flags, std::string_view name, bool value) {
+    for (auto& f : flags) {
+        if (f.first == name) {
+            f.second = value;
+            return;
+        }
+    }
+    flags.emplace_back(std::string(name), value);
+}
+
+bool Animator::flag(const std::vector<std::pair<std::string, bool>>& flags, std::string_view name) {
+    for (const auto& f : flags) {
+        if (f.first == name) return f.second;
+    }
+    return false;
 }
 
 Animator::~Animator() {
@@ -88,29 +107,19 @@ bool Animator::play(std::string_view name) {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (std::find(triggers_.begin(), triggers_.end(), name) == triggers_.end()) triggers_.emplace_back(name);
+    setFlag(triggers_, name, true);
 }
 
 void Animator::resetTrigger(std::string_view name) {
-    auto it = std::find(triggers_.begin(), triggers_.end(), name);
-    if (it != triggers_.end()) triggers_.erase(it);
+    setFlag(triggers_, name, false);
 }
 
 void Animator::setBool(std::string_view name, bool value) {
-    for (auto& b : bools_) {
-        if (b.first == name) {
-            b.second = value;
-            return;
-        }
-    }
-    bools_.emplace_back(std::string(name), value);
+    setFlag(bools_, name, value);
 }
 
 bool Animator::getBool(std::string_view name) const {
-    for (const auto& b : bools_) {
-        if (b.first == name) return b.second;
-    }
-    return false;
+    return flag(bools_, name);
 }
 
 void Animator::enter(int state) {
@@ -127,7 +136,7 @@ bool Animator::takeTransition(bool atEnd) {
         bool go = false;
         switch (t.when) {
             case AnimTransition::When::Trigger:
-                go = std::find(triggers_.begin(), triggers_.end(), t.parameter) != triggers_.end();
+                go = flag(triggers_, t.parameter);
                 break;
             case AnimTransition::When::Bool:
                 // A condition that holds would restart its own target every frame.

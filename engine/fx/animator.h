@@ -58,6 +58,8 @@ class Animator : public Component {
     void onDetach() override;
 
   private:
+    static void setFlag(std::vector<std::pair<std::string, bool>>& flags, std::string_view name, bool value);
+    static bool flag(const std::vector<std::pair<std::string, bool>>& flags, std::string_view name);
     int findState(std::string_view name) const;
     void enter(int state);
     bool takeTransition(bool atEnd);
@@ -69,7 +71,7 @@ class Animator : public Component {
     std::shared_ptr<const AnimatorDef> def_;
     std::vector<float> lengths_;  // per state, cached
     std::vector<std::pair<std::string, bool>> bools_;
-    std::vector<std::string> triggers_;
+    std::vector<std::pair<std::string, bool>> triggers_;
     int state_ = -1;
     int pendingState_ = -1;
     float speed_ = 1.0f;

@@ -206,11 +206,12 @@ TEST(ParticleMotion, WorldSpaceParticlesStayWhereTheyWereBornLocalOnesFollow) {
         d.worldSpace = world;
         d.bursts = {{0.0f, 1}};
         OneEffect e(d);
+        e.world.object("fx").transform().setPosition({1.0f, 1.0f, 0.0f});
         e.world.frames(1);
         ASSERT_EQ(e.ps->particleCount(), 1);
         e.world.object("fx").transform().setPosition({5.0f, -2.0f, 0.0f});
         e.world.frames(3);
-        Vec2 expected = world ? Vec2{0.0f, 0.0f} : Vec2{5.0f, -2.0f};
+        Vec2 expected = world ? Vec2{1.0f, 1.0f} : Vec2{5.0f, -2.0f};
         EXPECT_EQ(e.ps->particleWorldPosition(0), expected);
     }
 }
