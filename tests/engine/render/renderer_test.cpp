@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/render_context.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_cache.h"
+#include "engine/render/texture_store.h"
+#include "render_fixture.h"
+
+namespace eng::test {
+namespace {
+
+// Records the order in which the renderer draws it.
+class Probe : public Drawable {
+public:
+    Probe(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void draw(RenderContext&) override { log_.push_back(name_); }
+
+private:
+    std::vector<std::string>& log_;
+    std::string name_;
+};
+
+TEST(RendererSorting, LayersThenOrderThenCreation) {
+    Renderer::addSortingLayer("Front");
+    struct Case {
+        const char* name;
+        const char* layer;
+        int order;
+    };
+    // Listed in creation order; the expected drawing order is below.
+    const Case cases[] = {
+        {"drag", "Drag", -5},  {"default2", "Default", 2}, {"front", "Front", 0}, {"work", "Work", 100},
+        {"unknown", "Nowhere", -100}, {"default1a", "Default", 1}, {"default1b", "Default", 1},
+    };
+    RenderWorld w(AssetManifest{});
+    w.camera();
+    std::vector<std::string> log;
+    for (const Case& c : cases) {
+        auto& p = w.scene().createObject(c.name).addComponent<Probe>(log, c.name);
+        p.setSortingLayer(c.layer);
+        p.setOrderInLayer(c.order);
+    }
+    w.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"default1a", "default1b", "default2", "work", "drag", "front", "unknown"}));
+
+    // Hidden objects are not drawn; a change of layer takes effect on the next frame.
+    log.clear();
+    w.scene().find("work")->setActive(false);
+    w.scene().find("drag")->getComponent<Probe>()->setSortingLayer("Default");
+    w.frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"drag", "default1a", "default1b", "default2", "front", "unknown"}));
+}
+
+TEST(RendererSorting, EveryCameraDrawsTheWorld) {
+    RenderWorld w(AssetManifest{});
+    w.camera().setRect({0.0f, 0.0f, 0.5f, 1.0f});
+    w.camera().setRect({0.5f, 0.0f, 0.5f, 1.0f});
+    std::vector<std::string> log;
+    w.scene().createObject("a").addComponent<Probe>(log, "a");
+    w.frame();
+    EXPECT_EQ(log.size(), 2u);
+}
+
+class RendererPixels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        assets.picture("red", 16, 16, 0xFF0000, 0xFF0000);
+        assets.picture("halves", 16, 16, 0xFF0000, 0x00FF00);
+    }
+    SpriteRenderer& sprite(RenderWorld& w, const char* name, Vec2 at, Vec2 size) {
+        GameObject& go = w.scene().createObject(name);
+        go.transform().setPosition({at.x, at.y, 0.0f});
+        auto& s = go.addComponent<SpriteRenderer>(w.renderer->textures().sprite(name));
+        s.setSize(size);
+        w.scene().settle();
+        return s;
+    }
+    Picture shot(RenderWorld& w) {
+        std::string file = assets.path("shot.png"), error;
+        EXPECT_TRUE(w.renderer->screenshot(file, &error)) << error;
+        return Picture(file);
+    }
+    AssetDir assets;
+};
+
+TEST_F(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
+    RenderWorld w(assets.manifest());
+    ASSERT_TRUE(w.renderer->ok()) << w.renderer->error();
+    w.camera(5.0f, {0.0f, 0.0f});
+    // 2 x 2 units at (3, 1): 72 px a unit at 720 px for 10 units, so x 784..928, y 216..360 on screen.
+    sprite(w, "red", {3.0f, 1.0f}, {2.0f, 2.0f});
+    w.frame();
+    Picture p = shot(w);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.width(), 1280);
+    EXPECT_EQ(p.rgb(856, 288), 0xFF0000u);
+    EXPECT_EQ(p.rgb(788, 220), 0xFF0000u);
+    EXPECT_EQ(p.rgb(924, 356), 0xFF0000u);
+    EXPECT_EQ(p.rgb(780, 288), 0x0000FFu);
+    EXPECT_EQ(p.rgb(934, 288), 0x0000FFu);
+    EXPECT_EQ(p.rgb(856, 366), 0x0000FFu);
+    EXPECT_EQ(p.rgb(640, 360), 0x0000FFu);
+}
+
+TEST_F(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
+    RenderWorld w(assets.manifest(), 800, 800);
+    w.camera(5.0f);
+    sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f});
+    Picture p = shot(w);
+    // The view is 800 x 450 at y 175; 45 px a unit.
+    EXPECT_EQ(p.rgb(400, 100), 0x000000u);
+    EXPECT_EQ(p.rgb(400, 700), 0x000000u);
+    EXPECT_EQ(p.rgb(10, 180), 0x0000FFu);
+    EXPECT_EQ(p.rgb(400 + 40, 400), 0xFF0000u);
+    EXPECT_EQ(p.rgb(400 + 50, 400), 0x0000FFu);
+}
+
+TEST_F(RendererPixels, TextureOffsetWrapsThePicture) {
+    RenderWorld w(assets.manifest());
+    w.camera(5.0f);
+    auto& s = sprite(w, "halves", {0.0f, 0.0f}, {4.0f, 4.0f});  // x 496..784 on screen
+    Picture plain = shot(w);
+    EXPECT_EQ(plain.rgb(520, 360), 0xFF0000u);
+    EXPECT_EQ(plain.rgb(760, 360), 0x00FF00u);
+    s.setTextureOffset({2.5f, 0.0f});  // half a picture: the halves swap
+    Picture shifted = shot(w);
+    EXPECT_EQ(shifted.rgb(520, 360), 0x00FF00u);
+    EXPECT_EQ(shifted.rgb(760, 360), 0xFF0000u);
+    s.setFlipX(true);
+    Picture flipped = shot(w);
+    EXPECT_EQ(flipped.rgb(520, 360), 0xFF0000u);
+}
+
+TEST_F(RendererPixels, MasksClipSpritesThatInteractWithThem) {
+    RenderWorld w(assets.manifest());
+    w.camera(5.0f);
+    // Mask over the left half of the 4-unit sprite (world x -2..0).
+    GameObject& m = w.scene().createObject("mask");
+    m.transform().setPosition({-1.0f, 0.0f, 0.0f});
+    m.addComponent<SpriteMask>(Vec2{2.0f, 4.0f});
+    w.scene().settle();
+    auto& s = sprite(w, "red", {0.0f, 0.0f}, {4.0f, 4.0f});  // x 496..784
+    struct Case {
+        MaskInteraction mode;
+        Uint32 left, right;
+    };
+    const Case cases[] = {
+        {MaskInteraction::None, 0xFF0000, 0xFF0000},
+        {MaskInteraction::VisibleInsideMask, 0xFF0000, 0x0000FF},
+        {MaskInteraction::VisibleOutsideMask, 0x0000FF, 0xFF0000},
+    };
+    for (const Case& c : cases) {
+        s.setMaskInteraction(c.mode);
+        Picture p = shot(w);
+        EXPECT_EQ(p.rgb(560, 360), c.left) << static_cast<int>(c.mode);
+        EXPECT_EQ(p.rgb(720, 360), c.right) << static_cast<int>(c.mode);
+    }
+    // No active mask: inside-only sprites vanish.
+    m.setActive(false);
+    s.setMaskInteraction(MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(shot(w).rgb(560, 360), 0x0000FFu);
+}
+
+TEST_F(RendererPixels, SpritesSharingATextureGoInOneCall) {
+    RenderWorld w(assets.manifest());
+    w.camera(5.0f);
+    for (int i = 0; i < 50; ++i) sprite(w, "red", {i * 0.1f - 2.5f, 0.0f}, {0.5f, 0.5f});
+    w.frame();
+    // The background fill and the sprites.
+    EXPECT_EQ(w.renderer->drawCalls(), 2);
+}
+
+TEST_F(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
+    RenderWorld w(assets.manifest());
+    w.camera(5.0f, {1.0f, 0.0f});
+    sprite(w, "red", {1.0f, 0.0f}, {2.0f, 1.0f});
+    Rect r;
+    ASSERT_TRUE(w.renderer->screenRect(*w.scene().find("red"), r));
+    EXPECT_NEAR(r.x, 640 - 72, 0.01);
+    EXPECT_NEAR(r.y, 360 - 36, 0.01);
+    EXPECT_NEAR(r.w, 144, 0.01);
+    EXPECT_NEAR(r.h, 72, 0.01);
+    EXPECT_FALSE(w.renderer->screenRect(*w.scene().find("Main Camera"), r));
+}
+
+TEST(TextureStore, MissingPictureGetsOnePlaceholderAndOneMessage) {
+    AssetDir assets;
+    assets.picture("red", 8, 8, 0xFF0000, 0xFF0000);
+    RenderWorld w(assets.manifest());
+    TextureStore& store = w.renderer->textures();
+    ::testing::internal::CaptureStderr();
+    const Sprite* a = store.sprite("no_such_picture");
+    const Sprite* b = store.sprite("no_such_picture");
+    std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(store.isPlaceholder(a));
+    EXPECT_FALSE(store.hasSprite("no_such_picture"));
+    EXPECT_NE(err.find("no_such_picture"), std::string::npos);
+    EXPECT_EQ(err.find("no_such_picture"), err.rfind("no_such_picture")) << err;
+
+    const Sprite* red = store.sprite("red");
+    EXPECT_FALSE(store.isPlaceholder(red));
+    EXPECT_TRUE(store.hasSprite("red"));
+    EXPECT_EQ(red->pixelWidth(), 8);
+    EXPECT_FLOAT_EQ(red->worldSize().x, 8.0f / 128.0f);
+}
+
+TEST(TextureStore, LoadAllNamesABrokenPicture) {
+    AssetDir assets;
+    assets.picture("good", 4, 4, 0xFF0000, 0xFF0000);
+    assets.raw("broken", "this is not a png");
+    RenderWorld w(assets.manifest());
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(w.renderer->textures().loadAll(&error));
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(error.find("broken"), std::string::npos) << error;
+}
+
+TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
+    AssetDir assets;
+    assets.font();
+    RenderWorld w(assets.manifest());
+    TextCache& texts = w.renderer->texts();
+    const TextCache::Rendered* a = texts.get("12 coins", 40);
+    ASSERT_NE(a, nullptr);
+    EXPECT_GT(a->fill.width, 40);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(texts.get("12 coins", 40), a);
+    EXPECT_EQ(texts.renders(), 1);
+    const TextCache::Rendered* outlined = texts.get("12 coins", 40, 3);
+    ASSERT_NE(outlined, nullptr);
+    EXPECT_EQ(outlined->outline.width, outlined->fill.width + 6);
+    EXPECT_EQ(texts.renders(), 2);
+    EXPECT_EQ(texts.get("", 40), nullptr);
+}
+
+}  // namespace
+}  // namespace eng::test
