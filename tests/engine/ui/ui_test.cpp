@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/build_table.h"
+#include "engine/core/engine.h"
+#include "engine/core/scene.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+
+namespace eng {
+namespace {
+
+class Recorder : public Behaviour {
+public:
+    explicit Recorder(std::vector<std::string>& log) : log_(log) {}
+    void onPointerDown() override { log_.push_back(gameObject().name() + " down"); }
+    void onPointerUp() override { log_.push_back(gameObject().name() + " up"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// A canvas with items placed in canvas pixels, an Input and a collider picker, no renderer.
+class UiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BuildTable t;
+        t.add(0, "test", [](Scene&) {});
+        engine = std::make_unique<Engine>(std::move(t));
+        input = &engine->addSystem<Input>();
+        engine->scenes().loadScene(0);
+        engine->scenes().applyPending();
+        GameObject& cam = scene().createObject("cam");
+        cam.addComponent<Camera>();
+        canvas = &scene().createObject("Canvas");
+        canvas->addComponent<Canvas>();
+        world = &scene().createObject("worldThing");
+        world->addComponent<Recorder>(log);
+        Input::setColliderPicker([this](Vec2) { return world; });
+        scene().settle();
+    }
+    void TearDown() override {
+        Input::setColliderPicker(nullptr);
+        engine.reset();
+        Screen::setSize(1280, 720);
+    }
+    Scene& scene() { return engine->scenes().active(); }
+    // An item at canvas point (x, y) from the canvas centre.
+    GameObject& item(const char* name, Vec2 at, Vec2 size, GameObject* parent = nullptr) {
+        GameObject& go = scene().createObject(name, parent ? parent : canvas);
+        go.transform().setLocalPosition({at.x, at.y, 0.0f});
+        go.addComponent<UiRect>(size);
+        go.addComponent<UiImage>();
+        scene().settle();
+        return go;
+    }
+    UiButton& button(const char* name, Vec2 at, Vec2 size = {200, 100}) {
+        auto& b = item(name, at, size).addComponent<UiButton>();
+        scene().settle();
+        return b;
+    }
+    void frame() { engine->frame(1.0f / 60.0f); }
+    void press(Vec2 screen) {
+        input->injectPointer(screen.x, screen.y, true);
+        frame();
+    }
+    void release(Vec2 screen) {
+        input->injectPointer(screen.x, screen.y, false);
+        frame();
+    }
+
+    std::unique_ptr<Engine> engine;
+    Input* input = nullptr;
+    GameObject* canvas = nullptr;
+    GameObject* world = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(UiTest, CanvasScalesTheReferenceOntoTheView) {
+    struct Case {
+        int w, h;
+        Vec2 centre;  // where the canvas centre (reference 960, 540) lands
+        float scale;
+    };
+    const Case cases[] = {
+        {1280, 720, {640, 360}, 720.0f / 1080.0f},
+        {1920, 1080, {960, 540}, 1.0f},
+        {1000, 1000, {500, 500}, 562.5f / 1080.0f},  // bars above and below
+    };
+    GameObject& centre = item("centre", {0, 0}, {200, 100});
+    GameObject& corner = item("corner", {-960 + 50, 540 - 50}, {100, 100});  // the top left 100 x 100
+    for (const Case& c : cases) {
+        Screen::setSize(c.w, c.h);
+        EXPECT_FLOAT_EQ(Canvas::scaleFactor(), c.scale);
+        Rect r;
+        ASSERT_TRUE(Canvas::screenRectOf(centre, r));
+        EXPECT_NEAR(r.centre().x, c.centre.x, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.centre().y, c.centre.y, 1e-3) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.w, 200 * c.scale, 1e-3);
+        ASSERT_TRUE(Canvas::screenRectOf(corner, r));
+        Rect view = Screen::viewRect();
+        EXPECT_NEAR(r.x, view.x, 1e-3);
+        EXPECT_NEAR(r.y, view.y, 1e-3);
+        EXPECT_NEAR(r.h, 100 * c.scale, 1e-3);
+        EXPECT_EQ(Canvas::pick(r.centre()), &corner);
+    }
+    // Children are placed from their parent's pivot, and follow its scale.
+    Screen::setSize(1920, 1080);
+    GameObject& child = item("child", {100, 0}, {10, 10}, &centre);
+    centre.transform().setLocalScale({2, 2, 1});
+    Rect r;
+    ASSERT_TRUE(Canvas::screenRectOf(child, r));
+    EXPECT_NEAR(r.centre().x, 960 + 200, 1e-3);
+    EXPECT_NEAR(r.w, 20, 1e-3);
+}
+
+TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameButton) {
+    struct Case {
+        const char* what;
+        Vec2 pressAt, releaseAt;
+        int clicks;
+    };
+    // At 1280 x 720 the button (200 x 100 at the centre) covers x 573..707, y 327..393.
+    const Case cases[] = {
+        {"press and release on it", {640, 360}, {650, 370}, 1},
+        {"press on it, release elsewhere", {640, 360}, {100, 100}, 0},
+        {"press elsewhere, release on it", {100, 100}, {640, 360}, 0},
+    };
+    UiButton& b = button("ok", {0, 0});
+    int clicks = 0, presses = 0, releases = 0;
+    b.addListener([&] { ++clicks; });
+    b.onPress().add([&] { ++presses; });
+    b.onRelease().add([&] { ++releases; });
+    for (const Case& c : cases) {
+        clicks = presses = releases = 0;
+        press(c.pressAt);
+        EXPECT_EQ(b.pressed(), presses == 1) << c.what;
+        release(c.releaseAt);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(releases, presses) << c.what;
+        EXPECT_FALSE(b.pressed());
+    }
+}
+
+TEST_F(UiTest, RemovedListenersDoNotFire) {
+    UiButton& b = button("yes", {0, 0});
+    std::vector<int> fired;
+    int first = b.addListener([&] { fired.push_back(1); });
+    b.addListener([&] { fired.push_back(2); });
+    b.removeListener(first);
+    b.click();
+    EXPECT_EQ(fired, (std::vector<int>{2}));
+    // Rewiring from inside a click, as a dialog's answer buttons do: the old listeners stop at once and
+    // the new one waits for the next click.
+    fired.clear();
+    b.removeAllListeners();
+    b.addListener([&] {
+        fired.push_back(3);
+        b.removeAllListeners();
+        b.addListener([&] { fired.push_back(4); });
+    });
+    b.addListener([&] { fired.push_back(5); });
+    press({640, 360});
+    release({640, 360});
+    EXPECT_EQ(fired, (std::vector<int>{3}));
+    b.click();
+    EXPECT_EQ(fired, (std::vector<int>{3, 4}));
+}
+
+TEST_F(UiTest, NonInteractableButtonIgnoresPressesButBlocksThem) {
+    UiButton& b = button("play", {0, 0});
+    int events = 0;
+    b.addListener([&] { ++events; });
+    b.onPress().add([&] { ++events; });
+    b.setInteractable(false);
+    press({640, 360});
+    EXPECT_FALSE(b.pressed());
+    release({640, 360});
+    EXPECT_EQ(events, 0);
+    EXPECT_TRUE(log.empty());  // the world under it heard nothing either
+    b.setInteractable(true);
+    press({640, 360});
+    release({640, 360});
+    EXPECT_EQ(events, 2);
+}
+
+TEST_F(UiTest, PressOnAnInterfaceItemDoesNotReachTheWorld) {
+    GameObject& panel = item("panel", {0, 0}, {400, 400});
+    panel.addComponent<Recorder>(log);
+    // A label on the panel takes no presses; the panel's own script gets them.
+    GameObject& label = scene().createObject("label", &panel);
+    label.addComponent<UiRect>(Vec2{100, 50});
+    label.addComponent<UiText>("Hi");
+    // A picture inside the panel without a script hands its press to the panel.
+    item("icon", {100, 100}, {50, 50}, &panel);
+    scene().settle();
+    press({640, 360});
+    release({640, 360});
+    press({640 + 100 * 2.0f / 3.0f, 360 - 100 * 2.0f / 3.0f});
+    release({0, 0});
+    press({50, 50});  // outside the panel: the world
+    release({50, 50});
+    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "panel up", "panel down", "panel up", "worldThing down",
+                                             "worldThing up"}));
+    // A transparent or hidden item lets presses through.
+    log.clear();
+    panel.getComponent<UiImage>()->setColor(Color::clear());
+    press({640, 360 + 120});
+    panel.getComponent<UiImage>()->setColor(Color::white());
+    release({640, 360 + 120});
+    panel.setActive(false);
+    press({640, 360});
+    release({640, 360});
+    EXPECT_EQ(log, (std::vector<std::string>{"worldThing down", "worldThing up", "worldThing down", "worldThing up"}));
+}
+
+TEST_F(UiTest, SliderFollowsTheDrag) {
+    // 600 canvas px wide at the centre: at 1280 x 720, screen x 440..840.
+    GameObject& go = item("ForVolume", {0, 0}, {600, 40});
+    auto& s = go.addComponent<UiSlider>();
+    GameObject& fill = item("Fill", {0, 0}, {600, 40}, &go);
+    GameObject& handle = item("Handle", {0, 0}, {40, 40}, &go);
+    s.fillImage = fill.getComponent<UiImage>();
+    s.handle = &handle;
+    s.setMaxValue(10.0f);
+    s.setWholeNumbers(true);
+    scene().settle();
+    std::vector<float> heard;
+    s.addListener([&](float v) { heard.push_back(v); });
+
+    press({440 + 400 * 0.26f, 360});  // 2.6 -> 3
+    EXPECT_EQ(s.value(), 3.0f);
+    input->injectPointer(440 + 400 * 0.74f, 365, true);  // 7.4 -> 7
+    frame();
+    input->injectPointer(2000, 0, true);  // beyond the end: clamped
+    frame();
+    frame();  // no movement: no change, no call
+    release({2000, 0});
+    EXPECT_EQ(s.value(), 10.0f);
+    EXPECT_EQ(heard, (std::vector<float>{3.0f, 7.0f, 10.0f}));
+    EXPECT_FLOAT_EQ(s.fillImage->fillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(handle.transform().localPosition().x, 300.0f);
+    s.setValueWithoutNotify(5.0f);
+    EXPECT_FLOAT_EQ(handle.transform().localPosition().x, 0.0f);
+    EXPECT_EQ(heard.size(), 3u);
+    s.setInteractable(false);
+    press({440, 360});
+    release({440, 360});
+    EXPECT_EQ(s.value(), 5.0f);
+}
+
+}  // namespace
+}  // namespace eng
