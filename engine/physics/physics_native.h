@@ -48,6 +48,8 @@ struct BodyNative {
 struct JointNative {
     PhysicsWorld* world = nullptr;
     b2WheelJoint* joint = nullptr;
+    // Its wheel was destroyed: no joint (not even to the world) until a new wheel is connected.
+    bool orphaned = false;
 };
 
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {

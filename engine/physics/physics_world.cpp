@@ -207,7 +207,9 @@ void PhysicsWorld::Impl::removeBody(Rigidbody2D& rb, bool forget) {
     attachmentDirty = true;
     if (forget) {
         for (WheelJoint2D* j : joints) {
-            if (j->connected_ == &rb) j->connected_ = nullptr;
+            if (j->connected_ != &rb) continue;
+            j->connected_ = nullptr;
+            j->native_->orphaned = true;
         }
     }
 }
@@ -368,7 +370,7 @@ void PhysicsWorld::Impl::createBody(Rigidbody2D& rb) {
     def.position = toB2(p.pos);
     def.angle = p.rot * kDegToRad;
     def.linearVelocity = toB2(rb.velocity_);
-    def.angularVelocity = rb.angularVelocity_ * kDegToRad;
+    def.angularVelocity = rb.freezeRotation() ? 0.0f : rb.angularVelocity_ * kDegToRad;
     def.linearDamping = rb.linearDamping_;
     def.angularDamping = rb.angularDamping_;
     def.gravityScale = rb.gravityScale_;
@@ -407,7 +409,7 @@ void PhysicsWorld::Impl::applyMass(Rigidbody2D& rb) {
 void PhysicsWorld::Impl::createJoint(WheelJoint2D& j) {
     JointNative& jn = *j.native_;
     Rigidbody2D* a = j.gameObject().getComponent<Rigidbody2D>();
-    if (!a || !a->native_->body) return;
+    if (!a || !a->native_->body || jn.orphaned) return;
     b2Body* ba = a->native_->body;
     b2Body* bb = ground;
     if (j.connected_) {

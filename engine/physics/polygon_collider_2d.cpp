@@ -124,9 +124,15 @@ bool PolygonCollider2D::setPoints(std::vector<Vec2> points) {
         hi = {std::max(hi.x, q.x), std::max(hi.y, q.y)};
     }
     float extent = std::max(hi.x - lo.x, hi.y - lo.y);
-    float area = signedArea(p);
-    if (!(std::fabs(area) > 1e-6f * extent * extent)) return refuse("the points lie on one line");
-    if (area < 0) std::reverse(p.begin(), p.end());
+    // On one line when no point stands off the line through the first point and the farthest one.
+    size_t far = 0;
+    for (size_t i = 1; i < p.size(); ++i) {
+        if (Vec2::distance(p[0], p[i]) > Vec2::distance(p[0], p[far])) far = i;
+    }
+    float offLine = 0.0f;
+    for (Vec2 q : p) offLine = std::max(offLine, std::fabs(cross(p[0], p[far], q)));
+    if (!(offLine > 1e-5f * extent * extent)) return refuse("the points lie on one line");
+    if (signedArea(p) < 0) std::reverse(p.begin(), p.end());
 
     // Straight-through corners add nothing and would be collinear points for Box2D.
     for (size_t i = 0; i < p.size() && p.size() > 3;) {

@@ -71,6 +71,8 @@ float Rigidbody2D::angularVelocity() const {
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     angularVelocity_ = degreesPerSecond;
+    // Box2D would still turn a body of fixed rotation that is given a spin.
+    if (freezeRotation()) return;
     if (b2Body* b = native_->body) b->SetAngularVelocity(degreesPerSecond * kDegToRad);
 }
 
@@ -100,9 +102,10 @@ void Rigidbody2D::setMass(float kg) {
 }
 
 Vec2 Rigidbody2D::centerOfMass() const {
+    if (customCentre_) return centre_;
     b2Body* b = native_->body;
     if (b && b->GetType() == b2_dynamicBody) return {b->GetLocalCenter().x, b->GetLocalCenter().y};
-    return customCentre_ ? centre_ : Vec2{};
+    return {};
 }
 
 void Rigidbody2D::setCenterOfMass(Vec2 local) {

@@ -45,6 +45,7 @@ void remake(JointNative& n) {
 
 void WheelJoint2D::setConnectedBody(Rigidbody2D* body) {
     connected_ = body;
+    native_->orphaned = false;
     remake(*native_);
 }
 

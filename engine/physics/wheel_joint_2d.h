@@ -22,7 +22,8 @@ struct JointSuspension2D {
 // A wheel on a suspension: the body of this object (its Rigidbody2D) holds the axle at `anchor` (local
 // point of this object); `connectedBody` is the wheel, free to turn and to slide along the suspension
 // axis. The motor turns the wheel relative to the body. The joint exists while both bodies are active;
-// without a Rigidbody2D on its own object it does nothing.
+// without a Rigidbody2D on its own object it does nothing. No connected body pins the axle to the world;
+// a connected body that is destroyed leaves the joint without one, and inert, until another is set.
 class WheelJoint2D : public Component {
 public:
     WheelJoint2D();

@@ -1,0 +1,120 @@
+#include "physics_fixture.h"
+
+namespace {
+
+class QueryTest : public PhysicsTest {};
+
+TEST_F(QueryTest, RayMaskSkipsTheCastersLayerAndHitsTheNext) {
+    build([&](eng::Scene& s) {
+        ground(s);  // layer 0, top at y = 0
+        place(s, "Car", {0, 3}, 8).addComponent<eng::BoxCollider2D>(eng::Vec2{2, 1});
+        place(s, "Trailer", {0, 1.5f}, 8).addComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});
+        place(s, "Glass", {0, 2.2f}, eng::LayerMask::kIgnoreRaycastLayer).addComponent<eng::BoxCollider2D>();
+    });
+    struct Case {
+        uint32_t mask;
+        const char* hit;
+        float y;
+    } cases[] = {
+        // The ray starts inside the car: the car itself never stops it, the ignore-raycast glass neither.
+        {eng::LayerMask::kDefaultRaycastLayers, "Trailer", 2.0f},
+        {eng::LayerMask::kDefaultRaycastLayers & ~eng::LayerMask::of(8), "Ground", 0.0f},
+        {eng::LayerMask::kEverything, "Glass", 2.7f},
+        {eng::LayerMask::of(5), nullptr, 0.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.mask);
+        eng::RaycastHit2D hit = world().rayCast({0, 3}, {0, -1}, 1000.0f, k.mask);
+        if (!k.hit) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject().name(), k.hit);
+        EXPECT_NEAR(hit.point.y, k.y, 0.02f);
+        EXPECT_NEAR(hit.distance, 3.0f - k.y, 0.02f);
+        EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
+    }
+    EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.5f, eng::LayerMask::kDefaultRaycastLayers & ~eng::LayerMask::of(8)));
+    EXPECT_FALSE(world().rayCast({0, 3}, {0, 0}, 10.0f));
+    EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.0f));
+}
+
+TEST_F(QueryTest, GroundLinesStopRaysFromEitherSideWhicheverWayTheirPointsRun) {
+    for (bool rightToLeft : {false, true}) {
+        SCOPED_TRACE(rightToLeft);
+        build([&](eng::Scene& s) {
+            std::vector<eng::Vec2> pts{{-10, 0}, {0, 0}, {10, 0}};
+            if (rightToLeft) std::reverse(pts.begin(), pts.end());
+            place(s, "Ground", {0, 0}).addComponent<eng::EdgeCollider2D>(pts);
+        });
+        eng::RaycastHit2D down = world().rayCast({3, 5}, {0, -1}, 10.0f);
+        eng::RaycastHit2D up = world().rayCast({-3, -5}, {0, 1}, 10.0f);
+        ASSERT_TRUE(down);
+        ASSERT_TRUE(up);
+        EXPECT_NEAR(down.normal.y, 1.0f, 1e-4f);
+        EXPECT_NEAR(up.normal.y, -1.0f, 1e-4f);
+        EXPECT_NEAR(up.distance, 5.0f, 1e-3f);
+    }
+}
+
+TEST_F(QueryTest, LayerMatrixStopsTwoLayersColliding) {
+    build([&](eng::Scene& s) {
+        ground(s, 9);
+        box(s, "Ghost", {-2, 2}, {1, 1}, 8);
+        box(s, "Crate", {2, 2}, {1, 1}, 0);
+    });
+    world().setLayerCollision(8, 9, false);
+    EXPECT_FALSE(world().layersCollide(9, 8));
+    EXPECT_TRUE(world().layersCollide(0, 9));
+    run(2.0f);
+    EXPECT_LT(object("Ghost").transform().position().y, -5.0f);
+    EXPECT_NEAR(object("Crate").transform().position().y, 0.5f, 0.05f);
+    // Switching the pair back on stops the next faller, and a trigger on a masked layer stays silent.
+    world().setLayerCollision(8, 9, true);
+    ContactLog* log = nullptr;
+    eng::GameObject& t = scene().createObject("Sensor");
+    t.setLayer(8);
+    t.transform().setPosition({10, 0.2f, 0});
+    t.addComponent<eng::BoxCollider2D>().setTrigger(true);
+    log = &t.addComponent<ContactLog>();
+    world().setLayerCollision(8, 9, false);
+    run(0.5f);
+    EXPECT_EQ(log->enters, 0);
+    world().setLayerCollision(8, 9, true);
+    run(0.5f);
+    EXPECT_EQ(log->enters, 1);
+}
+
+TEST_F(QueryTest, OverlapPointAndBoundsFollowShapeScaleAndEnabledFlag) {
+    eng::BoxCollider2D* boxCol = nullptr;
+    build([&](eng::Scene& s) {
+        eng::GameObject& b = place(s, "Room", {10, 0}, 3);
+        b.transform().setLocalScale({2, 1, 1});
+        boxCol = &b.addComponent<eng::BoxCollider2D>(eng::Vec2{1, 1});
+        boxCol->setOffset({0.5f, 0});
+        eng::GameObject& c = place(s, "Coin", {0, 0});
+        c.addComponent<eng::CircleCollider2D>(0.5f).setTrigger(true);
+    });
+    eng::Bounds b = boxCol->bounds();
+    EXPECT_NEAR(b.min.x, 10.0f, 1e-5f);
+    EXPECT_NEAR(b.max.x, 12.0f, 1e-5f);
+    EXPECT_NEAR(b.size().y, 1.0f, 1e-5f);
+    EXPECT_TRUE(b.contains({11.9f, 0.4f}));
+    EXPECT_EQ(world().overlapPoint({11.9f, 0.4f}), boxCol);
+    EXPECT_EQ(world().overlapPoint({9.9f, 0}), nullptr);
+    EXPECT_EQ(world().overlapPoint({11.9f, 0.4f}, ~eng::LayerMask::of(3)), nullptr);
+    EXPECT_NE(world().overlapPoint({0.2f, 0.2f}), nullptr);
+    EXPECT_EQ(world().overlapPoint({0.2f, 0.2f}, eng::LayerMask::kEverything, false), nullptr);
+    boxCol->setEnabled(false);
+    EXPECT_TRUE(boxCol->bounds().empty);
+    EXPECT_FALSE(boxCol->bounds().contains({11, 0}));
+    EXPECT_EQ(world().overlapPoint({11, 0}), nullptr);
+    boxCol->setEnabled(true);
+    EXPECT_EQ(world().overlapPoint({11, 0}), boxCol);
+    // A tween scaling the object is seen by the next query.
+    object("Room").transform().setLocalScale({4, 1, 1});
+    EXPECT_EQ(world().overlapPoint({13.5f, 0}), boxCol);
+}
+
+}  // namespace
