@@ -1,0 +1,67 @@
+#include "advert_overlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/engine.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
+#include "engine/services/adverts.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+
+void AdvertOverlay::create(eng::Engine& engine) {
+    eng::Scene& kept = engine.scenes().persistent();
+    eng::GameObject& root = kept.createObject("AdvertOverlay");
+    root.addComponent<eng::Canvas>().setSortOrder(100000);
+    auto& overlay = root.addComponent<AdvertOverlay>();
+
+    eng::GameObject& panel = kept.createObject("AdPanel", &root);
+    auto& cover = panel.addComponent<eng::UiImage>();
+    cover.setStretchToCanvas(true);
+    cover.setColor(eng::Color::hex(0x2B2340, 0.96f));
+    panel.addComponent<eng::UiRect>(eng::Vec2{1920, 1080});
+
+    eng::GameObject& label = kept.createObject("AdLabel", &panel);
+    label.transform().setLocalPosition({0, 120, 0});
+    label.addComponent<eng::UiRect>(eng::Vec2{1400, 200});
+    auto& text = label.addComponent<eng::UiText>("Advert", 96.0f);
+    text.setColor(eng::Color::hex(0xFFF4D6));
+
+    eng::GameObject& count = kept.createObject("AdCountdown", &panel);
+    count.transform().setLocalPosition({0, -60, 0});
+    count.addComponent<eng::UiRect>(eng::Vec2{1400, 140});
+    auto& countText = count.addComponent<eng::UiText>("", 72.0f);
+    countText.setColor(eng::Color::hex(0xFFD23F));
+
+    eng::GameObject& close = kept.createObject("AdClose", &panel);
+    close.transform().setLocalPosition({820, 400, 0});
+    close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
+    auto* renderer = engine.system<eng::Renderer>();
+    auto& closeImage = close.addComponent<eng::UiImage>(
+        renderer && renderer->textures().hasSprite("panel_close_button") ? renderer->textures().sprite("panel_close_button")
+                                                                         : nullptr);
+    if (!closeImage.sprite()) closeImage.setColor(eng::Color::hex(0xE8423F));
+    close.addComponent<eng::UiButton>().addListener([] {
+        if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->close();
+    });
+
+    overlay.panel = &panel;
+    overlay.countdown = &countText;
+    panel.setActive(false);
+}
+
+void AdvertOverlay::update() {
+    auto* ads = eng::Engine::current().system<eng::Adverts>();
+    bool show = ads && ads->showing();
+    if (panel->activeSelf() != show) panel->setActive(show);
+    if (!show) return;
+    if (ads->showingKind() == eng::AdKind::Rewarded) {
+        countdown->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(ads->secondsLeft()))));
+    } else {
+        countdown->setText("");
+    }
+}

@@ -1,0 +1,228 @@
+#include "game_app.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "advert_overlay.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/fx/fx_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/drawable.h"
+#include "engine/render/renderer.h"
+#include "engine/services/adverts.h"
+#include "engine/services/analytics.h"
+#include "engine/services/data_folder.h"
+#include "engine/services/device_services.h"
+#include "engine/services/stored_settings.h"
+#include "engine/tween/tween_system.h"
+#include "game/scenes/game_build_table.h"
+#include "headless_runner.h"
+#include "script.h"
+
+GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
+
+GameApp::~GameApp() {
+    engine_.reset();
+    if (sdlStarted_) SDL_Quit();
+}
+
+bool GameApp::findAssets(std::string& error) {
+    std::string dir = options_.assetsDir;
+    if (dir.empty()) {
+        // The build puts the assets beside the app folder (build/assets for build/app/rescue-squad);
+        // an installed game keeps them next to the binary.
+        char* base = SDL_GetBasePath();
+        std::string b = base ? base : "./";
+        SDL_free(base);
+        for (const std::string& candidate : {b + "assets", b + "../assets"}) {
+            if (std::ifstream(candidate + "/manifest.txt")) {
+                dir = candidate;
+                break;
+            }
+        }
+        if (dir.empty()) dir = b + "../assets";
+    }
+    return manifest_.load(dir, &error);
+}
+
+namespace {
+
+// The collider the pointer means: of all colliders under it, the one drawn on top.
+eng::GameObject* topColliderAt(eng::Vec2 world) {
+    eng::PhysicsWorld* physics = eng::PhysicsWorld::find();
+    if (!physics) return nullptr;
+    static std::vector<eng::Collider*> hits;
+    if (physics->overlapPointAll(world, hits) == 0) return nullptr;
+    eng::GameObject* best = nullptr;
+    long bestKey = 0;
+    for (eng::Collider* c : hits) {
+        eng::GameObject& go = c->gameObject();
+        long key = -1000000;
+        if (auto* d = go.getComponentInChildren<eng::Drawable>()) {
+            key = eng::Renderer::sortingLayerIndex(d->sortingLayer()) * 100000L + d->orderInLayer();
+        }
+        if (!best || key >= bestKey) {
+            best = &go;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool GameApp::start(std::string& error) {
+    if (options_.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_setenv("ALSOFT_DRIVERS", "null", 0);
+    }
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, options_.headless ? "0" : "1");
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        error = std::string("cannot start SDL: ") + SDL_GetError();
+        return false;
+    }
+    sdlStarted_ = true;
+    if (!findAssets(error)) return false;
+    dataDir_ = eng::DataFolder::resolve(options_.dataDir, &error);
+    if (dataDir_.empty()) return false;
+
+    if (options_.headless || options_.seedGiven) {
+        eng::Random::seed(options_.seed);
+    } else {
+        eng::Random::seed(SDL_GetPerformanceCounter());
+    }
+
+    engine_ = std::make_unique<eng::Engine>(gameBuildTable());
+    eng::Engine& e = *engine_;
+    e.addSystem<eng::Input>();
+    e.addSystem<eng::StoredSettings>(dataDir_);
+    e.addSystem<eng::DeviceServices>(options_.headless ? eng::DeviceServices::Mode::Recording
+                                                       : eng::DeviceServices::Mode::Real);
+    e.addSystem<eng::Analytics>(dataDir_);
+    eng::AdvertsDef ads;
+    ads.provider = *eng::Adverts::parseProvider(options_.ads);
+    e.addSystem<eng::Adverts>(ads);
+    e.addSystem<eng::PhysicsWorld>();
+    e.addSystem<eng::TweenSystem>();
+    e.addSystem<eng::FxSystem>();
+    eng::AudioSystemDef audio;
+    audio.output = options_.headless ? eng::AudioOutput::Silent : eng::AudioOutput::Device;
+    auto& sound = e.addSystem<eng::AudioSystem>(audio);
+    sound.clips().setManifest(&manifest_);
+    eng::RendererOptions ro;
+    ro.headless = options_.headless;
+    ro.width = options_.width;
+    ro.height = options_.height;
+    ro.vsync = !options_.headless;
+    ro.manifest = manifest_;
+    auto& renderer = e.addSystem<eng::Renderer>(std::move(ro));
+    if (!renderer.ok()) {
+        error = renderer.error();
+        return false;
+    }
+    eng::Input::setColliderPicker(&topColliderAt);
+
+    if (!options_.trace.empty()) {
+        if (!trace_.open(options_.trace, error)) return false;
+        wireTrace();
+    }
+    AdvertOverlay::create(e);
+    if (!e.scenes().loadScene(options_.scene)) {
+        error = "there is no scene " + std::to_string(options_.scene);
+        return false;
+    }
+    e.scenes().applyPending();
+    return true;
+}
+
+void GameApp::wireTrace() {
+    eng::Engine& e = *engine_;
+    e.scenes().onSceneLoaded([this](eng::Scene& s) {
+        Trace::Line(trace_, "scene").num("index", s.buildIndex()).str("name", s.name());
+    });
+    e.system<eng::Analytics>()->setListener([this](const eng::Analytics::Event& ev) {
+        Trace::Line(trace_, "event")
+            .str("status", eng::Analytics::statusName(ev.status))
+            .strings("names", ev.names.begin(), ev.names.end());
+    });
+    e.system<eng::Adverts>()->setListener([this](const eng::Adverts::Request& r) {
+        Trace::Line(trace_, "advert").str("type", eng::Adverts::kindName(r.kind)).boolean("shown", r.shown);
+    });
+    e.system<eng::StoredSettings>()->setWriteListener([this](std::string_view key, int32_t value) {
+        Trace::Line(trace_, "pref").str("key", key).num("value", value);
+    });
+    e.system<eng::DeviceServices>()->setListener([this](const eng::DeviceServices::Call& c) {
+        Trace::Line(trace_, "device").str("call", c.name).str("argument", c.argument);
+    });
+    e.system<eng::AudioSystem>()->setListener([this](const eng::AudioEvent& a) {
+        const char* kind = a.kind == eng::AudioEvent::Kind::Started ? "sound"
+                           : a.kind == eng::AudioEvent::Kind::Stopped ? "sound-stop"
+                                                                      : "sound-end";
+        Trace::Line(trace_, kind).str("channel", a.object).str("clip", a.clip).num("volume", a.volume);
+    });
+}
+
+int GameApp::run() {
+    std::string error;
+    std::string scriptText;
+    if (!options_.script.empty()) {
+        std::ifstream in(options_.script);
+        if (!in) {
+            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n", options_.script.c_str());
+            return 1;
+        }
+        std::stringstream ss;
+        ss << in.rdbuf();
+        scriptText = ss.str();
+    }
+    // A malformed script is refused before anything starts.
+    std::optional<Script> script;
+    if (!options_.script.empty()) {
+        script = Script::parse(scriptText, error);
+        if (!script) {
+            std::fprintf(stderr, "rescue-squad: %s: %s\n", options_.script.c_str(), error.c_str());
+            return 1;
+        }
+    }
+    if (!start(error)) {
+        std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
+        return 1;
+    }
+    if (options_.headless || script) {
+        HeadlessRunner runner(*engine_, options_, options_.script);
+        return runner.run(script ? *script : Script{});
+    }
+    return runWindow();
+}
+
+int GameApp::runWindow() {
+    eng::Engine& e = *engine_;
+    auto* input = e.system<eng::Input>();
+    auto* device = e.system<eng::DeviceServices>();
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!e.quitRequested()) {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) {
+            if (ev.type == SDL_QUIT) device->quit();
+            input->handleEvent(ev);
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        e.frame(dt);
+        // Without vsync the loop holds about 60 frames a second on its own.
+        Uint64 spent = SDL_GetPerformanceCounter() - now;
+        double left = 1.0 / 60.0 - spent / freq;
+        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000.0 * 0.9));
+    }
+    return 0;
+}

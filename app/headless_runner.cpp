@@ -1,0 +1,266 @@
+#include "headless_runner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/rect.h"
+#include "engine/render/renderer.h"
+#include "engine/services/analytics.h"
+#include "engine/services/stored_settings.h"
+#include "game/core/game_manager.h"
+#include "trace.h"
+
+HeadlessRunner::HeadlessRunner(eng::Engine& engine, const CommandLine& options, std::string scriptName)
+    : engine_(engine), options_(options), scriptName_(std::move(scriptName)), dt_(1.0f / options.fps) {}
+
+bool HeadlessRunner::frame() {
+    if (quit_) return false;
+    engine_.frame(dt_);
+    if (engine_.quitRequested()) quit_ = true;
+    return !quit_;
+}
+
+bool HeadlessRunner::advance(double seconds) {
+    long n = std::lround(seconds / dt_);
+    for (long i = 0; i < n; ++i) {
+        if (!frame()) return false;
+    }
+    return true;
+}
+
+eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& why) const {
+    std::string_view rest = names;
+    bool anyInactive = false;
+    while (true) {
+        size_t bar = rest.find('|');
+        std::string_view one = rest.substr(0, bar);
+        if (eng::GameObject* go = engine_.scenes().findActive(one)) return go;
+        if (engine_.scenes().find(one)) anyInactive = true;
+        if (bar == std::string_view::npos) break;
+        rest = rest.substr(bar + 1);
+    }
+    why = anyInactive ? "\"" + names + "\" exists but is not active" : "no object named \"" + names + "\"";
+    return nullptr;
+}
+
+bool HeadlessRunner::centreOf(eng::GameObject& go, eng::Vec2& out) const {
+    eng::Rect r;
+    auto* renderer = engine_.system<eng::Renderer>();
+    // Interface items first, then the collider a tap would hit, then whatever is drawn.
+    if (renderer && renderer->screenRect(go, r) && !go.getComponent<eng::Collider>()) {
+        out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        return true;
+    }
+    if (auto* c = go.getComponent<eng::Collider>()) {
+        eng::Bounds b = c->bounds();
+        if (eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, r)) {
+            out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+            return true;
+        }
+    }
+    if (renderer && renderer->screenRect(go, r)) {
+        out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+        return true;
+    }
+    return false;
+}
+
+bool HeadlessRunner::locate(const std::string& names, eng::Vec2& at, std::string& why) const {
+    eng::GameObject* go = resolve(names, why);
+    if (!go) return false;
+    if (!centreOf(*go, at)) {
+        why = "\"" + go->path() + "\" has nothing on screen to press";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+std::string joined(const std::vector<std::string>& w) {
+    std::string s;
+    for (auto& x : w) s += (s.empty() ? "" : " ") + x;
+    return s;
+}
+}  // namespace
+
+bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
+    auto* input = engine_.system<eng::Input>();
+    auto& scenes = engine_.scenes();
+    using Op = Script::Op;
+    switch (c.op) {
+        case Op::Wait:
+            advance(c.number);
+            return true;
+        case Op::UntilScene: {
+            long limit = std::lround(c.within / dt_);
+            for (long i = 0; scenes.active().buildIndex() != static_cast<int>(c.number); ++i) {
+                if (i >= limit || !frame()) {
+                    why = "scene " + std::to_string(static_cast<int>(c.number)) + " did not open within " +
+                          std::to_string(c.within) + " s; scene " + std::to_string(scenes.active().buildIndex()) +
+                          " is open";
+                    return false;
+                }
+            }
+            return true;
+        }
+        case Op::UntilActive: {
+            long limit = std::lround(c.within / dt_);
+            std::string ignored;
+            for (long i = 0; !resolve(c.words[0], ignored); ++i) {
+                if (i >= limit || !frame()) {
+                    why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
+                    return false;
+                }
+            }
+            return true;
+        }
+        case Op::Tap:
+        case Op::Press:
+        case Op::Release: {
+            eng::Vec2 at{static_cast<float>(c.number), static_cast<float>(c.number2)};
+            if (!c.hasPoint && !locate(c.words[0], at, why)) return false;
+            if (c.op != Op::Release) {
+                input->injectPointer(at.x, at.y, true);
+                frame();
+            }
+            if (c.op != Op::Press) {
+                input->injectPointer(at.x, at.y, false);
+                frame();
+            }
+            return true;
+        }
+        case Op::Drag: {
+            eng::Vec2 from, to;
+            if (!locate(c.words[0], from, why) || !locate(c.words[1], to, why)) return false;
+            input->injectPointer(from.x, from.y, true);
+            frame();
+            long n = std::max(1L, std::lround(c.over / dt_));
+            for (long i = 1; i <= n; ++i) {
+                eng::Vec2 p = eng::Vec2::lerp(from, to, static_cast<float>(i) / n);
+                input->injectPointer(p.x, p.y, true);
+                if (!frame()) return true;
+            }
+            input->injectPointer(to.x, to.y, false);
+            frame();
+            return true;
+        }
+        case Op::Key:
+            input->injectKey(c.words[0] == "left" ? eng::Input::Key::Left : eng::Input::Key::Right, c.flag);
+            return true;
+        case Op::SetPref:
+            eng::StoredSettings::setInt(c.words[0], static_cast<int32_t>(c.number));
+            return true;
+        case Op::ExpectScene:
+            if (scenes.active().buildIndex() == static_cast<int>(c.number)) return true;
+            why = "scene " + std::to_string(scenes.active().buildIndex()) + " is open";
+            return false;
+        case Op::ExpectPref: {
+            int32_t v = eng::StoredSettings::getInt(c.words[0]);
+            if (v == static_cast<int32_t>(c.number)) return true;
+            why = "\"" + c.words[0] + "\" is " + std::to_string(v);
+            return false;
+        }
+        case Op::ExpectState: {
+            auto text = GameManager::Instance().fieldText(c.words[0]);
+            if (!text) {
+                why = "GameManager has no field \"" + c.words[0] + "\"";
+                return false;
+            }
+            char* end = nullptr;
+            double want = std::strtod(c.words[1].c_str(), &end);
+            bool numeric = end && *end == '\0' && !c.words[1].empty();
+            if (*text == c.words[1] || (numeric && std::fabs(std::strtod(text->c_str(), nullptr) - want) < 1e-4)) {
+                return true;
+            }
+            why = c.words[0] + " is " + *text;
+            return false;
+        }
+        case Op::ExpectActive: {
+            std::string ignored;
+            bool active = resolve(c.words[0], ignored) != nullptr;
+            if (active == c.flag) return true;
+            why = "\"" + c.words[0] + "\" is " + (active ? "active" : scenes.find(c.words[0]) ? "not active" : "missing");
+            return false;
+        }
+        case Op::ExpectEvent: {
+            auto* analytics = engine_.system<eng::Analytics>();
+            if (analytics && analytics->sent(c.words)) return true;
+            why = "no event \"" + joined(c.words) + "\" was sent";
+            if (analytics && !analytics->events().empty()) {
+                why += "; the last was \"" + joined(analytics->events().back().names) + "\"";
+            }
+            return false;
+        }
+        case Op::Screenshot: {
+            auto* renderer = engine_.system<eng::Renderer>();
+            std::string err;
+            if (renderer && renderer->screenshot(c.words[0], &err)) return true;
+            why = "cannot write the screenshot: " + err;
+            return false;
+        }
+        case Op::Dump:
+            return dump(c.words[0], why);
+    }
+    return true;
+}
+
+bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) {
+        why = "cannot write " + path;
+        return false;
+    }
+    auto* renderer = engine_.system<eng::Renderer>();
+    for (eng::Scene* scene : {&engine_.scenes().active(), &engine_.scenes().persistent()}) {
+        for (auto& o : scene->objects()) {
+            if (o->destroyed()) continue;
+            std::string line = "{\"path\":";
+            Trace::appendQuoted(line, o->path());
+            line += ",\"name\":";
+            Trace::appendQuoted(line, o->name());
+            line += ",\"tag\":";
+            Trace::appendQuoted(line, o->tag());
+            eng::Vec3 p = o->transform().position();
+            char buf[160];
+            std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]", o->layer(),
+                          o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
+            line += buf;
+            eng::Vec2 c;
+            eng::Rect r;
+            bool has = false;
+            if (auto* col = o->getComponent<eng::Collider>()) {
+                eng::Bounds b = col->bounds();
+                has = eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, r);
+            }
+            if (!has && renderer) has = renderer->screenRect(*o, r);
+            if (has) {
+                std::snprintf(buf, sizeof buf, ",\"screen\":[%.1f,%.1f,%.1f,%.1f]", r.x, r.y, r.w, r.h);
+                line += buf;
+            }
+            line += "}\n";
+            std::fputs(line.c_str(), f);
+        }
+    }
+    std::fclose(f);
+    return true;
+}
+
+int HeadlessRunner::run(const Script& script) {
+    const auto& cmds = script.commands();
+    for (size_t i = 0; i < cmds.size(); ++i) {
+        if (quit_) {
+            std::fprintf(stderr, "rescue-squad: %s line %d: the game had quit\n", scriptName_.c_str(), cmds[i].line);
+            return 1;
+        }
+        std::string why;
+        if (!execute(cmds[i], why)) {
+            std::fprintf(stderr, "rescue-squad: %s line %d: %s\n", scriptName_.c_str(), cmds[i].line, why.c_str());
+            return 1;
+        }
+    }
+    return 0;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "command_line.h"
+#include "engine/core/vec2.h"
+#include "script.h"
+
+namespace eng {
+class Engine;
+class GameObject;
+}  // namespace eng
+
+// Plays a script against the running game with a fixed frame time (1 / --fps seconds): advances
+// frames, injects the pointer and keys, checks what it is told to expect. The first failure ends
+// the run with one line on stderr naming the script line and what was found instead.
+class HeadlessRunner {
+public:
+    HeadlessRunner(eng::Engine& engine, const CommandLine& options, std::string scriptName);
+    // 0 when every command passed (or the game quit after the last one), 1 otherwise.
+    int run(const Script& script);
+
+private:
+    // One frame; false once the game has asked to quit.
+    bool frame();
+    bool advance(double seconds);
+    // The first of "a|b|c" that exists and is active; nullptr with `why` set otherwise.
+    eng::GameObject* resolve(const std::string& names, std::string& why) const;
+    bool centreOf(eng::GameObject& go, eng::Vec2& out) const;
+    bool locate(const std::string& names, eng::Vec2& at, std::string& why) const;
+    bool execute(const Script::Command& c, std::string& why);
+    bool dump(const std::string& path, std::string& why) const;
+
+    eng::Engine& engine_;
+    const CommandLine& options_;
+    std::string scriptName_;
+    float dt_;
+    bool quit_ = false;
+};

@@ -1,0 +1,103 @@
+#include "game/scenes/scene_kit.h"
+
+#include "engine/core/engine.h"
+#include "engine/input/collider_button.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_store.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_text.h"
+
+namespace kit {
+
+const eng::Sprite* sprite(std::string_view name) {
+    auto* r = eng::Engine::current().system<eng::Renderer>();
+    return r ? r->textures().sprite(name) : nullptr;
+}
+
+eng::GameObject& camera(eng::Scene& s, float size, eng::Vec3 position) {
+    eng::GameObject& go = s.createObject("Main Camera");
+    go.setTag("MainCamera");
+    go.transform().setPosition(position);
+    go.addComponent<eng::Camera>().setOrthographicSize(size);
+    return go;
+}
+
+eng::GameObject& canvas(eng::Scene& s, std::string name, int sortOrder) {
+    eng::GameObject& go = s.createObject(std::move(name));
+    go.addComponent<eng::Canvas>().setSortOrder(sortOrder);
+    return go;
+}
+
+namespace {
+eng::Vec2 sizeOr(const eng::Sprite* sp, eng::Vec2 size) {
+    if ((size.x > 0 && size.y > 0) || !sp) return size.x > 0 ? size : eng::Vec2{100, 100};
+    return {static_cast<float>(sp->pixelWidth()), static_cast<float>(sp->pixelHeight())};
+}
+}  // namespace
+
+eng::GameObject& image(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
+                       eng::Vec2 position, eng::Vec2 size) {
+    eng::GameObject& go = s.createObject(std::move(name), &parent);
+    go.transform().setLocalPosition({position.x, position.y, 0});
+    const eng::Sprite* sp = sprite(spriteName);
+    go.addComponent<eng::UiRect>(sizeOr(sp, size));
+    go.addComponent<eng::UiImage>(sp);
+    return go;
+}
+
+eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 position,
+                       eng::Vec2 size) {
+    eng::GameObject& go = s.createObject(std::move(name), &parent);
+    go.transform().setLocalPosition({position.x, position.y, 0});
+    go.addComponent<eng::UiRect>(size);
+    go.addComponent<eng::UiImage>().setColor(color);
+    return go;
+}
+
+eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value, eng::Vec2 position,
+                      eng::Vec2 size, float fontPx, eng::Color color) {
+    eng::GameObject& go = s.createObject(std::move(name), &parent);
+    go.transform().setLocalPosition({position.x, position.y, 0});
+    go.addComponent<eng::UiRect>(size);
+    go.addComponent<eng::UiText>(std::move(value), fontPx).setColor(color);
+    return go;
+}
+
+eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
+                        eng::Vec2 position, eng::Vec2 size, std::function<void()> onClick) {
+    eng::GameObject& go = image(s, parent, std::move(name), spriteName, position, size);
+    auto& b = go.addComponent<eng::UiButton>();
+    if (onClick) b.addListener(std::move(onClick));
+    return go;
+}
+
+eng::UiButton& buttonOf(eng::GameObject& go) { return *go.getComponent<eng::UiButton>(); }
+
+eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, std::string sortingLayer, int order) {
+    eng::GameObject& go = s.createObject(std::move(name), parent);
+    go.transform().setLocalPosition(position);
+    auto& r = go.addComponent<eng::SpriteRenderer>(sprite(spriteName));
+    r.setSortingLayer(std::move(sortingLayer));
+    r.setOrderInLayer(order);
+    return go;
+}
+
+eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, std::function<void()> onClick, int order) {
+    eng::GameObject& go = worldSprite(s, parent, std::move(name), spriteName, position, "Default", order);
+    const eng::Sprite* sp = go.getComponent<eng::SpriteRenderer>()->sprite();
+    go.addComponent<eng::BoxCollider2D>(sp ? sp->worldSize() : eng::Vec2{1, 1});
+    auto& b = go.addComponent<eng::ColliderButton>();
+    if (onClick) b.addListener(std::move(onClick));
+    return go;
+}
+
+}  // namespace kit

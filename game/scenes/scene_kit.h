@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/color.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/vec2.h"
+#include "engine/core/vec3.h"
+
+namespace eng {
+struct Sprite;
+class UiButton;
+class UiImage;
+class UiText;
+class SpriteRenderer;
+}  // namespace eng
+
+// Small builders the scene files share, so a scene reads as its layout. Names are the handles of
+// tests and scripts: give every object a field's or an operation's name.
+namespace kit {
+
+// A picture by its stem; nullptr (and the renderer's placeholder) when the game runs without art.
+const eng::Sprite* sprite(std::string_view name);
+
+// The main camera ("Main Camera", tagged "MainCamera"); size is half the view height in world units.
+eng::GameObject& camera(eng::Scene& s, float size = 5.625f, eng::Vec3 position = {0, 0, -10});
+// The interface root with its canvas.
+eng::GameObject& canvas(eng::Scene& s, std::string name = "Canvas", int sortOrder = 0);
+
+// An interface picture at `position` (canvas pixels from the parent's centre); size 0 takes the
+// picture's own size.
+eng::GameObject& image(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
+                       eng::Vec2 position, eng::Vec2 size = {0, 0});
+// A plain coloured rectangle.
+eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 position,
+                       eng::Vec2 size);
+eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value, eng::Vec2 position,
+                      eng::Vec2 size, float fontPx = 56.0f, eng::Color color = eng::Color::hex(0x2B2340));
+// An interface button showing a picture; `onClick` runs on each click.
+eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
+                        eng::Vec2 position, eng::Vec2 size, std::function<void()> onClick);
+eng::UiButton& buttonOf(eng::GameObject& go);
+
+// A world sprite at a world position, sorted by layer and order.
+eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, std::string sortingLayer = "Default", int order = 0);
+// A world object that is a button through a box collider the size of its picture.
+eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, std::function<void()> onClick, int order = 0);
+
+}  // namespace kit

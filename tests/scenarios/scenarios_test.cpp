@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+// Every tests/scenarios/*.txt is a script that the real game binary plays headless from a fresh data
+// folder; it passes when the game exits 0. A first line "# args: ..." adds command-line options;
+// "# expect-exit: N" expects another exit status (the runner's own error cases).
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Scenario {
+    std::string name;
+    fs::path file;
+};
+
+std::vector<Scenario> scenarios() {
+    std::vector<Scenario> out;
+    for (auto& e : fs::directory_iterator(fs::path(RS_SOURCE_DIR) / "tests" / "scenarios")) {
+        if (e.path().extension() == ".txt") out.push_back({e.path().stem().string(), e.path()});
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    return out;
+}
+
+std::string header(const fs::path& file, const std::string& tag) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) {
+        auto at = line.find(tag);
+        if (at != std::string::npos) return line.substr(at + tag.size());
+    }
+    return "";
+}
+
+class ScenarioTest : public testing::TestWithParam<Scenario> {};
+
+TEST_P(ScenarioTest, Plays) {
+    const Scenario& s = GetParam();
+    fs::path work = fs::temp_directory_path() / ("rs-scenario-" + s.name + "-" + std::to_string(::getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    std::string expectExit = header(s.file, "expect-exit:");
+    int wanted = expectExit.empty() ? 0 : std::atoi(expectExit.c_str());
+    std::string cmd = std::string("cd '") + work.string() + "' && '" RS_GAME_BINARY "' --headless --data-dir data" +
+                      " --assets '" RS_ASSETS_DIR "' --script '" + s.file.string() + "' --trace trace.jsonl " +
+                      header(s.file, "args:") + " > out.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    std::ifstream out(work / "out.txt");
+    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(status, wanted) << text;
+    if (status == wanted) fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, testing::ValuesIn(scenarios()),
+                         [](const testing::TestParamInfo<Scenario>& i) { return i.param.name; });
+
+}  // namespace
