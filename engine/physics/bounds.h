@@ -17,7 +17,9 @@ struct Bounds {
     Vec2 size() const { return max - min; }
     Vec2 extents() const { return (max - min) * 0.5f; }
     // Edges included, so a tap exactly on the rim counts.
-    bool contains(Vec2 p) const { return !empty && p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    bool contains(Vec2 p) const {
+        return !empty && p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+    }
     void encapsulate(Vec2 p) {
         if (empty) {
             min = max = p;

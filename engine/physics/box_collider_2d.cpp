@@ -4,7 +4,9 @@
 
 namespace eng {
 
-BoxCollider2D::BoxCollider2D(Vec2 size) : size_(size) { updateCorners(); }
+BoxCollider2D::BoxCollider2D(Vec2 size) : size_(size) {
+    updateCorners();
+}
 
 void BoxCollider2D::setSize(Vec2 s) {
     size_ = s;

@@ -14,7 +14,9 @@ Collider::~Collider() {
     if (native_->world) native_->world->impl_->removeCollider(*this, true);
 }
 
-void Collider::setTrigger(bool on) { isTrigger_ = on; }
+void Collider::setTrigger(bool on) {
+    isTrigger_ = on;
+}
 
 void Collider::setFriction(float f) {
     friction_ = f;
@@ -31,7 +33,9 @@ void Collider::setOffset(Vec2 o) {
     shapeChanged();
 }
 
-void Collider::shapeChanged() { native_->dirty = true; }
+void Collider::shapeChanged() {
+    native_->dirty = true;
+}
 
 Bounds Collider::bounds() const {
     Bounds b;
@@ -52,7 +56,9 @@ Bounds Collider::bounds() const {
     return b;
 }
 
-Rigidbody2D* Collider::attachedRigidbody() const { return native_->attached; }
+Rigidbody2D* Collider::attachedRigidbody() const {
+    return native_->attached;
+}
 
 void Collider::onActivation(bool active) {
     if (active) {

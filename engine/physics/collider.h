@@ -29,7 +29,7 @@ struct ColliderNative;
 //
 // Without a PhysicsWorld in the engine a collider still has its bounds, and nothing else.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }
@@ -50,7 +50,7 @@ public:
     // world has placed the collider (after the next step or query).
     Rigidbody2D* attachedRigidbody() const;
 
-protected:
+  protected:
     Collider();
 
     enum class ShapeKind { Circle, Polygon, Chain, Edges };
@@ -70,7 +70,7 @@ protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     std::unique_ptr<ColliderNative> native_;
     bool isTrigger_ = false;

@@ -2,7 +2,8 @@
 
 namespace eng {
 
-EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, SolidSide side) : points_(std::move(points)), side_(side) {}
+EdgeCollider2D::EdgeCollider2D(std::vector<Vec2> points, SolidSide side)
+    : points_(std::move(points)), side_(side) {}
 
 void EdgeCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);

@@ -13,7 +13,7 @@ namespace eng {
 // segments. SolidSide::Bottom is the same for a ceiling. SolidSide::Both makes separate two-sided segments
 // (walls, thin platforms), at the cost of possible snags where segments meet.
 class EdgeCollider2D : public Collider {
-public:
+  public:
     enum class SolidSide { Top, Bottom, Both };
 
     EdgeCollider2D() = default;
@@ -25,13 +25,15 @@ public:
     SolidSide solidSide() const { return side_; }
     void setSolidSide(SolidSide s);
 
-protected:
-    ShapeKind shapeKind() const override { return side_ == SolidSide::Both ? ShapeKind::Edges : ShapeKind::Chain; }
+  protected:
+    ShapeKind shapeKind() const override {
+        return side_ == SolidSide::Both ? ShapeKind::Edges : ShapeKind::Chain;
+    }
     int pieceCount() const override { return points_.size() >= 2 ? 1 : 0; }
     std::span<const Vec2> piece(int) const override { return points_; }
     bool solidOnTop() const override { return side_ != SolidSide::Bottom; }
 
-private:
+  private:
     std::vector<Vec2> points_;
     SolidSide side_ = SolidSide::Top;
 };

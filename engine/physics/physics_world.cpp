@@ -22,8 +22,12 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 // A kinematic body whose transform jumped further than this in one step is teleported, not driven.
 constexpr float kMaxDriveDistance = 2.0f;
 
-b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 toVec(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 toB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 toVec(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 Vec2 rotate(Vec2 v, float degrees) {
     float r = degrees * kDegToRad;
@@ -48,14 +52,21 @@ Pose poseOf(const Transform& t) {
 }
 
 bool samePose(Vec2 p, float r, Vec2 q, float s) {
-    return std::fabs(p.x - q.x) <= 1e-5f && std::fabs(p.y - q.y) <= 1e-5f && std::fabs(angleDelta(r, s)) <= 1e-4f;
+    return std::fabs(p.x - q.x) <= 1e-5f && std::fabs(p.y - q.y) <= 1e-5f &&
+           std::fabs(angleDelta(r, s)) <= 1e-4f;
 }
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider*>(f->GetUserData().pointer);
+}
 
-int clampLayer(int l) { return l < 0 ? 0 : (l > 31 ? 31 : l); }
+int clampLayer(int l) {
+    return l < 0 ? 0 : (l > 31 ? 31 : l);
+}
 
-float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 // Box2D asserts (and aborts) on polygons whose hull is degenerate: fewer than 3 distinct points, collinear
 // points, or next to no area. This keeps only the strictly convex hull and refuses what Box2D would.
@@ -74,7 +85,8 @@ bool makeSafePolygon(const b2Vec2* in, int n, b2PolygonShape& out) {
     for (int i = 1; i < m; ++i) {  // insertion sort: at most 8 points
         b2Vec2 v = pts[i];
         int j = i;
-        for (; j > 0 && (pts[j - 1].x > v.x || (pts[j - 1].x == v.x && pts[j - 1].y > v.y)); --j) pts[j] = pts[j - 1];
+        for (; j > 0 && (pts[j - 1].x > v.x || (pts[j - 1].x == v.x && pts[j - 1].y > v.y)); --j)
+            pts[j] = pts[j - 1];
         pts[j] = v;
     }
     // Andrew's monotone chain, dropping collinear points.
@@ -214,7 +226,9 @@ void PhysicsWorld::Impl::removeBody(Rigidbody2D& rb, bool forget) {
     }
 }
 
-void PhysicsWorld::Impl::addJoint(WheelJoint2D& j) { joints.push_back(&j); }
+void PhysicsWorld::Impl::addJoint(WheelJoint2D& j) {
+    joints.push_back(&j);
+}
 
 void PhysicsWorld::Impl::removeJoint(WheelJoint2D& j) {
     std::erase(joints, &j);
@@ -365,8 +379,9 @@ void PhysicsWorld::Impl::createBody(Rigidbody2D& rb) {
     BodyNative& bn = *rb.native_;
     Pose p = poseOf(rb.transform());
     b2BodyDef def;
-    def.type = rb.type_ == BodyType::Dynamic ? b2_dynamicBody
-                                             : (rb.type_ == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
+    def.type = rb.type_ == BodyType::Dynamic
+                   ? b2_dynamicBody
+                   : (rb.type_ == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
     def.position = toB2(p.pos);
     def.angle = p.rot * kDegToRad;
     def.linearVelocity = toB2(rb.velocity_);
@@ -419,7 +434,8 @@ void PhysicsWorld::Impl::createJoint(WheelJoint2D& j) {
     if (ba == bb) return;
     Vec2 worldAnchor = j.transform().transformPoint(j.anchor_);
     Vec2 worldConnected = worldAnchor;
-    if (!j.autoAnchor_ && j.connected_) worldConnected = j.connected_->transform().transformPoint(j.connectedAnchor_);
+    if (!j.autoAnchor_ && j.connected_)
+        worldConnected = j.connected_->transform().transformPoint(j.connectedAnchor_);
     b2WheelJointDef def;
     def.bodyA = ba;
     def.bodyB = bb;
@@ -430,7 +446,8 @@ void PhysicsWorld::Impl::createJoint(WheelJoint2D& j) {
     def.enableMotor = j.useMotor_;
     def.motorSpeed = j.motor_.motorSpeed * kDegToRad;
     def.maxMotorTorque = j.motor_.maxMotorTorque;
-    b2LinearStiffness(def.stiffness, def.damping, j.suspension_.frequency, j.suspension_.dampingRatio, ba, bb);
+    b2LinearStiffness(def.stiffness, def.damping, j.suspension_.frequency, j.suspension_.dampingRatio, ba,
+                      bb);
     def.collideConnected = j.enableCollision_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&j);
     jn.joint = static_cast<b2WheelJoint*>(world.CreateJoint(&def));
@@ -461,11 +478,13 @@ void PhysicsWorld::Impl::syncStructure() {
         const Transform& t = c->transform();
         if (!n.dirty) {
             Vec3 ls = t.lossyScale();
-            if (std::fabs(ls.x - n.builtScale.x) > 1e-5f || std::fabs(ls.y - n.builtScale.y) > 1e-5f) n.dirty = true;
+            if (std::fabs(ls.x - n.builtScale.x) > 1e-5f || std::fabs(ls.y - n.builtScale.y) > 1e-5f)
+                n.dirty = true;
             if (n.attached && &n.attached->gameObject() != &c->gameObject()) {
                 Pose self = poseOf(t), body = poseOf(n.attached->transform());
                 Vec2 rel = rotate(self.pos - body.pos, -body.rot);
-                if (!samePose(rel, angleDelta(self.rot, body.rot), n.builtRelPos, n.builtRelRot)) n.dirty = true;
+                if (!samePose(rel, angleDelta(self.rot, body.rot), n.builtRelPos, n.builtRelRot))
+                    n.dirty = true;
             }
         }
         if (n.dirty) {
@@ -595,8 +614,8 @@ void PhysicsWorld::Impl::triggerPass() {
     auto visit = [&](b2Fixture* g, int child) {
         Collider* o = colliderOf(g);
         if (!o || o == self || !participates(*o) || !pairAllowed(*self, *o)) return true;
-        if (b2TestOverlap(selfFixture->GetShape(), selfChild, g->GetShape(), child, selfFixture->GetBody()->GetTransform(),
-                          g->GetBody()->GetTransform())) {
+        if (b2TestOverlap(selfFixture->GetShape(), selfChild, g->GetShape(), child,
+                          selfFixture->GetBody()->GetTransform(), g->GetBody()->GetTransform())) {
             scratchPairs.push_back(makePair(self, o));
         }
         return true;
@@ -618,7 +637,8 @@ void PhysicsWorld::Impl::triggerPass() {
     // Both lists sorted: walk them together for the pairs that began and ended.
     size_t i = 0, j = 0;
     while (i < scratchPairs.size() || j < triggerPairs.size()) {
-        if (j == triggerPairs.size() || (i < scratchPairs.size() && pairLess(scratchPairs[i], triggerPairs[j]))) {
+        if (j == triggerPairs.size() ||
+            (i < scratchPairs.size() && pairLess(scratchPairs[i], triggerPairs[j]))) {
             events.push_back({EventKind::TriggerEnter, scratchPairs[i].a, scratchPairs[i].b});
             ++i;
         } else if (i == scratchPairs.size() || pairLess(triggerPairs[j], scratchPairs[i])) {
@@ -698,9 +718,15 @@ void PhysicsWorld::Impl::send(Collider& self, Collider& other, EventKind kind) {
     for (size_t i = 0; i < targets.size(); ++i) {
         Behaviour* b = targets[i];
         switch (kind) {
-            case EventKind::TriggerEnter: b->onTriggerEnter(other); break;
-            case EventKind::TriggerExit: b->onTriggerExit(other); break;
-            case EventKind::CollisionEnter: b->onCollisionEnter(other); break;
+            case EventKind::TriggerEnter:
+                b->onTriggerEnter(other);
+                break;
+            case EventKind::TriggerExit:
+                b->onTriggerExit(other);
+                break;
+            case EventKind::CollisionEnter:
+                b->onCollisionEnter(other);
+                break;
         }
     }
 }
@@ -729,9 +755,13 @@ PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 PhysicsWorld::PhysicsWorld(Settings settings) : impl_(std::make_unique<Impl>(settings)) {}
 PhysicsWorld::~PhysicsWorld() = default;
 
-PhysicsWorld* PhysicsWorld::find() { return Engine::exists() ? Engine::current().system<PhysicsWorld>() : nullptr; }
+PhysicsWorld* PhysicsWorld::find() {
+    return Engine::exists() ? Engine::current().system<PhysicsWorld>() : nullptr;
+}
 
-Vec2 PhysicsWorld::gravity() const { return toVec(impl_->world.GetGravity()); }
+Vec2 PhysicsWorld::gravity() const {
+    return toVec(impl_->world.GetGravity());
+}
 void PhysicsWorld::setGravity(Vec2 g) {
     impl_->settings.gravity = g;
     impl_->world.SetGravity(toB2(g));
@@ -774,9 +804,11 @@ struct RayCallback : b2RayCastCallback {
 };
 }  // namespace
 
-RaycastHit2D PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask, bool hitTriggers) {
+RaycastHit2D PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                   bool hitTriggers) {
     Vec2 d = direction.normalized();
-    if (!(distance > 0.0f) || d.length() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y)) return {};
+    if (!(distance > 0.0f) || d.length() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+        return {};
     distance = std::min(distance, 1.0e5f);
     impl_->syncStructure();
     RayCallback cb;
@@ -788,7 +820,8 @@ RaycastHit2D PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, 
     return cb.hit;
 }
 
-int PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider*>& out, uint32_t layerMask, bool hitTriggers) {
+int PhysicsWorld::overlapPointAll(Vec2 point, std::vector<Collider*>& out, uint32_t layerMask,
+                                  bool hitTriggers) {
     out.clear();
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) return 0;
     impl_->syncStructure();
@@ -816,9 +849,13 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask, bool hitTri
     return found.empty() ? nullptr : found.front();
 }
 
-int PhysicsWorld::bodyCount() const { return impl_->world.GetBodyCount() - 1; }
+int PhysicsWorld::bodyCount() const {
+    return impl_->world.GetBodyCount() - 1;
+}
 
-void PhysicsWorld::fixedStep(float dt) { impl_->step(dt); }
+void PhysicsWorld::fixedStep(float dt) {
+    impl_->step(dt);
+}
 
 void PhysicsWorld::sceneUnloaded() {
     // Everything of the old scene has left through its components; nothing it owed is delivered.

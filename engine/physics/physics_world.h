@@ -34,7 +34,7 @@ struct RaycastHit2D {
 // Layers 0..31 all collide with each other until setLayerCollision says otherwise; the matrix applies to
 // contacts, triggers alike.
 class PhysicsWorld : public EngineSystem {
-public:
+  public:
     struct Settings {
         Vec2 gravity{0.0f, -9.81f};
         int velocityIterations = 8;
@@ -77,7 +77,7 @@ public:
     // The Box2D side, private to engine/physics (engine/physics/physics_native.h).
     struct Impl;
 
-private:
+  private:
     friend class Collider;
     friend class Rigidbody2D;
     friend class WheelJoint2D;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr size_t kMaxPiece = 8;  // Box2D's b2_maxPolygonVertices
 
-float cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+float cross(Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
 
 float signedArea(const std::vector<Vec2>& p) {
     float a = 0.0f;
@@ -98,7 +100,9 @@ bool triangulate(const std::vector<Vec2>& p, std::vector<std::vector<Vec2>>& out
 
 }  // namespace
 
-PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) { setPoints(std::move(points)); }
+PolygonCollider2D::PolygonCollider2D(std::vector<Vec2> points) {
+    setPoints(std::move(points));
+}
 
 bool PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     points_ = std::move(points);

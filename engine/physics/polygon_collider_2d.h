@@ -12,7 +12,7 @@ namespace eng {
 // convex hull. An outline that encloses no area (fewer than 3 distinct points, all on one line, not
 // finite) is refused: the collider keeps no shape and the reason is printed.
 class PolygonCollider2D : public Collider {
-public:
+  public:
     PolygonCollider2D() = default;
     explicit PolygonCollider2D(std::vector<Vec2> points);
 
@@ -22,12 +22,12 @@ public:
     // Why the last outline was refused or altered; empty when taken as given.
     const std::string& problem() const { return problem_; }
 
-protected:
+  protected:
     ShapeKind shapeKind() const override { return ShapeKind::Polygon; }
     int pieceCount() const override { return static_cast<int>(pieces_.size()); }
     std::span<const Vec2> piece(int i) const override { return pieces_[static_cast<size_t>(i)]; }
 
-private:
+  private:
     std::vector<Vec2> points_;
     std::vector<std::vector<Vec2>> pieces_;
     std::string problem_;

@@ -11,9 +11,12 @@ constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Static: return b2_staticBody;
-        default: return b2_dynamicBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Static:
+            return b2_staticBody;
+        default:
+            return b2_dynamicBody;
     }
 }
 }  // namespace
@@ -169,7 +172,9 @@ float Rigidbody2D::rotation() const {
     return transform().rotation();
 }
 
-bool Rigidbody2D::isAwake() const { return native_->body ? native_->body->IsAwake() : false; }
+bool Rigidbody2D::isAwake() const {
+    return native_->body ? native_->body->IsAwake() : false;
+}
 
 void Rigidbody2D::wakeUp() {
     if (b2Body* b = native_->body) b->SetAwake(true);

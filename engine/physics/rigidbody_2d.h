@@ -40,7 +40,7 @@ enum class ForceMode2D { Force, Impulse };
 //
 // Values set before the body exists in the world (before the scene goes live) are kept and applied then.
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -79,7 +79,9 @@ public:
     RigidbodyConstraints2D constraints() const { return constraints_; }
     // RigidbodyConstraints2D::None frees every axis at once.
     void setConstraints(RigidbodyConstraints2D c);
-    bool freezeRotation() const { return hasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation); }
+    bool freezeRotation() const {
+        return hasConstraint(constraints_, RigidbodyConstraints2D::FreezeRotation);
+    }
     void setFreezeRotation(bool on);
 
     // World pose of the body (the object's origin); the transform's when not simulated yet.
@@ -88,11 +90,11 @@ public:
     bool isAwake() const;
     void wakeUp();
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     std::unique_ptr<BodyNative> native_;
     BodyType type_ = BodyType::Dynamic;

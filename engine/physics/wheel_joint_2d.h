@@ -25,7 +25,7 @@ struct JointSuspension2D {
 // without a Rigidbody2D on its own object it does nothing. No connected body pins the axle to the world;
 // a connected body that is destroyed leaves the joint without one, and inert, until another is set.
 class WheelJoint2D : public Component {
-public:
+  public:
     WheelJoint2D();
     ~WheelJoint2D() override;
 
@@ -53,11 +53,11 @@ public:
     // The wheel's turning speed relative to the body, degrees per second (0 without a joint).
     float jointSpeed() const;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void applyMotor();
     std::unique_ptr<JointNative> native_;

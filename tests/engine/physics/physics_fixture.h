@@ -49,7 +49,7 @@ struct EveryFrame : eng::Behaviour {
 };
 
 class PhysicsTest : public ::testing::Test {
-protected:
+  protected:
     void build(std::function<void(eng::Scene&)> fn) {
         eng::BuildTable t;
         t.add(0, "test", std::move(fn));

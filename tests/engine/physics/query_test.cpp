@@ -35,7 +35,8 @@ TEST_F(QueryTest, RayMaskSkipsTheCastersLayerAndHitsTheNext) {
         EXPECT_NEAR(hit.distance, 3.0f - k.y, 0.02f);
         EXPECT_NEAR(hit.normal.y, 1.0f, 1e-4f);
     }
-    EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.5f, eng::LayerMask::kDefaultRaycastLayers & ~eng::LayerMask::of(8)));
+    EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.5f,
+                                 eng::LayerMask::kDefaultRaycastLayers & ~eng::LayerMask::of(8)));
     EXPECT_FALSE(world().rayCast({0, 3}, {0, 0}, 10.0f));
     EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.0f));
 }

@@ -21,7 +21,9 @@ TEST_F(ShapeTest, OutlinesBox2DWouldAbortOnAreSplitOrRefused) {
         bool accepted;
     } cases[] = {
         {"square", {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}, true},
-        {"clockwise with a straight-through corner", {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0.5f, -0.5f}, {-0.5f, -0.5f}}, true},
+        {"clockwise with a straight-through corner",
+         {{-0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0}, {0.5f, -0.5f}, {-0.5f, -0.5f}},
+         true},
         {"twelve corners", ring(12, 0.5f), true},
         {"L shape", {{0, 0}, {1, 0}, {1, 0.3f}, {0.3f, 0.3f}, {0.3f, 1}, {0, 1}}, true},
         {"bow tie", {{0, 0}, {1, 1}, {1, 0}, {0, 1}}, true},
@@ -43,7 +45,8 @@ TEST_F(ShapeTest, OutlinesBox2DWouldAbortOnAreSplitOrRefused) {
             go.addComponent<eng::Rigidbody2D>();
         });
         EXPECT_EQ(ok, k.accepted);
-        EXPECT_EQ(poly->problem().empty(), k.accepted && std::string(k.what).find("bow tie") == std::string::npos);
+        EXPECT_EQ(poly->problem().empty(),
+                  k.accepted && std::string(k.what).find("bow tie") == std::string::npos);
         run(2.0f);
         float y = object("Piece").transform().position().y;
         if (k.accepted) {

@@ -115,7 +115,8 @@ TEST_F(TriggerTest, CallbacksMayDestroyCreateAndSwitchAnythingMidStep) {
             z.getComponent<eng::Collider>()->setEnabled(spawned % 2 == 0);
             z.getComponent<eng::Collider>()->setEnabled(true);
         };
-        for (int i = 0; i < 10; ++i) box(s, "Crate", {-10.0f + 2.0f * static_cast<float>(i), 4.0f}, {0.8f, 0.8f});
+        for (int i = 0; i < 10; ++i)
+            box(s, "Crate", {-10.0f + 2.0f * static_cast<float>(i), 4.0f}, {0.8f, 0.8f});
     });
     run(4.0f);
     EXPECT_GE(zone->enters, 10);
