@@ -245,7 +245,7 @@ void ParticleSystem::deliverCollisions() {
         const auto& comps = gameObject().components();
         for (size_t c = 0; c < comps.size() && h < hits_.size(); ++c) {
             auto* b = dynamic_cast<Behaviour*>(comps[c].get());
-            if (b && b->isActiveAndEnabled()) b->onParticleCollision(*other);
+            if (b) b->onParticleCollision(*other);
         }
     }
     hits_.clear();

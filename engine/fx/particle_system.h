@@ -87,8 +87,9 @@ class ParticleSystem : public Drawable {
     // Advances by `dt` scaled seconds; touches are looked up through `query` (may be null) and held
     // until deliverCollisions(). Called by the FxSystem.
     void step(float dt, ParticleCollisionQuery* query);
-    // Reports the touches of the last step to every enabled Behaviour of this object, once per object
-    // touched; objects hidden meanwhile are skipped. Called by the FxSystem after all effects stepped.
+    // Reports the touches of the last step to every Behaviour of this object (disabled ones included, as
+    // physics contacts are), once per object touched; objects hidden meanwhile are skipped. Called by the
+    // FxSystem after all effects stepped.
     void deliverCollisions();
 
     void draw(RenderContext& ctx) override;
