@@ -14,7 +14,8 @@
 
 // Every tests/scenarios/*.txt is a script that the real game binary plays headless from a fresh data
 // folder; it passes when the game exits 0. A first line "# args: ..." adds command-line options;
-// "# expect-exit: N" expects another exit status (the runner's own error cases).
+// "# expect-exit: N" expects another exit status and "# expect-output: TEXT" a line of the game's
+// output (the runner's own error cases).
 namespace fs = std::filesystem;
 
 namespace {
@@ -60,7 +61,9 @@ TEST_P(ScenarioTest, Plays) {
     std::ifstream out(work / "out.txt");
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, wanted) << text;
-    if (status == wanted) fs::remove_all(work);
+    std::string wantedText = header(s.file, "expect-output:");
+    if (!wantedText.empty()) EXPECT_NE(text.find(wantedText.substr(1)), std::string::npos) << text;
+    if (!HasFailure()) fs::remove_all(work);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, testing::ValuesIn(scenarios()),

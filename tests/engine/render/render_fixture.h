@@ -74,7 +74,7 @@ private:
 
 // An engine with a headless Renderer and one empty scene, live.
 struct RenderWorld {
-    explicit RenderWorld(AssetManifest m, int w = 1280, int h = 720) {
+    explicit RenderWorld(AssetManifest m, int w = 1280, int h = 720, bool blits = true) {
         BuildTable t;
         t.add(0, "test", [](Scene&) {});
         engine = std::make_unique<Engine>(std::move(t));
@@ -83,6 +83,7 @@ struct RenderWorld {
         o.width = w;
         o.height = h;
         o.manifest = std::move(m);
+        o.softwareBlits = blits;
         renderer = &engine->addSystem<Renderer>(std::move(o));
         engine->scenes().loadScene(0);
         engine->scenes().applyPending();

@@ -65,7 +65,8 @@ TEST(RendererSorting, EveryCameraDrawsTheWorld) {
     EXPECT_EQ(log.size(), 2u);
 }
 
-class RendererPixels : public ::testing::Test {
+// Both drawing paths: blits (software) and batched geometry (what a GPU gets).
+class RendererPixels : public ::testing::TestWithParam<bool> {
 protected:
     void SetUp() override {
         assets.picture("red", 16, 16, 0xFF0000, 0xFF0000);
@@ -87,8 +88,8 @@ protected:
     AssetDir assets;
 };
 
-TEST_F(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
-    RenderWorld w(assets.manifest());
+TEST_P(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
     ASSERT_TRUE(w.renderer->ok()) << w.renderer->error();
     w.camera(5.0f, {0.0f, 0.0f});
     // 2 x 2 units at (3, 1): 72 px a unit at 720 px for 10 units, so x 784..928, y 216..360 on screen.
@@ -106,8 +107,8 @@ TEST_F(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(p.rgb(640, 360), 0x0000FFu);
 }
 
-TEST_F(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
-    RenderWorld w(assets.manifest(), 800, 800);
+TEST_P(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
+    RenderWorld w(assets.manifest(), 800, 800, GetParam());
     w.camera(5.0f);
     sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f});
     Picture p = shot(w);
@@ -119,8 +120,8 @@ TEST_F(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
     EXPECT_EQ(p.rgb(400 + 50, 400), 0x0000FFu);
 }
 
-TEST_F(RendererPixels, TextureOffsetWrapsThePicture) {
-    RenderWorld w(assets.manifest());
+TEST_P(RendererPixels, TextureOffsetWrapsThePicture) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
     w.camera(5.0f);
     auto& s = sprite(w, "halves", {0.0f, 0.0f}, {4.0f, 4.0f});  // x 496..784 on screen
     Picture plain = shot(w);
@@ -135,8 +136,8 @@ TEST_F(RendererPixels, TextureOffsetWrapsThePicture) {
     EXPECT_EQ(flipped.rgb(520, 360), 0xFF0000u);
 }
 
-TEST_F(RendererPixels, MasksClipSpritesThatInteractWithThem) {
-    RenderWorld w(assets.manifest());
+TEST_P(RendererPixels, MasksClipSpritesThatInteractWithThem) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
     w.camera(5.0f);
     // Mask over the left half of the 4-unit sprite (world x -2..0).
     GameObject& m = w.scene().createObject("mask");
@@ -165,17 +166,17 @@ TEST_F(RendererPixels, MasksClipSpritesThatInteractWithThem) {
     EXPECT_EQ(shot(w).rgb(560, 360), 0x0000FFu);
 }
 
-TEST_F(RendererPixels, SpritesSharingATextureGoInOneCall) {
-    RenderWorld w(assets.manifest());
+TEST_P(RendererPixels, SpritesSharingATextureGoInOneCall) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
     w.camera(5.0f);
     for (int i = 0; i < 50; ++i) sprite(w, "red", {i * 0.1f - 2.5f, 0.0f}, {0.5f, 0.5f});
     w.frame();
-    // The background fill and the sprites.
-    EXPECT_EQ(w.renderer->drawCalls(), 2);
+    // The background fill and the sprites (one blit each on the software path).
+    EXPECT_EQ(w.renderer->drawCalls(), GetParam() ? 51 : 2);
 }
 
-TEST_F(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
-    RenderWorld w(assets.manifest());
+TEST_P(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
     w.camera(5.0f, {1.0f, 0.0f});
     sprite(w, "red", {1.0f, 0.0f}, {2.0f, 1.0f});
     Rect r;
@@ -186,6 +187,9 @@ TEST_F(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
     EXPECT_NEAR(r.h, 72, 0.01);
     EXPECT_FALSE(w.renderer->screenRect(*w.scene().find("Main Camera"), r));
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, RendererPixels, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Blits" : "Geometry"; });
 
 TEST(TextureStore, MissingPictureGetsOnePlaceholderAndOneMessage) {
     AssetDir assets;

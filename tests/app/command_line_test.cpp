@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "command_line.h"
+#include "script.h"
+
+namespace {
+
+struct BadArgs {
+    std::vector<std::string> args;
+    const char* mentions;
+};
+
+TEST(CommandLine, RefusesBadOptionsNamingThem) {
+    const BadArgs cases[] = {
+        {{"--fly"}, "unknown option \"--fly\""},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "x1"}, "--seed wants a whole number"},
+        {{"--size", "1280"}, "--size wants WIDTHxHEIGHT"},
+        {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT"},
+        {{"--fps", "0"}, "--fps wants a number"},
+        {{"--scene", "-1"}, "--scene wants a build index"},
+        {{"--ads", "lots"}, "--ads wants house, none or reward-instant"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(CommandLine::parse(c.args, error)) << c.args[0];
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    std::string error;
+    auto c = CommandLine::parse({"--headless", "--data-dir", "d", "--assets", "a", "--seed", "7", "--size", "640x360",
+                                 "--fps", "30", "--scene", "4", "--script", "s.txt", "--trace", "t.jsonl", "--ads",
+                                 "none"},
+                                error);
+    ASSERT_TRUE(c) << error;
+    EXPECT_TRUE(c->headless);
+    EXPECT_EQ(c->dataDir, "d");
+    EXPECT_EQ(c->seed, 7u);
+    EXPECT_EQ(c->width, 640);
+    EXPECT_EQ(c->height, 360);
+    EXPECT_EQ(c->fps, 30);
+    EXPECT_EQ(c->scene, 4);
+    EXPECT_EQ(c->ads, "none");
+}
+
+TEST(Script, MalformedLinesAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"wait\n", "line 1: wait wants a number of seconds"},
+        {"# fine\nwait -1\n", "line 2: wait wants a number of seconds"},
+        {"until scene x\n", "until scene wants a build index"},
+        {"until active A within\n", "until takes an optional 'within S' only"},
+        {"tap 10 x\n", "tap wants NAME or X Y"},
+        {"drag a b\n", "drag wants 'NAME to NAME [over S]'"},
+        {"key up down\n", "key wants 'left|right down|up'"},
+        {"set pref K 4000000000\n", "a stored value is a 32-bit integer"},
+        {"expect active A maybe\n", "expect active wants NAME yes|no"},
+        {"expect event\n", "expect event wants one to three names"},
+        {"jump\n", "unknown command \"jump\""},
+    };
+    for (auto [text, mentions] : cases) {
+        std::string error;
+        EXPECT_FALSE(Script::parse(text, error)) << text;
+        EXPECT_NE(error.find(mentions), std::string::npos) << error;
+    }
+}
+
+TEST(Script, ParsesTheWholeLanguage) {
+    std::string error;
+    auto s = Script::parse(
+        "wait 1.5 # a comment\n\nuntil scene 7 within 10\nuntil active Hand\ntap play|forLevel\ntap 100 200\n"
+        "press Gas\nrelease Gas\ndrag A to B over 2\nkey left down\nset pref Volume 0\nexpect scene 0\n"
+        "expect pref Volume 0\nexpect state loading 18\nexpect active Hand yes\nexpect event Mode_Selection x\n"
+        "screenshot a.png\ndump d.jsonl\n",
+        error);
+    ASSERT_TRUE(s) << error;
+    ASSERT_EQ(s->commands().size(), 17u);
+    EXPECT_EQ(s->commands()[1].within, 10);
+    EXPECT_EQ(s->commands()[3].words[0], "play|forLevel");
+    EXPECT_TRUE(s->commands()[4].hasPoint);
+    EXPECT_EQ(s->commands()[7].over, 2);
+    EXPECT_EQ(s->commands()[14].words.size(), 2u);
+}
+
+// Two runs of the real game on one data folder: what the first stores, the second reads.
+TEST(Runner, StoredSettingsSurviveBetweenRuns) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-runner-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    std::ofstream(dir / "write.txt") << "set pref RunnerCheck 41\n";
+    std::ofstream(dir / "read.txt") << "expect pref RunnerCheck 41\nexpect pref Untouched 0\n";
+    auto play = [&](const char* script) {
+        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
+                                      "' --data-dir '") +
+                          (dir / "data").string() + "' --script '" + (dir / script).string() + "' 2>&1";
+        int rc = std::system(cmd.c_str());
+        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+    };
+    EXPECT_EQ(play("write.txt"), 0);
+    EXPECT_EQ(play("read.txt"), 0);
+    fs::remove_all(dir);
+}
+
+}  // namespace
