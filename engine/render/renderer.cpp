@@ -101,7 +101,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     Screen::setSize(w, h);
     textures_ = std::make_unique<TextureStore>(sdlRenderer_, options_.manifest);
     texts_ = std::make_unique<TextCache>(sdlRenderer_, fontPath(options_.manifest));
-    batch_ = std::make_unique<SpriteBatch>(sdlRenderer_);
+    batch_ = std::make_unique<SpriteBatch>(sdlRenderer_, options_.softwareBlits);
     drawables_.reserve(1024);
     sorted_.reserve(1024);
     overlays_.reserve(16);

@@ -30,6 +30,9 @@ struct RendererOptions {
     int height = 720;
     std::string title = "Rescue Squad";
     bool vsync = true;
+    // On the software renderer, sprites go one blit each (about 3x faster there than its triangles);
+    // false keeps the batched geometry everywhere.
+    bool softwareBlits = true;
     // Where pictures and the font come from (copied). Empty: every sprite is a placeholder, no text.
     AssetManifest manifest;
 };

@@ -29,9 +29,25 @@ int wrapPieces(float offset, float out[2][4]) {
 }
 }  // namespace
 
-SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+SpriteBatch::SpriteBatch(SDL_Renderer* renderer, bool allowBlits) : renderer_(renderer) {
     vertices_.reserve(4096);
     indices_.reserve(6144);
+    SDL_RendererInfo info{};
+    // SDL's software triangle filler is about three times slower than its rotating blitter for the
+    // same quads, so there sprites go one SDL_RenderCopyExF each; GPUs get the batched geometry.
+    if (allowBlits && SDL_GetRendererInfo(renderer, &info) == 0) blitSprites_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+void SpriteBatch::blit(SDL_Texture* tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle,
+                       bool flipH, bool flipV, SDL_Color c) {
+    flush();
+    if (clipEmpty_) return;
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
 }
 
 void SpriteBatch::setTransform(float scaleX, float scaleY, float offsetX, float offsetY) {
@@ -124,6 +140,23 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
                 if (d.flipY) f = 1.0f - f;
                 return sv1 - (sv1 - sv0) * f;
             };
+            if (blitSprites_) {
+                float lx = x0 + (qx0 + qx1) * 0.5f * w;
+                float ly = y0 + (qy0 + qy1) * 0.5f * h;
+                Vec2 c = map({d.position.x + lx * cs - ly * sn, d.position.y + lx * sn + ly * cs});
+                float ua = texU(qx0), ub = texU(qx1), va = texV(qy0), vb = texV(qy1);
+                SDL_Rect src{static_cast<int>(std::lround(std::min(ua, ub) * tw)),
+                             static_cast<int>(std::lround(std::min(va, vb) * th)),
+                             static_cast<int>(std::lround(std::fabs(ub - ua) * tw)),
+                             static_cast<int>(std::lround(std::fabs(vb - va) * th))};
+                if (src.w <= 0 || src.h <= 0) continue;
+                // Mirrored where screen direction and texture direction disagree.
+                bool flipH = ((qx1 - qx0) * w * sx_ > 0.0f) != (ub > ua);
+                bool flipV = ((qy1 - qy0) * h * sy_ > 0.0f) != (vb > va);
+                blit(tex.handle, c, std::fabs((qx1 - qx0) * w * sx_), std::fabs((qy1 - qy0) * h * sy_), src,
+                     -d.rotation, flipH, flipV, col);
+                continue;
+            }
             const float fx[4] = {qx0, qx1, qx1, qx0};
             const float fy[4] = {qy0, qy0, qy1, qy1};
             Vec2 corners[4];
@@ -172,6 +205,22 @@ void SpriteBatch::drawLine(std::span<const Vec2> points, float width, Color colo
 }
 
 void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
+    // Software triangles are slow on big areas: plain fills, and a gradient as thin bands, are not.
+    if (top == bottom || blitSprites_) {
+        flush();
+        if (clipEmpty_) return;
+        const int bands = top == bottom ? 1 : std::max(1, static_cast<int>(r.h / 4.0f));
+        for (int i = 0; i < bands; ++i) {
+            SDL_Color c = toSdl(Color::lerp(top, bottom, (i + 0.5f) / static_cast<float>(bands)));
+            float y0 = r.y + r.h * static_cast<float>(i) / static_cast<float>(bands);
+            float y1 = r.y + r.h * static_cast<float>(i + 1) / static_cast<float>(bands);
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_FRect f{r.x, y0, r.w, y1 - y0};
+            SDL_RenderFillRectF(renderer_, &f);
+        }
+        ++drawCalls_;
+        return;
+    }
     use(nullptr);
     SDL_Color ct = toSdl(top), cb = toSdl(bottom);
     int base = static_cast<int>(vertices_.size());
@@ -184,4 +233,3 @@ void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
 }
 
 }  // namespace eng
-

@@ -12,11 +12,12 @@
 namespace eng {
 
 // Collects quads and polygons in SDL_Vertex form and sends every run that shares a texture (and a clip
-// rectangle) to SDL_RenderGeometry in one call. Coordinates go through an affine map
+// rectangle) to SDL_RenderGeometry in one call. On the software renderer sprites are blitted instead. Coordinates go through an affine map
 // screen = (x * scaleX + offsetX, y * scaleY + offsetY), set per camera or canvas.
 class SpriteBatch : public RenderContext {
 public:
-    explicit SpriteBatch(SDL_Renderer* renderer);
+    // `allowBlits`: blit sprites when the renderer is the software one.
+    SpriteBatch(SDL_Renderer* renderer, bool allowBlits);
 
     // Maps world units to screen pixels; flushes what was queued under the previous map.
     void setTransform(float scaleX, float scaleY, float offsetX, float offsetY);
@@ -37,6 +38,8 @@ public:
 private:
     void use(SDL_Texture* t);
     void quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4], const float v[4], SDL_Color c);
+    void blit(SDL_Texture* tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle, bool flipH,
+              bool flipV, SDL_Color c);
     Vec2 map(Vec2 p) const { return {p.x * sx_ + tx_, p.y * sy_ + ty_}; }
 
     SDL_Renderer* renderer_;
@@ -45,6 +48,7 @@ private:
     std::vector<int> indices_;
     float sx_ = 1.0f, sy_ = 1.0f, tx_ = 0.0f, ty_ = 0.0f;
     bool clipEmpty_ = false;
+    bool blitSprites_ = false;
     int drawCalls_ = 0;
 };
 
