@@ -8,5 +8,15 @@ class Scene;
 
 // One builder a scene: each creates the scene's objects and wires its scripts' fields.
 void buildShowcase(eng::Scene& s);
+void buildMainMenu(eng::Scene& s);              // 0
+void buildVehicleSelection(eng::Scene& s);      // 1
+void buildMissionHub(eng::Scene& s);            // 5
+void buildFireTruckMission(eng::Scene& s);      // 6
+void buildLoading(eng::Scene& s);               // 7
+void buildLevelGrids(eng::Scene& s);            // 8
+void buildVehicleAssembly(eng::Scene& s);       // 15
+void buildVehicleWash(eng::Scene& s);           // 16
+void buildGameplaySelection(eng::Scene& s);     // 18
+
 // A plain screen for a scene that is not built yet: says what is coming and offers a way back.
 void buildStandIn(eng::Scene& s, const std::string& title, int backTarget);

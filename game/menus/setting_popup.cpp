@@ -1,0 +1,244 @@
+#include "game/menus/setting_popup.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "engine/services/adverts.h"
+#include "engine/services/device_services.h"
+#include "engine/services/stored_settings.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/core/stored_keys.h"
+
+using eng::StoredSettings;
+
+namespace {
+SoundManager& sound() { return *SoundManager::instance; }
+
+void setVolume(eng::AudioSource* s, float v) {
+    if (s) s->setVolume(v);
+}
+
+void click(eng::AudioSource* channel) {
+    if (SoundManager::instance && channel) channel->playOneShot(sound().buttonClick);
+}
+
+void showImage(eng::UiButton* button, const eng::Sprite* picture) {
+    if (!button) return;
+    if (auto* img = button->gameObject().getComponent<eng::UiImage>()) img->setSprite(picture);
+}
+}  // namespace
+
+eng::AudioSource* SettingPopup::music() const {
+    return BGSound ? BGSound->getComponent<eng::AudioSource>() : nullptr;
+}
+
+void SettingPopup::awake() { BGSound = eng::Engine::current().scenes().find("BgS"); }
+
+void SettingPopup::start() {
+    i = scene().buildIndex();
+    if (eng::AudioSource* m = music()) {
+        eng::AudioClip* clip = Bg1;
+        if (i != 0) {
+            clip = gameplay.empty() ? nullptr
+                                    : gameplay[static_cast<size_t>(eng::Random::range(0, static_cast<int>(gameplay.size())))];
+        }
+        m->setClip(clip);
+        m->setLoop(true);
+        if (clip) m->play();
+    }
+    GameManager::Instance().ForUI = false;
+    if (StoredSettings::getInt(keys::IsFirstTime) != 1) {
+        StoredSettings::setInt(keys::IsFirstTime, 1);
+        StoredSettings::setInt(keys::Music, 1);
+        StoredSettings::setInt(keys::Volume, 1);
+        StoredSettings::setInt(keys::vibration, 1);
+        soundV = 5;
+        musicV = 5;
+    }
+    if (SoundManager* sm = SoundManager::instance) {
+        setVolume(sm->effectSource2, 1.0f);
+        setVolume(sm->effectSource, 0.5f);
+        setVolume(sm->loopSource, 0.5f);
+    }
+    setVolume(music(), 0.5f);
+}
+
+void SettingPopup::countAdvert() {
+    GameManager& gm = GameManager::Instance();
+    gm.manageAds += 1;
+    if (gm.manageAds > 0 && gm.manageAds % 2 == 0) {
+        if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->showInterstitial();
+    }
+}
+
+void SettingPopup::settingPanelOpen() {
+    GameManager& gm = GameManager::Instance();
+    if (gm.ForUI) return;
+    if (SoundManager::instance) click(sound().effectSource2);
+    if (SettingPanelPopup) SettingPanelPopup->setActive(true);
+    gm.ForUI = gm.ForPause = gm.ForEscape = true;
+    if (SoundManager* sm = SoundManager::instance) {
+        for (eng::AudioSource* s : {sm->loopSource, sm->loopSource2, sm->loopSource3, sm->loopSource4, sm->effectSource,
+                                    sm->effectSource2, sm->effectSource3}) {
+            setVolume(s, 0.0f);
+        }
+    }
+    setVolume(music(), 0.0f);
+    countAdvert();
+    eng::Time::setTimeScale(0.0f);
+}
+
+void SettingPopup::settingPanelClose() {
+    GameManager& gm = GameManager::Instance();
+    if (SoundManager::instance) click(sound().effectSource2);
+    gm.ForPause = false;
+    float v = StoredSettings::getInt(keys::Volume) == 1 ? 0.5f : 0.0f;
+    if (SoundManager* sm = SoundManager::instance) {
+        for (eng::AudioSource* s : {sm->loopSource, sm->loopSource2, sm->loopSource3, sm->loopSource4, sm->effectSource,
+                                    sm->effectSource2, sm->effectSource3}) {
+            setVolume(s, v);
+        }
+    }
+    setVolume(music(), v);
+    gm.ForUI = gm.ForEscape = false;
+    if (SettingPanelPopup) SettingPanelPopup->setActive(false);
+    eng::Time::setTimeScale(1.0f);
+}
+
+void SettingPopup::VolumeBtn() {
+    SoundManager* sm = SoundManager::instance;
+    if (sm) click(sm->effectSource);
+    if (StoredSettings::getInt(keys::Volume) == 1) {
+        showImage(VolumeButton, VolumeOff);
+        StoredSettings::setInt(keys::Volume, 0);
+        if (sm) {
+            setVolume(sm->effectSource, 0.0f);
+            setVolume(sm->effectSource2, 0.0f);
+            setVolume(sm->loopSource, 0.0f);
+        }
+    } else {
+        StoredSettings::setInt(keys::Volume, 1);
+        if (sm) {
+            setVolume(sm->effectSource, 0.5f);
+            setVolume(sm->effectSource2, 0.5f);
+        }
+        showImage(VolumeButton, VolumeOn);
+    }
+}
+
+void SettingPopup::MusicBtn() {
+    if (SoundManager::instance) click(sound().effectSource);
+    if (StoredSettings::getInt(keys::Music) == 1) {
+        showImage(MusicButton, MusicOff);
+        StoredSettings::setInt(keys::Music, 0);
+        setVolume(music(), 0.0f);
+    } else {
+        StoredSettings::setInt(keys::Music, 1);
+        setVolume(music(), 0.5f);
+        showImage(MusicButton, MusicOn);
+    }
+}
+
+void SettingPopup::Vibration_On() {
+    if (SoundManager::instance) click(sound().effectSource);
+    if (StoredSettings::getInt(keys::vibration) == 1) {
+        StoredSettings::setInt(keys::vibration, 0);
+    } else {
+        StoredSettings::setInt(keys::vibration, 1);
+        if (auto* device = eng::Engine::current().system<eng::DeviceServices>()) device->vibrate();
+    }
+}
+
+void SettingPopup::OnSliderChangeVolume(float value) {
+    if (SoundManager* sm = SoundManager::instance) {
+        setVolume(sm->effectSource, value / 10.0f);
+        setVolume(sm->effectSource2, value / 10.0f);
+        setVolume(sm->loopSource, value / 10.0f);
+    }
+    soundV = static_cast<int>(value);
+}
+
+void SettingPopup::OnSliderChangeMusic(float value) {
+    setVolume(music(), value / 10.0f);
+    musicV = static_cast<int>(value);
+}
+
+void SettingPopup::leaving(bool tutorialToo) {
+    GameManager& gm = GameManager::Instance();
+    gm.ForPause = gm.ForUI = gm.ForEscape = false;
+    if (tutorialToo) gm.ForTutorial = false;
+    eng::Tween::killAll();
+    // The panel holds the time scale at 0 while it is open; a scene left from it must not open frozen,
+    // and the delayed leaves below count scaled time, so time runs again from the press.
+    eng::Time::setTimeScale(1.0f);
+}
+
+void SettingPopup::HomeBtn() {
+    leaving(true);
+    if (SoundManager::instance) click(sound().effectSource2);
+    GameManager::Instance().loading = 0;
+    countAdvert();
+    eng::Engine::current().scenes().loadScene(0);
+}
+
+void SettingPopup::final_home_btn() { HomeBtn(); }
+
+void SettingPopup::SelectionScene() {
+    leaving(true);
+    GameManager::Instance().loading = 2;
+    invoke(&SettingPopup::waitingforSound, 0.25f);
+}
+
+void SettingPopup::ModeSelection() {
+    leaving(true);
+    if (SoundManager::instance) click(sound().effectSource2);
+    GameManager::Instance().loading = 0;
+    eng::Engine::current().scenes().loadScene("ModeSelection");
+}
+
+void SettingPopup::ForMode() {
+    leaving(false);
+    eng::Engine::current().scenes().loadScene("ModeSelection");
+}
+
+void SettingPopup::ForBack() {
+    leaving(false);
+    if (SoundManager::instance) click(sound().effectSource2);
+    GameManager::Instance().loading = 1;
+    invoke(&SettingPopup::waitingforSound2, 0.15f);
+}
+
+void SettingPopup::nextforload() {
+    leaving(false);
+    invoke(&SettingPopup::waitingforSound2, 0.15f);
+}
+
+void SettingPopup::next() {
+    leaving(false);
+    if (SoundManager::instance) click(sound().effectSource);
+    if (set_btn_main) set_btn_main->setActive(false);
+    waitingforSound();
+}
+
+void SettingPopup::re() {
+    leaving(false);
+    eng::Engine::current().scenes().reloadActive();
+    countAdvert();
+}
+
+void SettingPopup::waitingforSound() {
+    if (SoundManager::instance) click(sound().effectSource);
+    eng::Engine::current().scenes().loadScene(1);
+}
+
+void SettingPopup::waitingforSound2() { eng::Engine::current().scenes().loadScene(GameManager::Instance().loading); }
+
+void SettingPopup::next_active() {
+    if (set_btn_main) set_btn_main->setActive(false);
+    if (next_btn) next_btn->setActive(true);
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+namespace eng {
+class AudioClip;
+class AudioSource;
+class UiButton;
+class UiSlider;
+struct Sprite;
+}  // namespace eng
+class dinoControl;
+
+// The settings and pause panel every scene carries: starts the music and the channels' volumes,
+// pauses while open (time scale 0, GameManager.ForPause), holds the sound, music and vibration
+// switches and the two volume sliders, and the buttons that leave the scene from the panel.
+class SettingPopup : public eng::Behaviour {
+public:
+    eng::AudioClip* Bg1 = nullptr;
+    std::vector<eng::AudioClip*> gameplay;
+    int buildIndex = 0;
+    eng::GameObject* SettingPanelPopup = nullptr;
+    dinoControl* cont = nullptr;
+    eng::GameObject* set_btn_main = nullptr;
+    eng::GameObject* next_btn = nullptr;
+    eng::UiButton* MusicButton = nullptr;
+    const eng::Sprite* MusicOn = nullptr;
+    const eng::Sprite* MusicOff = nullptr;
+    eng::UiButton* VolumeButton = nullptr;
+    eng::UiSlider* ForVolume = nullptr;
+    const eng::Sprite* VolumeOn = nullptr;
+    const eng::Sprite* VolumeOff = nullptr;
+    eng::UiButton* VibrationButton = nullptr;
+    eng::UiSlider* ForBgs = nullptr;
+    int soundV = 0;
+    int musicV = 0;
+    eng::GameObject* BGSound = nullptr;
+    eng::GameObject* Rateus = nullptr;
+    int i = 0;
+
+    void awake() override;
+    void start() override;
+
+    void settingPanelOpen();
+    void settingPanelClose();
+    void VolumeBtn();
+    void MusicBtn();
+    void Vibration_On();
+    void OnSliderChangeVolume(float value);
+    void OnSliderChangeMusic(float value);
+    void HomeBtn();
+    void final_home_btn();
+    void re();
+    void ModeSelection();
+    void ForMode();
+    void ForBack();
+    void nextforload();
+    void next();
+    void SelectionScene();
+    void waitingforSound();
+    void waitingforSound2();
+    void next_active();
+
+private:
+    eng::AudioSource* music() const;
+    // The flags every leaving button clears, and the kill of all tweens.
+    void leaving(bool tutorialToo);
+    // Adds one to the panel's advert counter; an interstitial on every second count.
+    void countAdvert();
+};

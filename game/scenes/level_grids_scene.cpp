@@ -1,0 +1,3 @@
+#include "game/scenes/scene_builders.h"
+
+void buildLevelGrids(eng::Scene& s) { buildStandIn(s, "Level grids", 0); }

@@ -1,0 +1,127 @@
+#include "game/scenes/scene_basics.h"
+
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
+#include "game/core/sound_manager.h"
+#include "game/menus/setting_popup.h"
+#include "game/scenes/scene_kit.h"
+
+namespace {
+
+eng::AudioSource& channel(eng::Scene& s, eng::GameObject& parent, const char* name, bool loop, float volume) {
+    eng::GameObject& go = s.createObject(name, &parent);
+    auto& src = go.addComponent<eng::AudioSource>();
+    src.setLoop(loop);
+    src.setVolume(volume);
+    return src;
+}
+
+eng::UiSlider& slider(eng::Scene& s, eng::GameObject& parent, const char* name, eng::Vec2 at) {
+    eng::GameObject& track = kit::image(s, parent, name, "panel_slider_background", at, {560, 80});
+    eng::GameObject& fill = kit::image(s, track, "Fill", "panel_slider_fill", {0, 0}, {560, 80});
+    auto* fillImage = fill.getComponent<eng::UiImage>();
+    fillImage->setFillMethod(eng::UiImage::Fill::Horizontal);
+    fillImage->setRaycastTarget(false);
+    eng::GameObject& handle = kit::image(s, track, "Handle", "panel_slider_handle", {0, 0}, {144, 144});
+    handle.getComponent<eng::UiImage>()->setRaycastTarget(false);
+    auto& sl = track.addComponent<eng::UiSlider>();
+    sl.fillImage = fillImage;
+    sl.handle = &handle;
+    sl.setMinValue(0);
+    sl.setMaxValue(10);
+    sl.setValueWithoutNotify(5);
+    return sl;
+}
+
+}  // namespace
+
+SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
+    SceneBasics basics;
+
+    eng::GameObject& soundGo = s.createObject("SoundManager");
+    auto& sm = soundGo.addComponent<SoundManager>();
+    sm.effectSource = &channel(s, soundGo, "effectSource", false, 0.5f);
+    sm.effectSource2 = &channel(s, soundGo, "effectSource2", false, 1.0f);
+    sm.effectSource3 = &channel(s, soundGo, "effectSource3", false, 0.5f);
+    sm.effectSource4 = &channel(s, soundGo, "effectSource4", false, 1.0f);
+    sm.loopSource = &channel(s, soundGo, "loopSource", true, 0.5f);
+    sm.loopSource2 = &channel(s, soundGo, "loopSource2", true, 0.5f);
+    sm.loopSource3 = &channel(s, soundGo, "loopSource3", true, 0.5f);
+    sm.loopSource4 = &channel(s, soundGo, "loopSource4", true, 0.5f);
+    sm.loadClips();
+    basics.sound = &sm;
+
+    eng::GameObject& music = s.createObject("BgS");
+    music.addComponent<eng::AudioSource>().setLoop(true);
+
+    eng::GameObject& ui = kit::canvas(s, "SettingCanvas", 50);
+    basics.canvas = &ui;
+    eng::GameObject& popupGo = s.createObject("SettingPopup", &ui);
+    auto& p = popupGo.addComponent<SettingPopup>();
+    basics.panel = &p;
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) {
+        p.Bg1 = audio->clips().get("Bg1");
+        p.gameplay = {audio->clips().get("gameplay_0"), audio->clips().get("gameplay_1")};
+        std::erase(p.gameplay, nullptr);
+    }
+
+    p.set_btn_main = &kit::button(s, ui, "settingPanelOpen", "panel_settings_button", {860, 440}, {160, 160},
+                                  [&p] { p.settingPanelOpen(); });
+    p.next_btn = &kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160}, [&p] { p.nextforload(); });
+    p.next_btn->setActive(false);
+
+    eng::GameObject& panel = kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080});
+    p.SettingPanelPopup = &panel;
+    kit::image(s, panel, "Card", "panel_settings_card", {0, 0}, {1100, 780});
+    kit::button(s, panel, "settingPanelClose", "panel_close_button", {500, 340}, {160, 160},
+                [&p] { p.settingPanelClose(); });
+
+    p.VolumeOn = kit::sprite("panel_sound_on");
+    p.VolumeOff = kit::sprite("panel_sound_off");
+    p.MusicOn = kit::sprite("panel_music_on");
+    p.MusicOff = kit::sprite("panel_music_off");
+    p.VolumeButton = &kit::buttonOf(kit::button(s, panel, "VolumeBtn", "panel_sound_on", {-300, 170}, {160, 160},
+                                                [&p] { p.VolumeBtn(); }));
+    p.MusicButton = &kit::buttonOf(kit::button(s, panel, "MusicBtn", "panel_music_on", {0, 170}, {160, 160},
+                                               [&p] { p.MusicBtn(); }));
+    p.VibrationButton = &kit::buttonOf(kit::button(s, panel, "Vibration_On", "panel_vibration_on", {300, 170},
+                                                   {160, 160}, [&p] { p.Vibration_On(); }));
+    p.ForVolume = &slider(s, panel, "ForVolume", {60, 0});
+    p.ForVolume->addListener([&p](float v) { p.OnSliderChangeVolume(v); });
+    kit::image(s, panel, "ForVolumeIcon", "panel_sound_on", {-340, 0}, {110, 110});
+    p.ForBgs = &slider(s, panel, "ForBgs", {60, -120});
+    p.ForBgs->addListener([&p](float v) { p.OnSliderChangeMusic(v); });
+    kit::image(s, panel, "ForBgsIcon", "panel_music_on", {-340, -120}, {110, 110});
+
+    struct Leave {
+        bool on;
+        const char* name;
+        const char* picture;
+        void (SettingPopup::*op)();
+    };
+    const Leave leaves[] = {
+        {buttons.home, "HomeBtn", "panel_home_button", &SettingPopup::HomeBtn},
+        {buttons.retry, "re", "panel_retry_button", &SettingPopup::re},
+        {buttons.back, "ForBack", "panel_back_button", &SettingPopup::ForBack},
+        {buttons.selection, "SelectionScene", "panel_back_button", &SettingPopup::SelectionScene},
+        {buttons.mode, "ModeSelection", "panel_mode_button", &SettingPopup::ModeSelection},
+        {buttons.next, "nextforload", "panel_next_button", &SettingPopup::nextforload},
+    };
+    int count = 0;
+    for (const Leave& l : leaves) count += l.on ? 1 : 0;
+    float x = -(count - 1) * 100.0f;
+    for (const Leave& l : leaves) {
+        if (!l.on) continue;
+        auto op = l.op;
+        kit::button(s, panel, l.name, l.picture, {x, -280}, {160, 160}, [&p, op] { (p.*op)(); });
+        x += 200.0f;
+    }
+    panel.setActive(false);
+    return basics;
+}

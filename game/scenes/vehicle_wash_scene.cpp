@@ -1,0 +1,3 @@
+#include "game/scenes/scene_builders.h"
+
+void buildVehicleWash(eng::Scene& s) { buildStandIn(s, "Vehicle wash", 5); }
