@@ -1,0 +1,20 @@
+#include "game/core/clouds.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/fx/particle_system.h"
+
+void Clouds::start() {
+    pick();
+}
+
+void Clouds::update() {
+    pick();
+}
+
+void Clouds::pick() {
+    if (cloud.empty()) return;
+    auto* ps = gameObject().getComponent<eng::ParticleSystem>();
+    if (!ps) return;
+    ps->setSprite(0, cloud[static_cast<size_t>(eng::Random::range(0, static_cast<int>(cloud.size())))]);
+}

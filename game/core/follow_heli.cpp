@@ -1,0 +1,14 @@
+#include "game/core/follow_heli.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "game/core/follow_rule.h"
+#include "game/core/game_manager.h"
+
+void followHeli::lateUpdate() {
+    if (GameManager::Instance().ForPause || !target) return;
+    auto* cam = gameObject().getComponent<eng::Camera>();
+    if (!cam) return;
+    followTarget(*cam, target->position(), position, velocity, eng::Time::deltaTime());
+}

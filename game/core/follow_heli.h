@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+#include "engine/core/vec2.h"
+#include "engine/core/vec3.h"
+
+namespace eng {
+class Transform;
+}
+
+// Holds its object's camera on `target` (the helicopter in the combined rescue scene); stands still while the
+// game is paused.
+class followHeli : public eng::Behaviour {
+  public:
+    eng::Transform* target = nullptr;
+    eng::Vec2 position{0.3f, 0.5f};  // viewport point the target is held at
+
+    void lateUpdate() override;
+
+  private:
+    eng::Vec3 velocity{};
+};
