@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scheduler.h"
 

@@ -1,3 +1,77 @@
+#include "engine/fx/particle_system.h"
+#include "engine/input/collider_button.h"
+#include "engine/render/sky.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/menus/mainemenu.h"
+#include "game/menus/particle_control.h"
+#include "game/menus/pop_up_manager.h"
+#include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
+#include "game/scenes/scene_kit.h"
 
-void buildMainMenu(eng::Scene& s) { buildStandIn(s, "Rescue Squad", 0); }
+// Scene 0: the town at morning, the title, one big play button that drives in with a siren, and the
+// grown-ups' buttons (rate, more games, privacy, exit) small in the corners.
+void buildMainMenu(eng::Scene& s) {
+    kit::camera(s);
+    s.createObject("Sky").addComponent<eng::Sky>();
+    addSceneBasics(s, PanelButtons{.home = false});
+
+    kit::worldSprite(s, nullptr, "Background", "menu_background", {0, 0, 0}, "Default", -100)
+        .getComponent<eng::SpriteRenderer>()
+        ->setSize({20.0f, 11.25f});
+
+    auto& pc = s.createObject("particleControl").addComponent<particleControl>();
+    eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
+                                             [&pc] { pc.forLevel(); }, 10);
+    play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
+    pc.play = play.getComponent<eng::ColliderButton>();
+    eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
+
+    eng::ParticleSystemDef coins;
+    coins.rateOverTime = 30;
+    coins.startLifetime = {1.5f};
+    coins.startSpeed = {4.0f};
+    coins.spreadAngle = 70;
+    coins.gravityModifier = 0.8f;
+    coins.startSize = {0.6f};
+    coins.sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")};
+    eng::GameObject& money = s.createObject("moneyParticles");
+    money.transform().setPosition({0, -2, 0});
+    money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
+    money.setActive(false);
+    pc.moneyParticles = &money;
+
+    eng::GameObject& ui = kit::canvas(s);
+    kit::image(s, ui, "Title", "menu_title_logo", {0, 330});
+
+    auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
+    eng::GameObject& second = kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300},
+                                          [&menu] { menu.OnPlay(); });
+    second.setActive(false);
+    menu.playbtn = &second;
+
+    eng::UiButton* rate = &kit::buttonOf(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr));
+    eng::UiButton* more = &kit::buttonOf(kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr));
+    eng::UiButton* privacy =
+        &kit::buttonOf(kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr));
+    eng::UiButton* exit = &kit::buttonOf(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr));
+    // The popup comes after the menu buttons so it draws over them.
+    eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
+    auto& pm = popupRoot.addComponent<PopUpManager>();
+    eng::GameObject& popup = kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
+    pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
+                     .getComponent<eng::UiText>();
+    pm.description = kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
+    pm.yes = &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
+    pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
+    popup.setActive(false);
+
+    pm.rateButton = rate;
+    pm.moreButton = more;
+    pm.privacyButton = privacy;
+    pm.exitButton = exit;
+}

@@ -1,0 +1,96 @@
+#include "game/menus/pop_up_manager.h"
+
+#include <cstring>
+
+#include "engine/core/engine.h"
+#include "engine/services/device_services.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/scene_flow.h"
+#include "game/core/sound_manager.h"
+
+#ifndef RS_STORE_LINK_PREFIX
+#error "the build sets RS_STORE_LINK_PREFIX, RS_APP_ID, RS_MORE_GAMES_LINK and RS_PRIVACY_LINK"
+#endif
+
+PopUpManager* PopUpManager::instance = nullptr;
+
+PopUpManager::PopUpManager() : moreGamesLink(RS_MORE_GAMES_LINK), privacyPolicyLink(RS_PRIVACY_LINK) {}
+
+std::string PopUpManager::rateLink() { return std::string(RS_STORE_LINK_PREFIX) + RS_APP_ID; }
+
+void PopUpManager::start() {
+    struct Bind {
+        eng::UiButton* button;
+        const char* command;
+    };
+    for (Bind b : {Bind{rateButton, "Rate"}, Bind{moreButton, "More"}, Bind{exitButton, "Exit"},
+                   Bind{privacyButton, "Privacy"}}) {
+        if (b.button) b.button->addListener([this, c = b.command] { onMainButtonClicked(c); });
+    }
+    instance = this;
+}
+
+void PopUpManager::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void PopUpManager::showPopup(bool on) {
+    if (transform().childCount() > 0) transform().child(0).gameObject().setActive(on);
+}
+
+void PopUpManager::onMainButtonClicked(const char* val) {
+    SoundManager::instance->PlayEffect3(SoundManager::instance->buttonClick);
+    if (!val) return;
+    std::string v = val;
+    auto* device = eng::Engine::current().system<eng::DeviceServices>();
+    auto open = [&](const std::string& link) {
+        if (device) device->openUrl(link);
+        showPopup(false);
+        yes->removeAllListeners();
+    };
+    if (v == "Rate" || v == "More" || v == "Privacy") {
+        UpdatePopUpStatus(v);
+        showPopup(true);
+    } else if (v == "Exit") {
+        UpdatePopUpStatus(v);
+        showPopup(true);
+        flow::interstitial();
+    } else if (v == "RateYes") {
+        open(rateLink());
+    } else if (v == "MoreYes") {
+        open(moreGamesLink);
+    } else if (v == "PrivacyYes") {
+        open(privacyPolicyLink);
+    } else if (v == "ExitYes") {
+        if (device) device->quit();
+    } else if (v == "RateNo" || v == "MoreNo" || v == "PrivacyNo" || v == "ExitNo") {
+        showPopup(false);
+    }
+}
+
+void PopUpManager::UpdatePopUpStatus(const std::string& val) {
+    struct Question {
+        const char* command;
+        const char* heading;
+        const char* description;
+        const char* yes;
+        const char* no;
+    };
+    static const Question questions[] = {
+        {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "RateYes", "RateNo"},
+        {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", "MoreYes", "MoreNo"},
+        {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "PrivacyYes", "PrivacyNo"},
+        {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", "ExitYes", "ExitNo"},
+    };
+    for (const Question& q : questions) {
+        if (val != q.command) continue;
+        heading->setText(q.heading);
+        description->setText(q.description);
+        yes->removeAllListeners();
+        no->removeAllListeners();
+        yes->addListener([this, c = q.yes] { onMainButtonClicked(c); });
+        no->addListener([this, c = q.no] { onMainButtonClicked(c); });
+        return;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/behaviour.h"
+
+namespace eng {
+class UiButton;
+class UiText;
+}  // namespace eng
+
+// The main menu's one confirmation popup for rate, more games, privacy and exit. The popup panel is
+// the first child of this object.
+class PopUpManager : public eng::Behaviour {
+public:
+    PopUpManager();
+
+    eng::UiButton* rateButton = nullptr;
+    eng::UiButton* moreButton = nullptr;
+    eng::UiButton* exitButton = nullptr;
+    eng::UiButton* privacyButton = nullptr;
+    eng::UiButton* yes = nullptr;
+    eng::UiButton* no = nullptr;
+    eng::UiText* heading = nullptr;
+    eng::UiText* description = nullptr;
+    std::string moreGamesLink;
+    std::string privacyPolicyLink;
+    bool level3 = false;
+    bool level7 = false;
+    static PopUpManager* instance;
+
+    void start() override;
+    void onDestroy() override;
+    // A command from a menu button or an answer; nullptr does nothing but the click.
+    void onMainButtonClicked(const char* val);
+    void UpdatePopUpStatus(const std::string& val);
+
+    // The store page of this app (the build's store link prefix and app identifier).
+    static std::string rateLink();
+
+private:
+    void showPopup(bool on);
+};
