@@ -105,6 +105,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                     return false;
                 }
             }
+            // Open means started too: one frame runs the new scene's start steps.
+            frame();
             return true;
         }
         case Op::UntilActive: {

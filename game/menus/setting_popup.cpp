@@ -49,6 +49,8 @@ void SettingPopup::start() {
         }
         m->setClip(clip);
         m->setLoop(true);
+        // Starts at the volume step 5 below gives it, so it is never heard louder for a frame.
+        m->setVolume(0.5f);
         if (clip) m->play();
     }
     GameManager::Instance().ForUI = false;

@@ -1,0 +1,116 @@
+#include "game/workshop/dragassem.h"
+
+#include "engine/core/game_object.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/workshop/assemble.h"
+
+namespace {
+
+// Beyond this world x the part has left the sidebar and grows to its size on the vehicle.
+constexpr float kSidebarEdge = -6.0f;
+
+void play2(eng::AudioClip* SoundManager::*clip) {
+    if (SoundManager* sm = SoundManager::instance) sm->PlayEffect2(sm->*clip);
+}
+
+}  // namespace
+
+void dragassem::start() { scale = transform().localScale().x; }
+
+void dragassem::setColliderEnabled(bool on) {
+    if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(on);
+}
+
+void dragassem::onPointerDown() {
+    if (GameManager::Instance().ForPause || placed) return;
+    pos = transform().localPosition();
+    const eng::Vec3 p = transform().position();
+    const eng::Vec2 touch = eng::Input::pointerWorld();
+    offset = {p.x - touch.x, p.y - touch.y, 0.0f};
+    if (indi1) indi1->setActive(false);
+    play2(&SoundManager::toggle);
+    if (Shadow) {
+        shadowPulse_.kill();
+        shadowPulse_ = eng::Tween::color(*Shadow, eng::Color{1.0f, 1.0f, 0.0f, 0.9f}, 1.0f)
+                           .loops(-1, eng::LoopType::Restart);
+    }
+    if (indi2) {
+        indi2->transform().setLocalScale({scale, scale, 1.0f});
+        indi2->transform().setPosition(p);
+        eng::Tween::kill(*indi2);
+        indi2->setActive(false);
+    }
+    scaleZone_ = 0;
+    if (Assemble) Assemble->IsUp = false;
+}
+
+void dragassem::onPointerDrag() {
+    if (GameManager::Instance().ForPause || placed) return;
+    const eng::Vec2 touch = eng::Input::pointerWorld();
+    transform().setPosition({touch.x + offset.x, touch.y + offset.y, 0.0f});
+    // One scale tween per crossing of the sidebar's edge, so the part grows (or shrinks back) at the
+    // given pace instead of restarting its tween every frame.
+    const int zone = transform().position().x > kSidebarEdge ? 1 : -1;
+    if (zone == scaleZone_) return;
+    scaleZone_ = zone;
+    scaleTween_.kill();
+    if (zone > 0) {
+        scaleTween_ = eng::Tween::scale(gameObject(), 1.0f, 1.0f).ease(eng::Ease::Linear);
+    } else {
+        scaleTween_ = eng::Tween::scale(gameObject(), scale, 0.25f).ease(eng::Ease::Linear);
+    }
+}
+
+void dragassem::onPointerUp() {
+    if (GameManager::Instance().ForPause || placed) return;
+    setColliderEnabled(false);
+    eng::Tween::kill(gameObject());
+    shadowPulse_.kill();
+    if (Shadow) {
+        if (auto* r = Shadow->getComponent<eng::SpriteRenderer>()) r->setColor(eng::Color{1, 1, 1, 1});
+    }
+    play2(&SoundManager::toggle);
+    eng::Tween::scale(gameObject(), scale, 0.5f).ease(eng::Ease::Linear).onComplete([this] {
+        setColliderEnabled(true);
+    });
+    if (Assemble) Assemble->SetindiPos(&gameObject(), Shadow);
+    eng::Tween::localMove(gameObject(), pos, 0.5f).ease(eng::Ease::Linear);
+}
+
+void dragassem::onTriggerEnter(eng::Collider& other) {
+    if (placed || other.gameObject().name() != gameObject().name()) return;
+    placed = true;
+    eng::Tween::kill(gameObject());
+    eng::Tween::scale(gameObject(), 1.0f, 0.25f);
+    shadowPulse_.kill();
+    auto* mine = gameObject().getComponent<eng::SpriteRenderer>();
+    auto* outline = Shadow ? Shadow->getComponent<eng::SpriteRenderer>() : nullptr;
+    if (mine && outline) mine->setOrderInLayer(outline->orderInLayer());
+    setColliderEnabled(false);
+    if (Shadow) {
+        if (auto* c = Shadow->getComponent<eng::Collider>()) c->setEnabled(false);
+    }
+    if (indi2) indi2->setActive(false);
+    if (indi1) indi1->setActive(false);
+    play2(&SoundManager::placed);
+    const eng::Vec3 to = Shadow ? Shadow->transform().position() : transform().position();
+    eng::Tween::move(gameObject(), to, 0.1f).onComplete([this] {
+        if (Shadow) Shadow->setActive(false);
+        if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->setSortingLayer("Work");
+        if (Assemble) Assemble->placing(index);
+    });
+}
+
+void dragassem::moveToSlot(eng::Vec3 worldPosition) {
+    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->setMaskInteraction(eng::MaskInteraction::None);
+    if (eng::Tween::isTweening(gameObject())) {
+        eng::Tween::kill(gameObject());
+        transform().setLocalScale({scale, scale, 1.0f});
+        setColliderEnabled(true);
+    }
+    eng::Tween::move(gameObject(), worldPosition, 0.25f);
+}
