@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/core/behaviour.h"
-#include "engine/ui/listener_list.h"
+#include "engine/core/listener_list.h"
 
 namespace eng {
 
