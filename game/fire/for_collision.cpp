@@ -1,0 +1,55 @@
+#include "game/fire/for_collision.h"
+
+#include "engine/fx/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+#include "game/fire/firetruck_start.h"
+#include "game/police/car_input.h"
+
+namespace {
+
+FiretruckStart* director() {
+    eng::Camera* cam = eng::Camera::main();
+    return cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
+}
+
+void startAnimator(eng::GameObject* go) {
+    if (!go) return;
+    if (auto* a = go->getComponent<eng::Animator>()) a->setEnabled(true);
+}
+
+}  // namespace
+
+void forCollision::onTriggerEnter(eng::Collider& other) {
+    SoundManager* sm = SoundManager::instance;
+    eng::GameObject& go = other.gameObject();
+    if (go.compareTag("bridage")) {
+        if (sm) sm->PlayEffect(sm->bridgehit);
+        startAnimator(bridge1);
+        startAnimator(bridge2);
+        other.setEnabled(false);
+    }
+    if (go.compareTag("water")) {
+        if (sm) sm->PlayEffect2(sm->waterhit);
+        if (FiretruckStart* d = director()) d->OnPickingWater();
+        go.setActive(false);
+        other.setEnabled(false);
+    }
+    if (go.name() == "EndCollider") {
+        if (sm) {
+            sm->StopLoop3();
+            sm->StopLoop4();
+        }
+        if (FiretruckStart* d = director()) {
+            if (GameManager::Instance().vehicleControl) {
+                d->ambulanceReachEnd();
+            } else {
+                d->OnReachingEnd();
+            }
+        }
+        if (car) car->Brake();
+        other.setEnabled(false);
+    }
+}

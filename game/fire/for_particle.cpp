@@ -1,0 +1,35 @@
+#include "game/fire/for_particle.h"
+
+#include <cmath>
+
+#include "engine/fx/particle_system.h"
+#include "engine/input/input.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
+#include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
+
+void ForParticle::update() {
+    if (GameManager::Instance().ForPause) return;
+    SoundManager* sm = SoundManager::instance;
+    if (eng::Input::pointerPressedThisFrame()) {
+        if (handlevel1) handlevel1->setActive(false);
+        if (sm) sm->PlayLoop2(sm->waterShower);
+        eng::Camera* cam = eng::Camera::main();
+        eng::BoxCollider2D* area = cannon ? cannon->getComponent<eng::BoxCollider2D>() : nullptr;
+        if (cam && area) {
+            const eng::Vec2 at = cam->screenToWorld(eng::Input::pointerPosition());
+            // A disabled collider has empty bounds: no water between floors.
+            if (area->bounds().contains(at)) {
+                if (water) water->play();
+                const eng::Vec3 p = transform().position();
+                const float degrees = std::atan2(at.y - p.y, at.x - p.x) * 57.29578f;
+                transform().setRotation(degrees);
+            }
+        }
+    }
+    if (eng::Input::pointerReleasedThisFrame()) {
+        if (water) water->stop();
+        if (sm) sm->StopLoop2();
+    }
+}

@@ -1,0 +1,24 @@
+#include "game/fire/road_obstacle.h"
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/police/car_controller.h"
+
+void RoadObstacle::start() { rb = gameObject().getComponent<eng::Rigidbody2D>(); }
+
+void RoadObstacle::onTriggerEnter(eng::Collider& other) {
+    if (!gameObject().getComponent<eng::Collider>() || other.gameObject().name() != "ColliderForinteract" || isdone) {
+        return;
+    }
+    playHitSound();
+    isdone = true;
+    gameObject().setLayer(kKnockedLayer);
+    if (!rb) rb = gameObject().getComponent<eng::Rigidbody2D>();
+    if (rb) {
+        rb->setConstraints(eng::RigidbodyConstraints2D::None);
+        rb->setVelocity({(car ? car->speed : 0.0f) / 1.5f, y});
+    }
+    invoke(&RoadObstacle::forDestroy, 2.0f);
+}
+
+void RoadObstacle::forDestroy() { gameObject().destroy(); }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/core/behaviour.h"
+
+namespace eng {
+class ParticleSystem;
+class Rigidbody2D;
+}  // namespace eng
+class CarController;
+
+// A road obstacle the truck knocks away: held in place until the truck's sensor
+// ("ColliderForinteract") enters its trigger, then thrown forward with the truck's speed and up with
+// `y`, moved to layer 10 and removed 2 s later. Hit once only. The kinds differ by their sound.
+class RoadObstacle : public eng::Behaviour {
+  public:
+    static constexpr int kKnockedLayer = 10;
+
+    CarController* car = nullptr;
+    float y = 3.0f;  // vertical launch speed
+
+    void start() override;
+    void onTriggerEnter(eng::Collider& other) override;
+
+    bool hit() const { return isdone; }
+
+  protected:
+    virtual void playHitSound() = 0;
+
+  private:
+    void forDestroy();
+
+    bool isdone = false;
+    eng::Rigidbody2D* rb = nullptr;
+};
