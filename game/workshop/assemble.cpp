@@ -84,7 +84,11 @@ void assemble::SetDelay() {
 }
 
 void assemble::SetindiPos(eng::GameObject* part, eng::GameObject* outline) {
-    if (indi) eng::Tween::kill(*indi);
+    // A jump cut short must not leave the ghost hanging where it stopped.
+    if (indi) {
+        eng::Tween::kill(*indi);
+        indi->setActive(false);
+    }
     time2 = 1.0f;
     IsUp = true;
     Tempobj = part;
@@ -105,18 +109,15 @@ void assemble::update() {
     IsUp = false;
     time2 = 0.0f;
     eng::Tween::jump(*indi, TempShadow->transform().position(), 1.0f, 1, diff).ease(eng::Ease::Linear);
-    eng::Tween::scale(*indi, 1.0f, diff)
-        .ease(eng::Ease::Linear)
-        .linkTo(gameObject())
-        .onComplete([this] {
-            eng::Tween::kill(*indi);
-            indi->setActive(false);
-            IsUp = true;
-            if (Tempobj) {
-                indi->transform().setLocalScale(Tempobj->transform().localScale());
-                indi->transform().setPosition(Tempobj->transform().position());
-            }
-        });
+    eng::Tween::scale(*indi, 1.0f, diff).ease(eng::Ease::Linear).linkTo(gameObject()).onComplete([this] {
+        eng::Tween::kill(*indi);
+        indi->setActive(false);
+        IsUp = true;
+        if (Tempobj) {
+            indi->transform().setLocalScale(Tempobj->transform().localScale());
+            indi->transform().setPosition(Tempobj->transform().position());
+        }
+    });
 }
 
 void assemble::placing(int index) {
@@ -139,6 +140,11 @@ void assemble::placing(int index) {
         }
         invoke(&assemble::SetDelay, 0.3f);
     } else {
+        IsUp = false;
+        if (indi) {
+            eng::Tween::kill(*indi);
+            indi->setActive(false);
+        }
         if (WinParti) WinParti->setActive(true);
         if (backpanel) backpanel->setActive(false);
         if (sm) sm->PlayEffect2(sm->winLevel);
@@ -153,7 +159,9 @@ void assemble::forTruckMove() {
     if (!holder) return;
     if (v == 2) {
         if (sm) sm->PlayLoop(sm->boatengine);
-        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] { leaveAfterDeparture(); });
+        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
+            leaveAfterDeparture();
+        });
     } else if (v == 3) {
         if (helifan) {
             if (auto* preset = helifan->getComponent<eng::TweenPreset>()) preset->play();
@@ -170,11 +178,15 @@ void assemble::forTruckMove() {
             if (auto* tc = truck->getComponent<TruckControl>()) tc->AnimationControlTyre(1, 1);
         }
         if (sm) sm->PlayEffect(sm->carGoing);
-        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] { leaveAfterDeparture(); });
+        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
+            leaveAfterDeparture();
+        });
     }
 }
 
-void assemble::leaveAfterDeparture() { invoke(&assemble::LoadScene, 0.3f); }
+void assemble::leaveAfterDeparture() {
+    invoke(&assemble::LoadScene, 0.3f);
+}
 
 int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
     switch (vehicleSelected) {
@@ -194,9 +206,13 @@ void assemble::LoadScene() {
     leaveTo(missionFor(gm.vehicleSelected, gm.forBoatLoad));
 }
 
-void assemble::forBack() { leaveTo(1); }
+void assemble::forBack() {
+    leaveTo(1);
+}
 
-void assemble::OnCompletion() { invoke(&assemble::LoadScene, 2.0f); }
+void assemble::OnCompletion() {
+    invoke(&assemble::LoadScene, 2.0f);
+}
 
 void assemble::re() {
     eng::Tween::killAll();

@@ -12,7 +12,7 @@ class GameObject;
 // slots and the child drags each onto its outline; the finished vehicle leaves for its mission.
 // Parts carry dragassem and report here through SetindiPos and placing.
 class assemble : public eng::Behaviour {
-public:
+  public:
     eng::GameObject* WinParti = nullptr;
     std::vector<eng::GameObject*> Trucks;     // by vehicle number: the outlines and tyre control
     std::vector<eng::GameObject*> ListItems;  // by vehicle number: the part holder, parts as children
@@ -52,6 +52,6 @@ public:
     // The scene index LoadScene opens (through the loading scene) for a vehicle.
     static int missionFor(int vehicleSelected, bool forBoatLoad);
 
-private:
+  private:
     void leaveAfterDeparture();
 };

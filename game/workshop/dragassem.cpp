@@ -19,7 +19,9 @@ void play2(eng::AudioClip* SoundManager::*clip) {
 
 }  // namespace
 
-void dragassem::start() { scale = transform().localScale().x; }
+void dragassem::start() {
+    scale = transform().localScale().x;
+}
 
 void dragassem::setColliderEnabled(bool on) {
     if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(on);
@@ -106,7 +108,8 @@ void dragassem::onTriggerEnter(eng::Collider& other) {
 }
 
 void dragassem::moveToSlot(eng::Vec3 worldPosition) {
-    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->setMaskInteraction(eng::MaskInteraction::None);
+    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>())
+        r->setMaskInteraction(eng::MaskInteraction::None);
     if (eng::Tween::isTweening(gameObject())) {
         eng::Tween::kill(gameObject());
         transform().setLocalScale({scale, scale, 1.0f});

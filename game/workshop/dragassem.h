@@ -14,7 +14,7 @@ class assemble;
 // outline (a trigger collider on an object of the same name) when it touches it, or goes home when
 // let go anywhere else.
 class dragassem : public eng::Behaviour {
-public:
+  public:
     eng::Vec3 offset{};
     bool placed = false;
     eng::Vec3 pos{};  // local position in the sidebar, taken on press
@@ -36,7 +36,7 @@ public:
     // and can be picked up again.
     void moveToSlot(eng::Vec3 worldPosition);
 
-private:
+  private:
     void setColliderEnabled(bool on);
     eng::Tween shadowPulse_;
     eng::Tween scaleTween_;
