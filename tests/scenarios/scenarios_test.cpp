@@ -25,6 +25,8 @@ struct Scenario {
     fs::path file;
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
 std::vector<Scenario> scenarios() {
     std::vector<Scenario> out;
     for (auto& e : fs::directory_iterator(fs::path(RS_SOURCE_DIR) / "tests" / "scenarios")) {
@@ -62,7 +64,9 @@ TEST_P(ScenarioTest, Plays) {
     std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_EQ(status, wanted) << text;
     std::string wantedText = header(s.file, "expect-output:");
-    if (!wantedText.empty()) EXPECT_NE(text.find(wantedText.substr(1)), std::string::npos) << text;
+    if (!wantedText.empty()) {
+        EXPECT_NE(text.find(wantedText.substr(1)), std::string::npos) << text;
+    }
     if (!HasFailure()) fs::remove_all(work);
 }
 
