@@ -12,11 +12,15 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(BuildTable table) : scenes_((current_ = this, std::move(table))) { Time::reset(); }
 
 Engine::~Engine() {
+    // Tear down as the current engine (scripts reach it while they go); a newer engine made meanwhile
+    // stays current afterwards.
+    Engine* newer = current_ == this ? nullptr : current_;
+    current_ = this;
     scenes_.shutdown();
     routines_.stop(nullptr);
     scheduler_.clear();
     systems_.clear();
-    current_ = nullptr;
+    current_ = newer;
 }
 
 Engine& Engine::current() {
