@@ -13,6 +13,10 @@ find_program(RS_ESPEAK espeak-ng)
 if(NOT RS_ESPEAK)
   message(FATAL_ERROR "espeak-ng not found: install the Debian package espeak-ng (scripts/install-deps.sh)")
 endif()
+find_program(RS_OPTIPNG optipng)
+if(NOT RS_OPTIPNG)
+  message(FATAL_ERROR "optipng not found: install the Debian package optipng (scripts/install-deps.sh)")
+endif()
 find_file(RS_FONT_FILE DejaVuSans-Bold.ttf PATHS /usr/share/fonts/truetype/dejavu NO_DEFAULT_PATH)
 if(NOT RS_FONT_FILE)
   message(FATAL_ERROR "DejaVuSans-Bold.ttf not found: install the Debian package fonts-dejavu-core (scripts/install-deps.sh)")
@@ -25,7 +29,15 @@ set(RS_ASSET_FILES "")    # every output, for the manifest's dependencies
 set(RS_ASSET_LIST "")     # "<kind> <name> <path>" lines, for the manifest tool
 set(RS_ART_PNGS "")
 
+# Sample rates, per folder. Speech and the chiptune music hold nothing audible above 8 kHz; an effect whose
+# sparkle lies higher asks for more with a `samplerate` line in its recipe (see tools/README.md).
+set(RS_SOUND_RATE 16000)
+set(RS_MUSIC_RATE 16000)
+set(RS_VOICE_RATE 16000)
+
 # --- art -----------------------------------------------------------------------------------------------
+# optipng recompresses losslessly; -nc -nb keep the 8-bit RGBA layout rsvg-convert writes, so every PNG
+# decodes to the same pixels in the same format as before.
 file(GLOB_RECURSE RS_ART_SVGS CONFIGURE_DEPENDS ${RS_ASSET_SRC}/art/*.svg)
 list(SORT RS_ART_SVGS)
 set(RS_ART_STEMS "")
@@ -51,6 +63,7 @@ foreach(svg ${RS_ART_SVGS})
   set(png ${RS_ASSET_OUT}/art/${stem}.png)
   add_custom_command(OUTPUT ${png}
     COMMAND ${RS_RSVG_CONVERT} -o ${png} ${svg}
+    COMMAND ${RS_OPTIPNG} -quiet -o2 -nc -nb -strip all ${png}
     DEPENDS ${svg}
     COMMENT "Rasterising ${rel}"
     VERBATIM)
@@ -60,14 +73,14 @@ foreach(svg ${RS_ART_SVGS})
 endforeach()
 
 # --- synthesised sounds and music -----------------------------------------------------------------------
-function(rs_add_recipes folder kind)
+function(rs_add_recipes folder kind rate)
   file(GLOB recipes CONFIGURE_DEPENDS ${RS_ASSET_SRC}/${folder}/*.txt)
   list(SORT recipes)
   foreach(recipe ${recipes})
     get_filename_component(name ${recipe} NAME_WE)
     set(wav ${RS_ASSET_OUT}/${folder}/${name}.wav)
     add_custom_command(OUTPUT ${wav}
-      COMMAND $<TARGET_FILE:rs_synth> render ${recipe} ${wav}
+      COMMAND $<TARGET_FILE:rs_synth> render ${recipe} ${wav} --rate ${rate}
       DEPENDS ${recipe} rs_synth
       COMMENT "Synthesising ${folder}/${name}"
       VERBATIM)
@@ -77,11 +90,12 @@ function(rs_add_recipes folder kind)
   set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
   set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
 endfunction()
-rs_add_recipes(sounds sound)
-rs_add_recipes(music music)
+rs_add_recipes(sounds sound ${RS_SOUND_RATE})
+rs_add_recipes(music music ${RS_MUSIC_RATE})
 
 # --- voice lines ----------------------------------------------------------------------------------------
 # lines.txt is read here, so each line's text sits in its own command: editing one line re-speaks only it.
+# espeak-ng speaks at 22050 Hz; the normalise step low-passes and resamples that to RS_VOICE_RATE.
 set(RS_VOICE_LINES ${RS_ASSET_SRC}/voice/lines.txt)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${RS_VOICE_LINES})
 if(NOT EXISTS ${RS_VOICE_LINES})
@@ -107,7 +121,7 @@ foreach(entry IN LISTS rs_voice_raw)
   set(wav ${RS_ASSET_OUT}/voice/${index}.wav)
   add_custom_command(OUTPUT ${wav}
     COMMAND ${RS_ESPEAK} -v en-us+f3 -s 150 -p 60 -w ${raw} "${text}"
-    COMMAND $<TARGET_FILE:rs_synth> normalise ${raw} ${wav}
+    COMMAND $<TARGET_FILE:rs_synth> normalise ${raw} ${wav} --rate ${RS_VOICE_RATE}
     DEPENDS rs_synth
     COMMENT "Speaking voice ${index}"
     VERBATIM)

@@ -157,10 +157,17 @@ Seam seamOf(const std::vector<double>& s, int rate) {
     return r;
 }
 
-void expectFormat(const TestWav& w, const std::string& what) {
+// Voices and music are 16000 Hz; an effect is 16000 Hz, or 22050 Hz when its brightness needs it.
+enum class Rates { Narrow, NarrowOrBright };
+
+void expectFormat(const TestWav& w, Rates rates, const std::string& what) {
     ASSERT_TRUE(w.ok) << what << ": " << w.error;
     EXPECT_EQ(w.channels, 1) << what;
-    EXPECT_EQ(w.rate, 22050) << what;
+    if (rates == Rates::Narrow) {
+        EXPECT_EQ(w.rate, 16000) << what;
+    } else {
+        EXPECT_TRUE(w.rate == 16000 || w.rate == 22050) << what << " is at " << w.rate << " Hz";
+    }
     EXPECT_EQ(w.bits, 16) << what;
     ASSERT_GT(w.samples.size(), 100u) << what << " is (nearly) empty";
 }
@@ -185,7 +192,7 @@ TEST(SoundClips, EveryClipFieldHasASoundAtTheCommonLevel) {
         std::string what = std::string("sounds/") + c.name + ".wav";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
-        expectFormat(w, what);
+        expectFormat(w, Rates::NarrowOrBright, what);
         if (!w.ok || w.samples.size() <= 100) continue;
         expectLevel(w, c.rule, what);
         if (c.loops) expectSeamless(w, what);
@@ -206,7 +213,7 @@ TEST(SoundClips, EveryVoiceLineIsSpokenAtTheCommonLevel) {
         std::string what = "voice/" + std::to_string(i) + ".wav";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
-        expectFormat(w, what);
+        expectFormat(w, Rates::Narrow, what);
         if (!w.ok || w.samples.size() <= 100) continue;
         expectLevel(w, Rule::Whole, what);
         double seconds = double(w.samples.size()) / w.rate;
@@ -220,7 +227,7 @@ TEST(SoundClips, MusicLoopsSeamlesslyAtTheCommonLevel) {
         std::string what = std::string("music/") + name + ".wav";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
-        expectFormat(w, what);
+        expectFormat(w, Rates::Narrow, what);
         if (!w.ok || w.samples.size() <= 100) continue;
         expectLevel(w, Rule::Whole, what);
         expectSeamless(w, what);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 
@@ -72,6 +73,11 @@ TEST_F(SynthTool, BadRecipesFailNamingTheLine) {
         {"# nothing but a comment\n", ":1:", "no sound"},
         {"length 0.00001\ntone sine 440 dur 0.00001\n", ":2:", "shorter than one sample"},
         {"length 100000\ntone sine 440\n", ":2:", "longer than"},
+        {"samplerate 4000\ntone sine 440\n", ":1:", "samplerate"},
+        {"samplerate 16000.5\ntone sine 440\n", ":1:", "samplerate"},
+        // Above half the clip's rate a tone would fold back as a wrong pitch: refused, naming both.
+        {"samplerate 16000\ntone sine 440 dur 0.5\ntone sine 9000 dur 0.5\n", ":3:", "16000 Hz"},
+        {"samplerate 16000\ntempo 120\ntrack square\nnotes C5/4 C9/4\n", ":3:", "16000 Hz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.recipe);
@@ -85,6 +91,13 @@ TEST_F(SynthTool, BadRecipesFailNamingTheLine) {
     ToolRun missing = run("render " + (dir_ / "absent.txt").string() + " " + (dir_ / "x.wav").string());
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.err.find("absent.txt"), std::string::npos) << missing.err;
+    fs::path recipe = write("ok.txt", "tone sine 440\n");
+    for (const char* flags : {"--rate 5", "--rate 16k", "--rate", "--level -10"}) {
+        SCOPED_TRACE(flags);
+        ToolRun r = run("render " + recipe.string() + " " + (dir_ / "x.wav").string() + " " + flags);
+        EXPECT_NE(r.status, 0);
+        EXPECT_FALSE(fs::exists(dir_ / "x.wav"));
+    }
 }
 
 TEST_F(SynthTool, SameRecipeGivesTheSameBytes) {
@@ -113,25 +126,33 @@ double pitchOf(const std::vector<double>& s, int rate) {
     return crossings > 1 ? (crossings - 1) * double(rate) / double(last - first) : 0;
 }
 
-TEST_F(SynthTool, RendersThePitchLengthAndLevelAskedFor) {
+TEST_F(SynthTool, RendersThePitchLengthRateAndLevelAskedFor) {
     struct Case {
         const char* recipe;
+        const char* flags;
         double hz;
         double seconds;
+        int rate;
     };
     const Case cases[] = {
-        {"tone sine A4 dur 1\n", 440.0, 1.0},
-        {"tone sine 1000 dur 0.5\n", 1000.0, 0.5},
-        {"tempo 120\ntrack sine\nnotes C5/2 r/2\n", 523.25, 0.9},  // a half note at 120 bpm, legato 0.9
-        {"length 2\ntone sine E3 dur 1.5\n", 164.81, 2.0},
+        {"tone sine A4 dur 1\n", "", 440.0, 1.0, 22050},
+        {"tone sine 1000 dur 0.5\n", "", 1000.0, 0.5, 22050},
+        {"tempo 120\ntrack sine\nnotes C5/2 r/2\n", "", 523.25, 0.9, 22050},  // a half note, legato 0.9
+        {"length 2\ntone sine E3 dur 1.5\n", "", 164.81, 2.0, 22050},
+        // The folder's rate applies unless the recipe names its own.
+        {"tone sine 1000 dur 0.5\n", "--rate 16000", 1000.0, 0.5, 16000},
+        {"samplerate 16000\ntone sine 7000 dur 0.5\n", "", 7000.0, 0.5, 16000},
+        {"samplerate 22050\ntone sine A4 dur 1\n", "--rate 16000", 440.0, 1.0, 22050},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.recipe);
+        SCOPED_TRACE(std::string(c.recipe) + c.flags);
         fs::path out = dir_ / "t.wav";
-        ASSERT_EQ(render(c.recipe, out).status, 0);
+        ASSERT_EQ(
+            run("render " + write("r.txt", c.recipe).string() + " " + out.string() + " " + c.flags).status,
+            0);
         TestWav w = TestWav::load(out.string());
         ASSERT_TRUE(w.ok) << w.error;
-        EXPECT_EQ(w.rate, 22050);
+        EXPECT_EQ(w.rate, c.rate);
         EXPECT_NEAR(double(w.samples.size()) / w.rate, c.seconds, 0.002);
         EXPECT_NEAR(pitchOf(w.samples, w.rate), c.hz, c.hz * 0.005);
         double peak = 0;
@@ -165,6 +186,43 @@ TEST_F(SynthTool, LoopsWrapTheirTailToTheStart) {
     for (size_t i = 0; i < 2205; ++i) early = std::max(early, std::abs(w.samples[i]));
     EXPECT_GT(early, 0.1) << "the tail did not wrap";
     EXPECT_LT(std::abs(w.samples.front() - w.samples.back()), 0.2);
+}
+
+// Power of one frequency (Goertzel), as a mean square amplitude.
+double powerAt(const std::vector<double>& s, int rate, double hz) {
+    double k = 2 * std::cos(2 * std::numbers::pi * hz / rate), a = 0, b = 0;
+    for (double v : s) {
+        double c = v + k * a - b;
+        b = a;
+        a = c;
+    }
+    double p = a * a + b * b - k * a * b;
+    return 2 * p / (double(s.size()) * double(s.size()));
+}
+
+TEST_F(SynthTool, NormaliseLowPassesBeforeItResamples) {
+    // A recorded-like clip at 22050 Hz: a 1000 Hz tone the new rate holds and a 9500 Hz one it cannot.
+    // Dropping or interpolating samples would fold the 9500 Hz tone back to 6500 Hz; a proper low-pass
+    // first removes it.
+    fs::path raw = dir_ / "raw.wav", out = dir_ / "out.wav";
+    ASSERT_EQ(render("tone sine 1000 dur 1 gain 0.3 adsr 0.01 0 1 0.01\n"
+                     "tone sine 9500 dur 1 gain 0.3 adsr 0.01 0 1 0.01\n",
+                     raw)
+                  .status,
+              0);
+    ToolRun r = run("normalise " + raw.string() + " " + out.string() + " --rate 16000");
+    ASSERT_EQ(r.status, 0) << r.err;
+    TestWav w = TestWav::load(out.string());
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_EQ(w.rate, 16000);
+    EXPECT_NEAR(double(w.samples.size()) / w.rate, 1.0, 0.01);
+    double kept = powerAt(w.samples, w.rate, 1000), alias = powerAt(w.samples, w.rate, 6500);
+    EXPECT_GT(10 * std::log10(kept / alias), 60.0) << "the 9500 Hz tone folded back";
+    double peak = 0;
+    for (double v : w.samples) peak = std::max(peak, std::abs(v));
+    EXPECT_LE(peak, std::pow(10.0, -1.0 / 20.0));
+    // All that is left is the 1000 Hz tone, so the whole-clip level lands on the target.
+    EXPECT_NEAR(10 * std::log10(kept), -18.0, 0.5);
 }
 
 TEST_F(SynthTool, NormaliseRejectsWhatItCannotRead) {

@@ -7,7 +7,6 @@
 #include <numbers>
 
 #include "tools/audio/loudness.h"
-#include "tools/audio/wav_file.h"
 
 namespace {
 
@@ -36,13 +35,13 @@ void fft(std::vector<std::complex<double>>& a) {
 
 }  // namespace
 
-ClipAnalysis ClipAnalysis::of(const std::vector<float>& s) {
+ClipAnalysis ClipAnalysis::of(const std::vector<float>& s, int sampleRate) {
     ClipAnalysis r;
-    const double rate = WavFile::kSampleRate;
+    const double rate = sampleRate;
     r.seconds = double(s.size()) / rate;
     r.peak = Loudness::peak(s);
     r.rmsDb = Loudness::rmsDb(s);
-    r.windowDb = Loudness::windowDb(s);
+    r.windowDb = Loudness::windowDb(s, sampleRate);
     if (s.size() < 2) return r;
     r.seamStep = std::abs(double(s.front()) - double(s.back()));
     std::vector<double> steps(s.size() - 1);
@@ -72,9 +71,12 @@ ClipAnalysis ClipAnalysis::of(const std::vector<float>& s) {
     fft(a);
     size_t lo = size_t(40.0 * double(n) / rate);
     size_t bestBin = lo;
-    double bestMag = 0, sumMag = 0, sumWeighted = 0;
+    size_t high = size_t(7000.0 * double(n) / rate);
+    double bestMag = 0, sumMag = 0, sumWeighted = 0, energy = 0, highEnergy = 0;
     for (size_t b = lo; b < n / 2; ++b) {
         double m = std::abs(a[b]);
+        energy += m * m;
+        if (b >= high) highEnergy += m * m;
         sumMag += m;
         sumWeighted += m * double(b);
         if (m > bestMag) {
@@ -90,6 +92,7 @@ ClipAnalysis ClipAnalysis::of(const std::vector<float>& s) {
     }
     r.dominantHz = (double(bestBin) + shift) * rate / double(n);
     r.centroidHz = sumMag > 0 ? sumWeighted / sumMag * rate / double(n) : 0;
+    if (highEnergy > 0 && energy > 0) r.above7kDb = 10 * std::log10(highEnergy / energy);
     return r;
 }
 
@@ -97,7 +100,8 @@ std::string ClipAnalysis::describe() const {
     char buf[256];
     std::snprintf(
         buf, sizeof buf,
-        "len %.2fs peak %.3f rms %.1fdB win50 %.1fdB dom %.0fHz centroid %.0fHz seam %.4f (p99 step %.4f)",
-        seconds, peak, rmsDb, windowDb, dominantHz, centroidHz, seamStep, typicalStep);
+        "len %.2fs peak %.3f rms %.1fdB win50 %.1fdB dom %.0fHz centroid %.0fHz >7k %.0fdB seam %.4f "
+        "(p99 step %.4f)",
+        seconds, peak, rmsDb, windowDb, dominantHz, centroidHz, above7kDb, seamStep, typicalStep);
     return buf;
 }

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <deque>
 
-#include "tools/audio/wav_file.h"
-
 namespace {
 
 double toDb(double x) {
@@ -27,8 +25,8 @@ double Loudness::rmsDb(const std::vector<float>& s) {
     return toDb(std::sqrt(sum / double(s.size())));
 }
 
-double Loudness::windowDb(const std::vector<float>& s) {
-    size_t w = size_t(kWindowSeconds * WavFile::kSampleRate);
+double Loudness::windowDb(const std::vector<float>& s, int rate) {
+    size_t w = size_t(kWindowSeconds * rate);
     if (s.size() <= w) return rmsDb(s);
     double sum = 0, best = 0;
     for (size_t i = 0; i < s.size(); ++i) {
@@ -39,9 +37,9 @@ double Loudness::windowDb(const std::vector<float>& s) {
     return toDb(std::sqrt(std::max(best, 0.0) / double(w)));
 }
 
-void Loudness::limit(std::vector<float>& s, double ceiling) {
+void Loudness::limit(std::vector<float>& s, double ceiling, int rate) {
     const size_t n = s.size();
-    const size_t look = size_t(0.005 * WavFile::kSampleRate);
+    const size_t look = size_t(0.005 * rate);
     std::vector<double> need(n);
     for (size_t i = 0; i < n; ++i) {
         double a = std::abs(s[i]);
@@ -62,7 +60,7 @@ void Loudness::limit(std::vector<float>& s, double ceiling) {
     }
     double sum = 0;
     double gain = 1.0;
-    const double release = 1.0 - std::exp(-1.0 / (0.06 * WavFile::kSampleRate));
+    const double release = 1.0 - std::exp(-1.0 / (0.06 * rate));
     for (size_t i = 0; i < n; ++i) {
         sum += m[i];
         size_t count = std::min(i + 1, look + 1);
@@ -73,35 +71,35 @@ void Loudness::limit(std::vector<float>& s, double ceiling) {
     }
 }
 
-void Loudness::normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb) {
+void Loudness::normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb, int rate) {
     // Quantising to 16 bits rounds a sample up by at most half a step; keep that below the ceiling too.
     double ceiling = std::pow(10.0, peakDb / 20.0) - 1.0 / 32768.0;
     for (int pass = 0; pass < 4; ++pass) {
-        double level = measureDb(s, rule);
+        double level = measureDb(s, rule, rate);
         if (level < -150) return;
         double gain = std::pow(10.0, (targetDb - level) / 20.0);
         if (std::abs(gain - 1.0) < 1e-4 && peak(s) <= ceiling) break;
         for (float& v : s) v = float(v * gain);
-        if (peak(s) > ceiling) limit(s, ceiling);
+        if (peak(s) > ceiling) limit(s, ceiling, rate);
     }
     // The last pass may have raised the level again: the ceiling always wins.
-    if (peak(s) > ceiling) limit(s, ceiling);
+    if (peak(s) > ceiling) limit(s, ceiling, rate);
 }
 
-void Loudness::trimSilence(std::vector<float>& s, double marginSeconds) {
+void Loudness::trimSilence(std::vector<float>& s, double marginSeconds, int rate) {
     const float threshold = float(std::pow(10.0, -50.0 / 20.0));
     size_t first = 0, last = s.size();
     while (first < s.size() && std::abs(s[first]) < threshold) ++first;
     while (last > first && std::abs(s[last - 1]) < threshold) --last;
     if (first >= last) return;
-    size_t margin = size_t(marginSeconds * WavFile::kSampleRate);
+    size_t margin = size_t(marginSeconds * rate);
     first = first > margin ? first - margin : 0;
     last = std::min(s.size(), last + margin);
     s = std::vector<float>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
 }
 
-void Loudness::fadeEdges(std::vector<float>& s, double seconds) {
-    size_t n = std::min(s.size() / 2, size_t(seconds * WavFile::kSampleRate));
+void Loudness::fadeEdges(std::vector<float>& s, double seconds, int rate) {
+    size_t n = std::min(s.size() / 2, size_t(seconds * rate));
     for (size_t i = 0; i < n; ++i) {
         float k = float(double(i) / double(n));
         s[i] *= k;

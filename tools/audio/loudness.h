@@ -4,7 +4,8 @@
 
 #include "tools/audio/recipe.h"
 
-// The common loudness rules every effect, voice and music clip is brought to.
+// The common loudness rules every effect, voice and music clip is brought to. Times are in seconds, so
+// `rate` is the clip's sample rate.
 class Loudness {
   public:
     static constexpr double kTargetDb = -18.0;  // RMS, dBFS
@@ -14,21 +15,21 @@ class Loudness {
     static double peak(const std::vector<float>& s);
     static double rmsDb(const std::vector<float>& s);
     // RMS of the loudest kWindowSeconds window (the whole clip when it is shorter).
-    static double windowDb(const std::vector<float>& s);
-    static double measureDb(const std::vector<float>& s, LevelRule rule) {
-        return rule == LevelRule::Whole ? rmsDb(s) : windowDb(s);
+    static double windowDb(const std::vector<float>& s, int rate);
+    static double measureDb(const std::vector<float>& s, LevelRule rule, int rate) {
+        return rule == LevelRule::Whole ? rmsDb(s) : windowDb(s, rate);
     }
 
     // Brings the clip to targetDb under `rule`, keeping every sample at or below peakDb with a look-ahead
     // limiter. A silent clip is left silent.
-    static void normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb);
+    static void normalise(std::vector<float>& s, double targetDb, LevelRule rule, double peakDb, int rate);
 
     // Drops leading and trailing silence (below -50 dBFS), keeping `marginSeconds` of it at each end.
-    static void trimSilence(std::vector<float>& s, double marginSeconds);
+    static void trimSilence(std::vector<float>& s, double marginSeconds, int rate);
 
     // Fades the first and last `seconds` in and out, so a clip never starts or stops on a loud sample.
-    static void fadeEdges(std::vector<float>& s, double seconds);
+    static void fadeEdges(std::vector<float>& s, double seconds, int rate);
 
   private:
-    static void limit(std::vector<float>& s, double ceiling);
+    static void limit(std::vector<float>& s, double ceiling, int rate);
 };

@@ -57,6 +57,7 @@ struct Recipe {
     LevelRule levelRule = LevelRule::Whole;
     double peakDb = -1.0;
     uint32_t seed = 1;
+    int sampleRate = 0;  // Hz; set by the parser, from a `samplerate` line or the folder's default
     std::vector<Event> events;
 
     double secondsPerBeat() const { return 60.0 / tempo; }

@@ -1,5 +1,6 @@
 #include "tools/audio/recipe_parser.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr double kMaxSeconds = 600;  // nothing the game plays is longer; guards against a typo's huge buffer
+constexpr double kMaxPitch = WavFile::kMaxRate / 2.0;  // the clip's own rate is checked once it is known
 
 struct Note {
     double beat;   // start, in beats from the track's start
@@ -32,7 +34,7 @@ struct Track {
 
 class Parser {
   public:
-    Parser(const std::string& name) : name_(name) {}
+    Parser(const std::string& name, int defaultRate) : name_(name), defaultRate_(defaultRate) {}
 
     Recipe run(const std::string& text) {
         std::istringstream in(text);
@@ -52,8 +54,18 @@ class Parser {
         }
         flushTrack();
         if (recipe_.events.empty()) fail("the recipe makes no sound");
+        if (recipe_.sampleRate == 0) recipe_.sampleRate = defaultRate_;
+        const double nyquist = recipe_.sampleRate / 2.0;
+        for (const Event& e : recipe_.events) {
+            if (e.source == Source::Tone && std::max(e.freq, e.freqTo) >= nyquist) {
+                line_ = e.line;
+                fail("a pitch of " + std::to_string(int(std::max(e.freq, e.freqTo))) +
+                     " Hz needs a sample rate above " + std::to_string(int(2 * std::max(e.freq, e.freqTo))) +
+                     " Hz; this clip is rendered at " + std::to_string(recipe_.sampleRate) + " Hz");
+            }
+        }
         double length = recipe_.totalLength();
-        if (length * WavFile::kSampleRate < 1) fail("the recipe is shorter than one sample");
+        if (length * recipe_.sampleRate < 1) fail("the recipe is shorter than one sample");
         if (length > kMaxSeconds)
             fail("the recipe is longer than " + std::to_string(int(kMaxSeconds)) + " s");
         for (size_t i = 0; i < recipe_.events.size(); ++i) recipe_.events[i].stream = uint32_t(i + 1);
@@ -90,8 +102,9 @@ class Parser {
     double pitch() {
         std::string t = word("a pitch (Hz or a note such as A4)");
         double hz = 0;
-        if (!RecipeParser::pitchToHz(t, &hz) || hz <= 0 || hz >= 11025) {
-            fail("'" + t + "' is not a pitch between 0 and 11025 Hz (a number or a note such as C#5)");
+        if (!RecipeParser::pitchToHz(t, &hz) || hz <= 0 || hz >= kMaxPitch) {
+            fail("'" + t + "' is not a pitch between 0 and " + std::to_string(int(kMaxPitch)) +
+                 " Hz (a number or a note such as C#5)");
         }
         return hz;
     }
@@ -235,7 +248,8 @@ class Parser {
 
     double filterHz() {
         double hz = positive("a filter frequency in Hz");
-        if (hz >= 11000) fail("filter frequency must stay below 11000 Hz");
+        if (hz >= kMaxPitch)
+            fail("filter frequency must stay below " + std::to_string(int(kMaxPitch)) + " Hz");
         return hz;
     }
 
@@ -249,8 +263,8 @@ class Parser {
             c.freq *= shift;
             if (c.freqTo > 0) c.freqTo *= shift;
             for (FilterSpec& f : c.filters) {
-                f.from = std::min(f.from * shift, 10900.0);
-                if (f.to > 0) f.to = std::min(f.to * shift, 10900.0);
+                f.from *= shift;  // a filter above the clip's band acts at its top (Biquad::set)
+                if (f.to > 0) f.to *= shift;
             }
             c.gain = e.gain * std::pow(rep.fade, i);
             if (c.start < 0) fail("an event starts before 0 s");
@@ -291,6 +305,14 @@ class Parser {
         } else if (k == "peak") {
             recipe_.peakDb = number("a peak ceiling in dBFS");
             if (recipe_.peakDb >= 0 || recipe_.peakDb < -30) fail("peak runs from -30 to below 0 dBFS");
+            end();
+        } else if (k == "samplerate") {
+            double r = number("a sample rate in Hz");
+            if (r != std::floor(r) || r < WavFile::kMinRate || r > WavFile::kMaxRate) {
+                fail("samplerate takes a whole number of Hz from " + std::to_string(WavFile::kMinRate) +
+                     " to " + std::to_string(WavFile::kMaxRate));
+            }
+            recipe_.sampleRate = int(r);
             end();
         } else if (k == "seed") {
             recipe_.seed = uint32_t(number("a seed"));
@@ -416,7 +438,7 @@ class Parser {
                 if (!RecipeParser::pitchToHz(p, &hz) || hz <= 0)
                     fail("'" + p + "' is not a note such as C#5");
                 hz *= std::pow(2.0, track_->octave);
-                if (hz >= 11025) fail("note '" + p + "' is above the highest pitch");
+                if (hz >= kMaxPitch) fail("note '" + p + "' is above the highest pitch");
                 n.freqs.push_back(hz);
             }
             track_->notes.push_back(n);
@@ -448,6 +470,7 @@ class Parser {
     }
 
     std::string name_;
+    int defaultRate_;
     int line_ = 0;
     std::vector<std::string> tokens_;
     size_t pos_ = 0;
@@ -494,14 +517,14 @@ bool RecipeParser::pitchToHz(const std::string& token, double* hz) {
     return true;
 }
 
-Recipe RecipeParser::parse(const std::string& text, const std::string& name) {
-    return Parser(name).run(text);
+Recipe RecipeParser::parse(const std::string& text, const std::string& name, int defaultRate) {
+    return Parser(name, defaultRate).run(text);
 }
 
-Recipe RecipeParser::parseFile(const std::string& path) {
+Recipe RecipeParser::parseFile(const std::string& path, int defaultRate) {
     std::ifstream in(path);
     if (!in) throw RecipeError(path + ": cannot open the recipe");
     std::stringstream ss;
     ss << in.rdbuf();
-    return parse(ss.str(), path);
+    return parse(ss.str(), path, defaultRate);
 }

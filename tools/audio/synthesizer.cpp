@@ -7,11 +7,9 @@
 
 #include "tools/audio/biquad.h"
 #include "tools/audio/loudness.h"
-#include "tools/audio/wav_file.h"
 
 namespace {
 
-constexpr double kRate = WavFile::kSampleRate;
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
 class Random {
@@ -91,7 +89,7 @@ double edge(double t, double duration) {
     return rise * fall;
 }
 
-std::vector<float> renderTone(const Event& e, size_t n) {
+std::vector<float> renderTone(const Event& e, size_t n, double rate) {
     std::vector<float> out(n);
     std::vector<double> offsets = {0};
     std::vector<double> weights = {1};
@@ -100,7 +98,7 @@ std::vector<float> renderTone(const Event& e, size_t n) {
         weights = {0.5, 0.25, 0.25};
     }
     auto baseFreq = [&](size_t i) {
-        double t = double(i) / kRate;
+        double t = double(i) / rate;
         double f = e.freq;
         if (e.freqTo > 0) {
             double u = std::min(1.0, t / e.duration);
@@ -114,7 +112,7 @@ std::vector<float> renderTone(const Event& e, size_t n) {
     std::vector<double> scale(offsets.size(), 1.0);
     if (e.seamless && n > 0) {
         double cycles = 0;
-        for (size_t i = 0; i < n; ++i) cycles += baseFreq(i) / kRate;
+        for (size_t i = 0; i < n; ++i) cycles += baseFreq(i) / rate;
         for (size_t k = 0; k < offsets.size(); ++k) {
             double c = cycles * std::pow(2.0, offsets[k] / 1200.0);
             scale[k] = std::max(1.0, std::round(c)) / c;
@@ -128,7 +126,7 @@ std::vector<float> renderTone(const Event& e, size_t n) {
         double v = 0;
         for (size_t k = 0; k < offsets.size(); ++k) {
             double fk = f * std::pow(2.0, offsets[k] / 1200.0) * scale[k];
-            double dt = std::min(fk / kRate, 0.49);
+            double dt = std::min(fk / rate, 0.49);
             v += weights[k] * oscillator(e.wave, phases[k], dt, e.duty);
             phases[k] += dt;
             phases[k] -= std::floor(phases[k]);
@@ -162,14 +160,14 @@ std::vector<float> renderNoise(const Event& e, size_t n, Random& rng) {
     return out;
 }
 
-std::vector<float> renderCrackle(const Event& e, size_t n, Random& rng) {
+std::vector<float> renderCrackle(const Event& e, size_t n, Random& rng, double rate) {
     std::vector<float> out(n);
-    double chance = e.density / kRate;
+    double chance = e.density / rate;
     for (size_t i = 0; i < n; ++i) {
         if (rng.uniform() >= chance) continue;
         double amp = rng.uniform();
         amp = 0.15 + 0.85 * amp * amp;
-        double tau = (0.0005 + 0.0025 * rng.uniform()) * kRate;
+        double tau = (0.0005 + 0.0025 * rng.uniform()) * rate;
         size_t len = size_t(tau * 5);
         for (size_t k = 0; k < len && i + k < n; ++k) {
             out[i + k] += float(amp * rng.bipolar() * std::exp(-double(k) / tau));
@@ -178,40 +176,41 @@ std::vector<float> renderCrackle(const Event& e, size_t n, Random& rng) {
     return out;
 }
 
-std::vector<float> renderDrum(const Event& e, size_t n, Random& rng) {
+std::vector<float> renderDrum(const Event& e, size_t n, Random& rng, double rate) {
     std::vector<float> out(n);
     Biquad hp, hp2, bp;
     double p = e.freq;
     switch (e.source) {
         case Source::Snare:
-            hp.set(FilterType::Highpass, 1500, 0.7, kRate);
+            hp.set(FilterType::Highpass, 1500, 0.7, rate);
             break;
         case Source::Hat:
         case Source::OpenHat:
-            hp.set(FilterType::Highpass, 7000, 0.7, kRate);
-            hp2.set(FilterType::Highpass, 7000, 0.7, kRate);
+            // Kept below the top of a narrower band, so a 16000 Hz clip's hats still have a sizzle to pass.
+            hp.set(FilterType::Highpass, std::min(7000.0, 0.4 * rate), 0.7, rate);
+            hp2.set(FilterType::Highpass, std::min(7000.0, 0.4 * rate), 0.7, rate);
             break;
         case Source::Clap:
-            bp.set(FilterType::Bandpass, 1300 * p, 1.2, kRate);
+            bp.set(FilterType::Bandpass, 1300 * p, 1.2, rate);
             break;
         default:
             break;
     }
     double phase = 0, phase2 = 0;
     for (size_t i = 0; i < n; ++i) {
-        double t = double(i) / kRate;
+        double t = double(i) / rate;
         double v = 0;
         switch (e.source) {
             case Source::Kick: {
                 double f = p * (50 + 110 * std::exp(-t / 0.03));
-                phase += f / kRate;
+                phase += f / rate;
                 v = std::sin(kTwoPi * phase) * std::exp(-t / 0.15) +
                     0.3 * rng.bipolar() * std::exp(-t / 0.003);
                 break;
             }
             case Source::Snare: {
-                phase += 185 * p / kRate;
-                phase2 += 330 * p / kRate;
+                phase += 185 * p / rate;
+                phase2 += 330 * p / rate;
                 double body = 0.6 * std::sin(kTwoPi * phase) * std::exp(-t / 0.05) +
                               0.3 * std::sin(kTwoPi * phase2) * std::exp(-t / 0.03);
                 v = body + 0.8 * hp.process(float(rng.bipolar())) * std::exp(-t / 0.07);
@@ -245,13 +244,13 @@ bool isDrum(Source s) {
            s == Source::Clap;
 }
 
-std::vector<float> renderEvent(const Event& e, uint32_t seed) {
-    size_t n = size_t(std::lround(e.duration * kRate));
+std::vector<float> renderEvent(const Event& e, uint32_t seed, double rate) {
+    size_t n = size_t(std::lround(e.duration * rate));
     Random rng(seed, e.stream);
     std::vector<float> v;
     switch (e.source) {
         case Source::Tone:
-            v = renderTone(e, n);
+            v = renderTone(e, n, rate);
             break;
         case Source::WhiteNoise:
         case Source::PinkNoise:
@@ -259,15 +258,15 @@ std::vector<float> renderEvent(const Event& e, uint32_t seed) {
             v = renderNoise(e, n, rng);
             break;
         case Source::Crackle:
-            v = renderCrackle(e, n, rng);
+            v = renderCrackle(e, n, rng, rate);
             break;
         default:
-            v = renderDrum(e, n, rng);
+            v = renderDrum(e, n, rng, rate);
             break;
     }
     for (const FilterSpec& f : e.filters) {
         Biquad bq;
-        bq.set(f.type, f.from, f.q, kRate);
+        bq.set(f.type, f.from, f.q, rate);
         // A seamless tone is one period of a loop: run the filter over it once first, so it starts in the
         // state it ends in instead of ringing in from rest.
         if (e.seamless) {
@@ -276,13 +275,13 @@ std::vector<float> renderEvent(const Event& e, uint32_t seed) {
         for (size_t i = 0; i < n; ++i) {
             if (f.to > 0 && i % 32 == 0) {
                 double u = double(i) / double(n);
-                bq.set(f.type, f.from * std::pow(f.to / f.from, u), f.q, kRate);
+                bq.set(f.type, f.from * std::pow(f.to / f.from, u), f.q, rate);
             }
             v[i] = bq.process(v[i]);
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        double t = double(i) / kRate;
+        double t = double(i) / rate;
         double amp = e.gain;
         if (!isDrum(e.source)) amp *= envelope(e.env, t, e.duration);
         if (e.tremoloRate > 0) amp *= 1 - e.tremoloDepth * (0.5 - 0.5 * std::cos(kTwoPi * e.tremoloRate * t));
@@ -294,12 +293,13 @@ std::vector<float> renderEvent(const Event& e, uint32_t seed) {
 }  // namespace
 
 std::vector<float> Synthesizer::render(const Recipe& recipe) {
-    size_t total = size_t(std::lround(recipe.totalLength() * kRate));
+    const double rate = recipe.sampleRate;
+    size_t total = size_t(std::lround(recipe.totalLength() * rate));
     std::vector<float> mix(total, 0.0f);
     bool cut = false;
     for (const Event& e : recipe.events) {
-        std::vector<float> v = renderEvent(e, recipe.seed);
-        size_t at = size_t(std::lround(e.start * kRate));
+        std::vector<float> v = renderEvent(e, recipe.seed, rate);
+        size_t at = size_t(std::lround(e.start * rate));
         for (size_t i = 0; i < v.size(); ++i) {
             size_t idx = at + i;
             if (recipe.loop) {
@@ -314,7 +314,7 @@ std::vector<float> Synthesizer::render(const Recipe& recipe) {
     if (recipe.loop && total > 1) {
         // Any point of a loop is as good a start as another, but a source that starts on a loud sample
         // clicks: begin at the quietest sample of the first 25 ms.
-        size_t search = std::min(total, size_t(0.025 * kRate));
+        size_t search = std::min(total, size_t(0.025 * rate));
         size_t best = 0;
         for (size_t i = 1; i < search; ++i) {
             if (std::abs(mix[i]) + std::abs(mix[i - 1]) <
@@ -324,7 +324,7 @@ std::vector<float> Synthesizer::render(const Recipe& recipe) {
         std::rotate(mix.begin(), mix.begin() + std::ptrdiff_t(best), mix.end());
     }
     if (cut) {  // a sound cut by the length fades out instead of stopping with a click
-        size_t fade = std::min(total, size_t(0.01 * kRate));
+        size_t fade = std::min(total, size_t(0.01 * rate));
         for (size_t i = 0; i < fade; ++i) mix[total - 1 - i] *= float(double(i) / double(fade));
     }
     return mix;
@@ -332,6 +332,6 @@ std::vector<float> Synthesizer::render(const Recipe& recipe) {
 
 std::vector<float> Synthesizer::renderNormalised(const Recipe& recipe) {
     std::vector<float> v = render(recipe);
-    Loudness::normalise(v, recipe.levelDb, recipe.levelRule, recipe.peakDb);
+    Loudness::normalise(v, recipe.levelDb, recipe.levelRule, recipe.peakDb, recipe.sampleRate);
     return v;
 }

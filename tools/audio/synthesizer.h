@@ -4,7 +4,7 @@
 
 #include "tools/audio/recipe.h"
 
-// Renders a recipe to mono samples at WavFile::kSampleRate. Deterministic: the same recipe gives the same
+// Renders a recipe to mono samples at its sampleRate. Deterministic: the same recipe gives the same
 // samples on every run and machine (noise comes from a seeded generator per event).
 class Synthesizer {
   public:

@@ -69,7 +69,11 @@ std::vector<float> WavFile::read(const std::string& path, int* sampleRate) {
     throw std::runtime_error(path + ": no data chunk");
 }
 
-void WavFile::write(const std::string& path, const std::vector<float>& samples) {
+void WavFile::write(const std::string& path, const std::vector<float>& samples, int sampleRate) {
+    if (sampleRate < kMinRate || sampleRate > kMaxRate) {
+        throw std::runtime_error(path + ": sample rate " + std::to_string(sampleRate) +
+                                 " Hz is out of range");
+    }
     std::string out;
     uint32_t dataBytes = uint32_t(samples.size() * 2);
     out.reserve(44 + dataBytes);
@@ -79,8 +83,8 @@ void WavFile::write(const std::string& path, const std::vector<float>& samples) 
     putLe32(out, 16);
     putLe16(out, 1);
     putLe16(out, 1);
-    putLe32(out, kSampleRate);
-    putLe32(out, kSampleRate * 2);
+    putLe32(out, uint32_t(sampleRate));
+    putLe32(out, uint32_t(sampleRate) * 2);
     putLe16(out, 2);
     putLe16(out, 16);
     out += "data";

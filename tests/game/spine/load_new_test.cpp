@@ -1,0 +1,51 @@
+#include "engine/core/time.h"
+#include "tests/game/spine/game_fixture.h"
+
+namespace {
+
+using LoadNewTest = gt::GameTest;
+
+// A stand-in scene: cheap to open and opened by no script on its own.
+constexpr int kTarget = 9;
+
+TEST_F(LoadNewTest, PacesInterstitialsOverTheFirstFivePassesAndOpensTheTargetAt3s) {
+    // Pass n since launch: an advert one second in on passes 3 and 5 only.
+    const bool advertOnPass[] = {false, false, true, false, true};
+    for (int pass = 1; pass <= 5; ++pass) {
+        SCOPED_TRACE("pass " + std::to_string(pass));
+        gm().loading = kTarget;
+        int before = interstitials();
+        open(7);
+        EXPECT_EQ(gm().ads, pass);
+        run(0.95f);
+        EXPECT_EQ(interstitials(), before);
+        run(0.1f);
+        EXPECT_EQ(interstitials(), before + (advertOnPass[pass - 1] ? 1 : 0));
+        run(1.8f);
+        EXPECT_EQ(sceneIndex(), 7);
+        // Three seconds after its start, give or take the frame the change waits for.
+        run(0.2f);
+        EXPECT_EQ(sceneIndex(), kTarget);
+        EXPECT_EQ(interstitials(), before + (advertOnPass[pass - 1] ? 1 : 0));
+    }
+}
+
+TEST_F(LoadNewTest, ClearsThePauseFromItsFirstFrame) {
+    open(5);
+    eng::Time::setTimeScale(0.0f);
+    gm().ForPause = true;
+    gm().loading = kTarget;
+    open(7);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm().ForPause);
+    // Time runs, so the target opens on time.
+    EXPECT_TRUE(runUntilScene(kTarget, 3.1f));
+}
+
+TEST_F(LoadNewTest, AFreshLaunchGoesToTheMainMenu) {
+    open(7);
+    run(3.05f);
+    EXPECT_EQ(sceneIndex(), 0);
+}
+
+}  // namespace
