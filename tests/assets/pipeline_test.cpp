@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "assets/test_wav.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -105,6 +107,9 @@ TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
         << text;
     EXPECT_NE(text.find("voice 1 voice/1.wav "), std::string::npos) << text;
     EXPECT_NE(text.find("font DejaVuSans-Bold fonts/DejaVuSans-Bold.ttf "), std::string::npos) << text;
+    // A recipe without a samplerate line takes its folder's rate; espeak-ng's voices are resampled to theirs.
+    EXPECT_EQ(TestWav::load((out / "sounds/beep.wav").string()).rate, 16000);
+    EXPECT_EQ(TestWav::load((out / "voice/0.wav").string()).rate, 16000);
 
     auto stamp = [&](const char* rel) { return fs::last_write_time(out / rel); };
     auto png = stamp("art/red_box.png"), voice = stamp("voice/0.wav"), beep = stamp("sounds/beep.wav");
