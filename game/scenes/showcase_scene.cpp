@@ -5,12 +5,13 @@
 #include "engine/tween/tween.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
+#include "game/workshop/move_things.h"
 
 namespace {
 
 // Shows a timed step firing: "StepDone" appears one scaled second after the scene starts.
 class ShowcaseDirector : public eng::Behaviour {
-public:
+  public:
     eng::GameObject* stepDone = nullptr;
     void start() override { invoke(&ShowcaseDirector::showStepDone, 1.0f); }
     void showStepDone() { stepDone->setActive(true); }
@@ -35,5 +36,10 @@ void buildShowcase(eng::Scene& s) {
                 [] { eng::Time::setTimeScale(eng::Time::timeScale() > 0 ? 0.0f : 1.0f); });
     eng::GameObject& done = kit::text(s, ui, "StepDone", "Timed step done", {600, 200}, {600, 100}, 48);
     done.setActive(false);
+    // An interface item to pick up and let go: it glides home, and its hint comes back 2 s later.
+    eng::GameObject& hint = kit::image(s, ui, "MoveThingsHint", "pointing_hand", {0, -420}, {150, 150});
+    hint.setActive(false);
+    eng::GameObject& item = kit::image(s, ui, "MoveThingsItem", "lock_mark", {0, -220}, {220, 220});
+    item.addComponent<MoveThings>().indication = &hint;
     s.createObject("Director").addComponent<ShowcaseDirector>().stepDone = &done;
 }
