@@ -55,7 +55,7 @@ struct Played {
 };
 
 class GameTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float kDt = 1.0f / 60.0f;
 
     // The game's own scenes unless a test brings its own table.
@@ -188,7 +188,7 @@ protected:
 
     std::vector<Played> played_;
 
-private:
+  private:
     std::unique_ptr<eng::Engine> engine_;
     eng::StoredSettings* settings_ = nullptr;
     eng::DeviceServices* device_ = nullptr;

@@ -9,7 +9,7 @@ namespace {
 // Scenes 0 and 1 each bring a DontDestroy object and a BgSoundController object named after the scene;
 // scene 2 holds a cover with DestroyAdsLoading.
 class KeptObjectsTest : public gt::GameTest {
-protected:
+  protected:
     eng::BuildTable table() override {
         eng::BuildTable t;
         for (int i = 0; i < 2; ++i) {

@@ -1,10 +1,10 @@
+#include "game/menus/setting_popup.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "game/core/stored_keys.h"
-#include "game/menus/setting_popup.h"
 #include "game/scenes/scene_basics.h"
 #include "tests/game/spine/game_fixture.h"
 
@@ -14,12 +14,16 @@ constexpr int kHere = 3;
 
 // Nineteen plain scenes, each with the panel and every leaving button; 18 bears "ModeSelection".
 class SettingPopupTest : public gt::GameTest {
-protected:
+  protected:
     eng::BuildTable table() override {
         eng::BuildTable t;
         for (int i = 0; i <= 18; ++i) {
             t.add(i, i == 18 ? "ModeSelection" : "Scene" + std::to_string(i), [](eng::Scene& s) {
-                addSceneBasics(s, PanelButtons{.home = true, .retry = true, .back = true, .next = true, .mode = true,
+                addSceneBasics(s, PanelButtons{.home = true,
+                                               .retry = true,
+                                               .back = true,
+                                               .next = true,
+                                               .mode = true,
                                                .selection = true});
                 s.createObject("Mover");
             });
@@ -37,9 +41,9 @@ protected:
     // Volumes of effect 1, 2, 3, voice-over, loops 1 to 4, music.
     std::vector<float> volumes() {
         SoundManager& s = sound();
-        return {s.effectSource->volume(), s.effectSource2->volume(), s.effectSource3->volume(),
-                s.effectSource4->volume(), s.loopSource->volume(), s.loopSource2->volume(),
-                s.loopSource3->volume(), s.loopSource4->volume(), musicSource().volume()};
+        return {s.effectSource->volume(),  s.effectSource2->volume(), s.effectSource3->volume(),
+                s.effectSource4->volume(), s.loopSource->volume(),    s.loopSource2->volume(),
+                s.loopSource3->volume(),   s.loopSource4->volume(),   musicSource().volume()};
     }
 };
 
@@ -207,11 +211,11 @@ struct Leave {
     const char* name;  // a panel button, or the method for those no panel here shows
     void (SettingPopup::*method)();
     int target;
-    float delay;     // seconds of game time before the scene changes
-    int loading;     // GameManager.loading afterwards (11 = untouched)
-    bool tutorial;   // clears ForTutorial too
-    int clicks1;     // buttonClick on effect channel 1 up to the change
-    int clicks2;     // ... and on effect channel 2
+    float delay;    // seconds of game time before the scene changes
+    int loading;    // GameManager.loading afterwards (11 = untouched)
+    bool tutorial;  // clears ForTutorial too
+    int clicks1;    // buttonClick on effect channel 1 up to the change
+    int clicks2;    // ... and on effect channel 2
 };
 
 const Leave kLeaves[] = {

@@ -8,7 +8,7 @@ namespace {
 
 // One scene with nothing but what every scene carries.
 class SoundManagerTest : public gt::GameTest {
-protected:
+  protected:
     eng::BuildTable table() override {
         eng::BuildTable t;
         t.add(0, "Plain", [](eng::Scene& s) { addSceneBasics(s); });
