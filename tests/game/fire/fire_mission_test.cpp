@@ -1,0 +1,202 @@
+// Scene 6: the gauge, the flame count and the floors, the cannon's target area, obstacles, forLoad.
+#include <cmath>
+#include <vector>
+
+#include "engine/fx/particle_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "game/core/stored_keys.h"
+#include "game/fire/firetruck_start.h"
+#include "game/fire/for_particle.h"
+#include "game/fire/on_collision_fire.h"
+#include "game/fire/road_obstacle.h"
+#include "game/fire/to_interact.h"
+#include "game/spine/game_fixture.h"
+
+namespace {
+
+class FireMissionTest : public gt::GameTest {
+  protected:
+    void SetUp() override {
+        gt::GameTest::SetUp();
+        gm().home = true;
+        open(6);
+        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        ASSERT_NE(director, nullptr);
+        jet = obj("WaterJet").getComponent<OnCollisionFire>();
+    }
+    // The water reaches flame i of a floor.
+    void douse(int floor, int i) {
+        jet->onParticleCollision(obj("Flame_" + std::to_string(floor) + "_" + std::to_string(i)));
+    }
+    // Puts the truck where the drive ends, in front of the building.
+    void parkAtBuilding() {
+        const float dx = 262.0f - obj("fireTruck").transform().position().x;
+        const float dy = -3.4f - obj("fireTruck").transform().position().y;
+        for (const char* name : {"fireTruck", "WheelRear", "WheelFront"}) {
+            eng::Vec3 p = obj(name).transform().position();
+            obj(name).transform().setPosition({p.x + dx, p.y + dy, 0});
+        }
+        frames(1);
+    }
+    bool areaOn(int floor) {
+        return obj("House/Room_" + std::to_string(floor)).getComponent<eng::BoxCollider2D>()->enabled();
+    }
+
+    FiretruckStart* director = nullptr;
+    OnCollisionFire* jet = nullptr;
+};
+
+TEST_F(FireMissionTest, GaugeFillsInEighteenPickUpsAndStops) {
+    for (int i = 1; i <= 17; ++i) director->OnPickingWater();
+    EXPECT_LT(director->gaugeLevel(), 0.9f);
+    director->OnPickingWater();
+    EXPECT_GE(director->gaugeLevel(), 0.9f);
+    const float full = director->gaugeLevel();
+    director->OnPickingWater();
+    EXPECT_EQ(director->gaugeLevel(), full);
+    run(1.1f);
+    EXPECT_NEAR(obj("water").transform().localScale().y, full, 1e-4f);
+}
+
+TEST_F(FireMissionTest, TheNineteenthFlameEndsAFloorAndTheEighteenthDoesNot) {
+    director->OnReachingEnd();
+    run(9.0f);
+    ASSERT_TRUE(areaOn(0));
+    eng::GameObject wall(active(), "Wall");
+    jet->onParticleCollision(wall);  // not a flame
+    for (int i = 0; i < 18; ++i) douse(0, i);
+    EXPECT_EQ(jet->counter, 18);
+    EXPECT_EQ(director->localCounter, 0);
+    EXPECT_FALSE(director->floorDone());
+    EXPECT_FALSE(isActive("Flame_0_0"));
+    EXPECT_TRUE(exists("extinguish"));
+    douse(0, 18);
+    EXPECT_EQ(jet->counter, 0);
+    EXPECT_EQ(director->localCounter, 1);
+    EXPECT_TRUE(director->floorDone());
+    EXPECT_FALSE(areaOn(0));
+    EXPECT_FALSE(isActive("House/Fire_0"));
+    director->OnFireExtinguish();  // a second signal for the finished floor
+    EXPECT_EQ(director->localCounter, 1);
+}
+
+TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
+    director->OnReachingEnd();
+    run(9.0f);
+    for (int floor = 0; floor < 3; ++floor) {
+        SCOPED_TRACE(floor);
+        ASSERT_TRUE(areaOn(floor));
+        EXPECT_EQ(director->parti->cannon, &obj("House/Room_" + std::to_string(floor)));
+        for (int i = 0; i < 19; ++i) douse(floor, i);
+        if (floor < 2) {
+            run(5.0f);  // the camera climbs; the next area waits for the ladder
+            EXPECT_FALSE(areaOn(floor + 1));
+            EXPECT_TRUE(director->floorDone());
+            run(4.0f);
+            EXPECT_FALSE(director->floorDone());
+        }
+    }
+    EXPECT_TRUE(director->floorDone());
+    run(6.0f);
+    EXPECT_EQ(settings().getInt(keys::HouseComplete), 1);
+    EXPECT_EQ(gm().levelControl, 1);
+    EXPECT_FALSE(gm().home);
+    EXPECT_TRUE(analytics().sent({"Rescue_Mode_Completed"}));
+    ASSERT_TRUE(runUntilScene(7, 6.0f));
+    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), 0);
+}
+
+TEST_F(FireMissionTest, ForLoadByMissionCount) {
+    struct Case {
+        int levelControl;
+        bool leaves;
+        int policeCar;
+    };
+    for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{3, false, 0}}) {
+        SCOPED_TRACE(c.levelControl);
+        settings().setInt(keys::PoliceCarUnlock, 0);
+        gm().loading = 0;
+        gm().levelControl = c.levelControl;
+        director->forLoad();
+        EXPECT_EQ(engine().scenes().changePending(), c.leaves);
+        EXPECT_EQ(gm().loading, c.leaves ? 16 : 0);
+        EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), c.policeCar);
+        if (c.leaves) {
+            ASSERT_TRUE(runUntilScene(7, 1.0f));
+            open(6);
+            director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        }
+    }
+}
+
+TEST_F(FireMissionTest, OnlyAPressThatStartsInTheAreaStartsTheWater) {
+    parkAtBuilding();
+    director->OnReachingEnd();
+    run(9.0f);
+    ForParticle* cannon = director->parti;
+    eng::ParticleSystem* water = cannon->water;
+    eng::Camera* cam = eng::Camera::main();
+    auto* input = engine().system<eng::Input>();
+    const eng::Vec2 outside = cam->worldToScreen({264.0f, 4.0f});
+    const eng::Vec2 inside = cam->worldToScreen({274.0f, -0.25f});
+    const int showers = playedOn("loopSource2", "waterShower");
+    input->injectPointer(outside.x, outside.y, true);
+    frames(1);
+    EXPECT_EQ(playedOn("loopSource2", "waterShower"), showers + 1);  // the shower plays without water
+    EXPECT_FALSE(isActive("handlevel1"));
+    input->injectPointer(inside.x, inside.y, true);  // dragged inside: still no water
+    frames(2);
+    EXPECT_FALSE(water->isPlaying());
+    input->injectPointer(inside.x, inside.y, false);
+    frames(1);
+    input->injectPointer(inside.x, inside.y, true);
+    frames(1);
+    EXPECT_TRUE(water->isPlaying());
+    const eng::Vec3 at = cannon->transform().position();
+    const float expected = std::atan2(-0.25f - at.y, 274.0f - at.x) * 57.29578f;
+    EXPECT_NEAR(cannon->transform().rotation(), expected, 0.5f);
+    run(0.8f);
+    EXPECT_GT(jet->counter, 0);  // the jet reaches the flames
+    input->injectPointer(inside.x, inside.y, false);
+    frames(1);
+    EXPECT_FALSE(water->isPlaying());
+}
+
+TEST_F(FireMissionTest, AnObstacleIsHitOnceAndGoneTwoSecondsLater) {
+    eng::GameObject& crate = obj("road_crate_0");
+    auto* script = crate.getComponent<ToInteract>();
+    auto* sensor = obj("ColliderForinteract").getComponent<eng::Collider>();
+    eng::GameObject stranger(active(), "Stranger");
+    auto& strangerBox = stranger.addComponent<eng::BoxCollider2D>();
+    script->onTriggerEnter(strangerBox);
+    EXPECT_FALSE(script->hit());
+    const int knocks = playedOn("effectSource", "woodhit");
+    script->onTriggerEnter(*sensor);
+    script->onTriggerEnter(*sensor);
+    EXPECT_EQ(playedOn("effectSource", "woodhit"), knocks + 1);
+    EXPECT_EQ(crate.layer(), RoadObstacle::kKnockedLayer);
+    EXPECT_NEAR(crate.getComponent<eng::Rigidbody2D>()->velocity().y, 3.0f, 1e-4f);  // truck at rest
+    run(1.9f);
+    EXPECT_TRUE(exists("road_crate_0"));
+    run(0.2f);
+    EXPECT_FALSE(exists("road_crate_0"));
+}
+
+TEST_F(FireMissionTest, OpeningSlidesTwiceAndHandsOverThePedals) {
+    EXPECT_TRUE(analytics().sent({"Rescue_Mode_Started"}));
+    EXPECT_FALSE(isActive("Throttle"));
+    EXPECT_TRUE(gm().CutScene);
+    run(19.0f);
+    EXPECT_EQ(director->slideSoundCount(), 2);
+    EXPECT_EQ(playedOn("effectSource2", "dinoSlide"), 2);
+    EXPECT_TRUE(isActive("Throttle"));
+    EXPECT_TRUE(isActive("raceAssistance"));
+    EXPECT_FALSE(gm().CutScene);
+    EXPECT_FALSE(gm().CutSceneStart);
+    EXPECT_EQ(obj("Dino1").transform().parent(), &obj("CanonTop").transform());
+}
+
+}  // namespace
