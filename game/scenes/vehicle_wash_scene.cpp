@@ -223,8 +223,8 @@ void buildVehicleWash(eng::Scene& s) {
             d.states.push_back({"spin", {eng::AnimTrack::spin(720.0f)}, true, 0.0f});
             tail.addComponent<eng::Animator>(std::move(d));
         }
-        eng::GameObject& mud = kit::worldSprite(s, &car, std::string(spec.key) + "_mud",
-                                                std::string(spec.key) + "_mud", {0, 0, 0}, "Default", 4);
+        const std::string mudName = std::string(spec.key) + "_mud";
+        eng::GameObject& mud = kit::worldSprite(s, &car, mudName, mudName, {0, 0, 0}, "Default", 4);
         w.truckp.push_back(&car);
         w.dirt.push_back(&mud);
     }

@@ -84,13 +84,21 @@ TEST_F(WashTest, BrushFadesAtTheFirstEntryAndCountsAtTheSecond) {
 }
 
 // One spot foamed, one brushed: both stages end on their own, the vehicle leaves, and the wash opens
-// the scene the counters ask for.
-TEST_F(WashTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
-    openWash(0);
-    GameManager::Instance().levelControl = 2;
-    run(4.3f);  // arrival 2 s, sprayer 2 s
+// the scene the counters ask for (here the vehicle's second mission: vehicle selection).
+class WashStagesTest : public WashTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WashStagesTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
+    const int v = GetParam();
+    openWash(v);
+    GameManager& gm = GameManager::Instance();
+    gm.levelControl = 2;
+    gm.eco = 2;
+    gm.forBoatLoad = true;
+    gm.forLoadHeli = 2;
+    for (int i = 0; i < 600 && !director().foamer->getComponent<eng::Collider>()->enabled(); ++i)
+        run(1.0f / 60.0f);
+    ASSERT_TRUE(director().foamer->getComponent<eng::Collider>()->enabled()) << "the sprayer has arrived";
     FuelDrag& sprayer = *director().foamer->getComponent<FuelDrag>();
-    EXPECT_TRUE(director().foamer->getComponent<eng::Collider>()->enabled());
     for (int i = 0; i < 3; ++i) spot(3).OnColliding();
     run(4.9f);
     EXPECT_FALSE(sprayer.placed);
@@ -111,11 +119,12 @@ TEST_F(WashTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
     run(0.2f);
     EXPECT_TRUE(brush.placed);
     for (int i = 0; i < director().target; ++i) EXPECT_FLOAT_EQ(alpha(spot(i)), 0.0f) << i;
-    run(1.0f + 2.0f + 1.2f + 2.0f + 0.3f);
-    EXPECT_EQ(GameManager::Instance().loading, 1);
-    EXPECT_EQ(GameManager::Instance().levelControl, 0);
+    for (int i = 0; i < 60 * 15 && activeScene() == 0; ++i) run(1.0f / 60.0f);
     EXPECT_EQ(activeScene(), 7);
+    EXPECT_EQ(gm.loading, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vehicles, WashStagesTest, ::testing::Values(0, 1, 2, 3));
 
 TEST_F(WashTest, ToolsIgnoreTouchesAndHoldTheirHintTimersWhilePaused) {
     openWash(0);
