@@ -128,6 +128,7 @@ bool GameApp::start(std::string& error) {
         error = renderer.error();
         return false;
     }
+    if (options_.headless) renderer.setDrawEvery(10);
     eng::Input::setColliderPicker(&topColliderAt);
 
     if (!options_.trace.empty()) {

@@ -73,6 +73,8 @@ public:
     const AssetManifest& manifest() const { return options_.manifest; }
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
+    // Draw only every n-th frame (headless runs; screenshots always draw the current state). 1: all.
+    void setDrawEvery(int n) { drawEvery_ = n < 1 ? 1 : n; }
     // SDL_RenderGeometry calls of the last frame.
     int drawCalls() const { return lastDrawCalls_; }
 
@@ -105,6 +107,8 @@ private:
     std::vector<Overlay*> overlays_;
     std::vector<Overlay*> overlayOrder_;
     int lastDrawCalls_ = 0;
+    int drawEvery_ = 1;
+    long frameCounter_ = 0;
 };
 
 }  // namespace eng
