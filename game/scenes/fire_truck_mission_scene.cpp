@@ -134,10 +134,10 @@ struct Ground {
             eng::GameObject& tile = solidSprite(s, &road, "RoadTile", "road_ground",
                                                 {mid + nx, (a.y + b.y) * 0.5f + ny, 0}, {len, 3.0f}, 2);
             tile.transform().setLocalRotation(angle);
-            // Earth below the road, upside down so its grass edge lies far under the view.
-            const float low = std::min(a.y, b.y) - 2.5f;
-            eng::GameObject& fill = solidSprite(s, &road, "RoadFill", "road_ground_flat", {mid, low - 4.5f, 0}, {10.6f, 9.0f}, 1);
-            fill.getComponent<eng::SpriteRenderer>()->setFlipY(true);
+            // Earth below the road; its own grass edge hides under the road tile. Neither flipped nor
+            // turned: the software renderer copies turned and mirrored pictures through a scratch surface.
+            const float top = std::min(a.y, b.y) - 2.2f;
+            solidSprite(s, &road, "RoadFill", "road_ground_flat", {mid, top - 2.0f, 0}, {10.2f, 4.0f}, 1);
         }
     }
 };
@@ -159,7 +159,7 @@ void buildFireTruckMission(eng::Scene& s) {
     cam.addComponent<SmoothFollow2D>();
 
     // Distant hills ride with the camera and scroll with the pedals.
-    eng::GameObject& hills = solidSprite(s, &cam, "Hills", "road_hills", {0, -2.5f, 15}, {30, 9}, -20);
+    eng::GameObject& hills = solidSprite(s, &cam, "Hills", "road_hills", {0, -3.0f, 15}, {26, 7.8f}, -20);
     auto& hillScroll = hills.addComponent<ScrollBackGround>();
     hillScroll.mover = true;
 
