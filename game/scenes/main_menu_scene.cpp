@@ -19,9 +19,7 @@ void buildMainMenu(eng::Scene& s) {
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = false});
 
-    kit::worldSprite(s, nullptr, "Background", "menu_background", {0, 0, 0}, "Default", -100)
-        .getComponent<eng::SpriteRenderer>()
-        ->setSize({20.0f, 11.25f});
+    kit::backdrop(s, "menu_background");
 
     auto& pc = s.createObject("particleControl").addComponent<particleControl>();
     eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},

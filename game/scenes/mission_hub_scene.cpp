@@ -51,9 +51,7 @@ void buildMissionHub(eng::Scene& s) {
     kit::camera(s);
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = true});
-    kit::worldSprite(s, nullptr, "Background", "selection_background", {0, 0, 0}, "Default", -100)
-        .getComponent<eng::SpriteRenderer>()
-        ->setSize({20.0f, 11.25f});
+    kit::backdrop(s, "selection_background");
 
     auto& ms = s.createObject("modeSelectio").addComponent<modeSelectio>();
     ms.x = 4;
@@ -101,13 +99,6 @@ void buildMissionHub(eng::Scene& s) {
     ms.heliManHand = &b.hand(*ms.helliMode, "heliManHand", right);
 
     kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&ms] { ms.forBack(); });
-    // Lock panels go away at the next tap on them.
-    auto lockPanel = [&](const char* name) {
-        eng::GameObject& p = kit::button(s, ui, name, "hub_lock_panel", {0, 40}, {720, 552}, nullptr);
-        kit::buttonOf(p).addListener([&p] { p.setActive(false); });
-        p.setActive(false);
-        return &p;
-    };
-    ms.lockPanel = lockPanel("lockPanel");
-    ms.lockPanelJew = lockPanel("lockPanelJew");
+    ms.lockPanel = &kit::dismissableCard(s, ui, "lockPanel", "hub_lock_panel", {0, 40}, {720, 552});
+    ms.lockPanelJew = &kit::dismissableCard(s, ui, "lockPanelJew", "hub_lock_panel", {0, 40}, {720, 552});
 }

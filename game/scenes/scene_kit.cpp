@@ -100,4 +100,18 @@ eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
+eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName) {
+    eng::GameObject& go = worldSprite(s, nullptr, "Background", spriteName, {0, 0, 0}, "Default", -100);
+    go.getComponent<eng::SpriteRenderer>()->setSize({20.0f, 11.25f});
+    return go;
+}
+
+eng::GameObject& dismissableCard(eng::Scene& s, eng::GameObject& parent, std::string name,
+                                 std::string_view spriteName, eng::Vec2 position, eng::Vec2 size) {
+    eng::GameObject& card = button(s, parent, std::move(name), spriteName, position, size, nullptr);
+    buttonOf(card).addListener([&card] { card.setActive(false); });
+    card.setActive(false);
+    return card;
+}
+
 }  // namespace kit

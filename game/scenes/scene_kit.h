@@ -51,4 +51,10 @@ eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string
 eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
                              eng::Vec3 position, std::function<void()> onClick, int order = 0);
 
+// A picture that fills the default camera's view (20 x 11.25 units) behind everything.
+eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName);
+// An interface card shown on demand that goes away at the next tap on it (lock panels). Starts hidden.
+eng::GameObject& dismissableCard(eng::Scene& s, eng::GameObject& parent, std::string name,
+                                 std::string_view spriteName, eng::Vec2 position, eng::Vec2 size);
+
 }  // namespace kit

@@ -29,9 +29,7 @@ void buildVehicleSelection(eng::Scene& s) {
     kit::camera(s);
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = true});
-    kit::worldSprite(s, nullptr, "Background", "selection_background", {0, 0, 0}, "Default", -100)
-        .getComponent<eng::SpriteRenderer>()
-        ->setSize({20.0f, 11.25f});
+    kit::backdrop(s, "selection_background");
 
     auto& vs = s.createObject("vehicleSelection").addComponent<vehicleSelection>();
     vs.x = 3;
@@ -89,14 +87,7 @@ void buildVehicleSelection(eng::Scene& s) {
 
     eng::GameObject& ui = kit::canvas(s);
     kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); });
-    // A lock panel goes away at the next tap on it.
-    auto lockPanel = [&](const char* name, const char* picture) {
-        eng::GameObject& p = kit::button(s, ui, name, picture, {0, 80}, {720, 552}, nullptr);
-        kit::buttonOf(p).addListener([&p] { p.setActive(false); });
-        p.setActive(false);
-        return &p;
-    };
-    vs.UnlockPanel = lockPanel("UnlockPanel", "select_lock_panel_police_car");
-    vs.boatPanel = lockPanel("boatPanel", "select_lock_panel_rescue_boat");
-    vs.heliPanel = lockPanel("heliPanel", "select_lock_panel_helicopter");
+    vs.UnlockPanel = &kit::dismissableCard(s, ui, "UnlockPanel", "select_lock_panel_police_car", {0, 80}, {720, 552});
+    vs.boatPanel = &kit::dismissableCard(s, ui, "boatPanel", "select_lock_panel_rescue_boat", {0, 80}, {720, 552});
+    vs.heliPanel = &kit::dismissableCard(s, ui, "heliPanel", "select_lock_panel_helicopter", {0, 80}, {720, 552});
 }
