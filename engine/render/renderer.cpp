@@ -213,7 +213,15 @@ void Renderer::renderFrame() {
         float ppu = cam.pixelsPerUnit();
         Vec3 c = cam.transform().position();
         batch_->setTransform(ppu, -ppu, full.x + full.w * 0.5f - c.x * ppu, full.y + full.h * 0.5f + c.y * ppu);
+        // What lies wholly outside the camera's view is not drawn: the software renderer turns and scales
+        // a sprite whole even when none of it lands on screen.
+        Vec2 half = cam.worldHalfExtents();
         for (const Sorted& s : sorted_) {
+            float x0, y0, x1, y1;
+            if (s.drawable->worldBounds(x0, y0, x1, y1) &&
+                (x1 < c.x - half.x || x0 > c.x + half.x || y1 < c.y - half.y || y0 > c.y + half.y)) {
+                continue;
+            }
             if (s.drawable->maskInteraction() == MaskInteraction::None) {
                 s.drawable->draw(*batch_);
             } else {
