@@ -49,6 +49,10 @@ void forCollision::onTriggerEnter(eng::Collider& other) {
                 d->OnReachingEnd();
             }
         }
+        // The pedal flags outlive the scene: after an earlier drive ended on this same brake they say
+        // "braked twice", and the brake would then reverse the truck away from the building for good.
+        // At the end of the road the brake only ever takes the gas away.
+        GameManager::Instance().forBrakeDown = false;
         if (car) car->Brake();
         other.setEnabled(false);
     }

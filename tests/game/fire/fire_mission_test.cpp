@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "game/core/stored_keys.h"
 #include "game/fire/firetruck_start.h"
+#include "game/police/car_controller.h"
+#include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
@@ -197,6 +199,25 @@ TEST_F(FireMissionTest, OpeningSlidesTwiceAndHandsOverThePedals) {
     EXPECT_FALSE(gm().CutScene);
     EXPECT_FALSE(gm().CutSceneStart);
     EXPECT_EQ(obj("Dino1").transform().parent(), &obj("CanonTop").transform());
+}
+
+}  // namespace
+
+namespace {
+
+// The pedal flags outlive the scene. After an earlier drive ended on the end-of-road brake they stand
+// at "braked twice"; the next drive's end must still only take the gas away, never reverse the truck
+// away from the building.
+TEST_F(FireMissionTest, TheEndOfTheRoadNeverReversesTheTruck) {
+    gm().forGasUp = true;
+    gm().forBrakeDown = true;
+    auto* sensor = obj("ColliderForinteract").getComponent<forCollision>();
+    auto* car = obj("fireTruck").getComponent<CarController>();
+    ASSERT_NE(sensor, nullptr);
+    ASSERT_NE(car, nullptr);
+    sensor->onTriggerEnter(*obj("EndCollider").getComponent<eng::Collider>());
+    EXPECT_EQ(car->HoriTemp, 0.0f);
+    EXPECT_TRUE(gm().forBrakeDown);
 }
 
 }  // namespace
