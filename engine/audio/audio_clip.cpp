@@ -47,16 +47,16 @@ std::unique_ptr<AudioClip> AudioClip::loadWav(std::string name, const std::strin
     if (!alcGetCurrentContext()) return fail("no audio device is open");
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return fail(SDL_GetError());
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV_RW(rw, 1, &spec, &data, &len)) return fail(SDL_GetError());
+    if (!SDL_LoadWAV_RW(rw, 1, &wavFormat, &data, &len)) return fail(SDL_GetError());
     std::unique_ptr<Uint8, void (*)(Uint8*)> wav(data, SDL_FreeWAV);
 
-    const int outChannels = spec.channels >= 2 ? 2 : 1;
+    const int outChannels = wavFormat.channels >= 2 ? 2 : 1;
     SDL_AudioCVT cvt;
-    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                  Uint8(outChannels), spec.freq);
+    int built = SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS,
+                                  Uint8(outChannels), wavFormat.freq);
     if (built < 0) return fail(SDL_GetError());
     std::vector<Uint8> pcm;
     if (built == 0) {
@@ -72,7 +72,7 @@ std::unique_ptr<AudioClip> AudioClip::loadWav(std::string name, const std::strin
     const int frames = int(pcm.size() / (sizeof(int16_t) * size_t(outChannels)));
     if (frames <= 0) return fail("holds no samples");
     auto clip = fromSamples(std::move(name), reinterpret_cast<const int16_t*>(pcm.data()), frames,
-                            outChannels, spec.freq);
+                            outChannels, wavFormat.freq);
     if (!clip) return fail("the audio device refused the samples");
     return clip;
 }

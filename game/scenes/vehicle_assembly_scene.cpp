@@ -31,7 +31,7 @@ struct PartSpec {
     bool tyre;
 };
 
-struct VehicleSpec {
+struct VehicleLayout {
     const char* key;              // prefix of the holder and outline objects
     float centreY;                // world y of the vehicle's centre on the platform
     std::vector<PartSpec> parts;  // in sidebar order
@@ -45,8 +45,8 @@ constexpr std::array<float, 3> kSlotY{3.3f, 0.0f, -3.28f};
 constexpr float kSlotW = 2.5f, kSlotH = 2.6f;  // room for a part inside a slot
 constexpr float kWaitingY = -7.2f;             // parts beyond slot 2 wait below the sidebar, masked
 
-const std::vector<VehicleSpec>& vehicles() {
-    static const std::vector<VehicleSpec> v = {
+const std::vector<VehicleLayout>& vehicles() {
+    static const std::vector<VehicleLayout> v = {
         {"fire_truck",
          0.22f,
          {{"chassis", "fire_truck_chassis", "fire_truck_chassis_outline", -0.0234f, -0.2266f, 4.3125f,
@@ -187,26 +187,26 @@ void buildVehicleAssembly(eng::Scene& s) {
     indi.setActive(false);
     director.indi = &indi;
 
-    const auto& specs = vehicles();
-    for (size_t v = 0; v < specs.size(); ++v) {
-        const VehicleSpec& spec = specs[v];
-        const eng::Vec3 centre{kVehicleX, spec.centreY, 0};
+    const auto& layouts = vehicles();
+    for (size_t v = 0; v < layouts.size(); ++v) {
+        const VehicleLayout& layout = layouts[v];
+        const eng::Vec3 centre{kVehicleX, layout.centreY, 0};
 
-        eng::GameObject& outlines = s.createObject(std::string(spec.key) + "_outlines");
+        eng::GameObject& outlines = s.createObject(std::string(layout.key) + "_outlines");
         outlines.transform().setLocalPosition(centre);
         outlines.transform().setLocalScale({kVehicleScale, kVehicleScale, 1});
         outlines.setActive(false);
         auto& tyres = outlines.addComponent<TruckControl>();
         director.Trucks.push_back(&outlines);
 
-        eng::GameObject& holder = s.createObject(std::string(spec.key) + "_parts");
+        eng::GameObject& holder = s.createObject(std::string(layout.key) + "_parts");
         holder.transform().setLocalPosition(centre);
         holder.transform().setLocalScale({kVehicleScale, kVehicleScale, 1});
         holder.setActive(false);
         director.ListItems.push_back(&holder);
 
         int index = 0;
-        for (const PartSpec& p : spec.parts) {
+        for (const PartSpec& p : layout.parts) {
             eng::GameObject& shadow =
                 kit::worldSprite(s, &outlines, p.name, p.outline, {p.dx, p.dy, 0}, "Default", p.order);
             // A small target in the outline's middle: the part settles once it is dragged well onto it.

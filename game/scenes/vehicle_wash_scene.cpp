@@ -167,17 +167,17 @@ void buildVehicleWash(eng::Scene& s) {
     water.setActive(false);
     w.forBg = {&dock, &water};
 
-    const auto& specs = vehicles();
-    for (size_t v = 0; v < specs.size(); ++v) {
-        const WashVehicle& spec = specs[v];
-        eng::GameObject& car = s.createObject(spec.key);
-        car.transform().setLocalPosition(spec.start);
+    const auto& washes = vehicles();
+    for (size_t v = 0; v < washes.size(); ++v) {
+        const WashVehicle& wash = washes[v];
+        eng::GameObject& car = s.createObject(wash.key);
+        car.transform().setLocalPosition(wash.start);
         car.transform().setLocalScale({kScale, kScale, 1});
         car.setActive(false);
 
         eng::GameObject& holder = s.createObject("dirtSpots", &car);
-        for (size_t i = 0; i < spec.spots.size(); ++i) {
-            const eng::Vec2 p = spec.spots[i];
+        for (size_t i = 0; i < wash.spots.size(); ++i) {
+            const eng::Vec2 p = wash.spots[i];
             eng::GameObject& spot = kit::worldSprite(s, &holder, "spot_" + std::to_string(i), "wash_foam_1",
                                                      {p.x, p.y, 0}, "Default", 5);
             spot.setTag("bubble");
@@ -191,13 +191,13 @@ void buildVehicleWash(eng::Scene& s) {
             spot.addComponent<Washcol>();
         }
 
-        eng::GameObject& body = kit::worldSprite(s, &car, "body", spec.body, {0, 0, 0}, "Default", 1);
+        eng::GameObject& body = kit::worldSprite(s, &car, "body", wash.body, {0, 0, 0}, "Default", 1);
         auto& parts = car.addComponent<AnimatorController>();
         auto& tyres = car.addComponent<TruckControl>();
-        for (size_t i = 0; i < spec.wheels.size(); ++i) {
+        for (size_t i = 0; i < wash.wheels.size(); ++i) {
             eng::GameObject& wheel =
-                kit::worldSprite(s, &car, "wheel_" + std::to_string(i), spec.wheel,
-                                 {spec.wheels[i].dx, spec.wheels[i].dy, 0}, "Default", 2);
+                kit::worldSprite(s, &car, "wheel_" + std::to_string(i), wash.wheel,
+                                 {wash.wheels[i].dx, wash.wheels[i].dy, 0}, "Default", 2);
             wheel.addComponent<eng::Animator>(tyreAnimations()).setEnabled(false);
             tyres.Tyres.push_back(&wheel);
         }
@@ -223,7 +223,7 @@ void buildVehicleWash(eng::Scene& s) {
             d.states.push_back({"spin", {eng::AnimTrack::spin(720.0f)}, true, 0.0f});
             tail.addComponent<eng::Animator>(std::move(d));
         }
-        const std::string mudName = std::string(spec.key) + "_mud";
+        const std::string mudName = std::string(wash.key) + "_mud";
         eng::GameObject& mud = kit::worldSprite(s, &car, mudName, mudName, {0, 0, 0}, "Default", 4);
         w.truckp.push_back(&car);
         w.dirt.push_back(&mud);
