@@ -112,3 +112,46 @@ TEST(Runner, StoredSettingsSurviveBetweenRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game refuses to start on a broken asset folder and names what is wrong.
+TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-assets-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::copy(RS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
+    std::ofstream(dir / "one_frame.txt") << "wait 0.1\n";
+    auto play = [&]() {
+        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") + (dir / "assets").string() +
+                          "' --data-dir '" + (dir / "data").string() + "' --script '" +
+                          (dir / "one_frame.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+        int rc = std::system(cmd.c_str());
+        std::ifstream in(dir / "out.txt");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return std::make_pair(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text);
+    };
+    ASSERT_EQ(play().first, 0);
+
+    fs::resize_file(dir / "assets/art/menu_play_button.png", 100);
+    auto [damagedStatus, damaged] = play();
+    EXPECT_EQ(damagedStatus, 1);
+    EXPECT_NE(damaged.find("damaged asset ui \"menu_play_button\""), std::string::npos) << damaged;
+
+    fs::remove(dir / "assets/sounds/buttonClick.wav");
+    fs::resize_file(dir / "assets/art/menu_play_button.png", 0);
+    fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
+                  fs::copy_options::overwrite_existing);
+    auto [missingStatus, missing] = play();
+    EXPECT_EQ(missingStatus, 1);
+    EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
+
+    fs::remove(dir / "assets/manifest.txt");
+    auto [noManifestStatus, noManifest] = play();
+    EXPECT_EQ(noManifestStatus, 1);
+    EXPECT_NE(noManifest.find("missing asset manifest"), std::string::npos) << noManifest;
+    fs::remove_all(dir);
+}
+
+}  // namespace
