@@ -1,18 +1,17 @@
 #include "game/fire/firetruck_start.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/services/analytics.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 #include "game/fire/for_particle.h"
@@ -28,17 +27,7 @@ void setAnimator(eng::GameObject* go, bool on) {
     if (auto* a = go->getComponent<eng::Animator>()) a->setEnabled(on);
 }
 
-void progression(const char* name) {
-    if (auto* a = eng::Engine::current().system<eng::Analytics>()) a->progression(eng::ProgressionStatus::Start, name);
-}
-
 SoundManager& sound() { return *SoundManager::instance; }
-
-void leaveTo(int target) {
-    GameManager::Instance().loading = target;
-    eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(7);
-}
 
 constexpr eng::Color kBlack{0, 0, 0, 1};
 constexpr eng::Color kClear{0, 0, 0, 0};
@@ -46,7 +35,7 @@ constexpr eng::Color kClear{0, 0, 0, 0};
 }  // namespace
 
 void FiretruckStart::start() {
-    progression("Rescue_Mode_Started");
+    flow::progression(eng::ProgressionStatus::Start, "Rescue_Mode_Started");
     if (GameManager::Instance().vehicleControl) {
         ambulanceStart();
     } else {
@@ -275,7 +264,7 @@ void FiretruckStart::OnCompletionFoor3() {
         gm.office = false;
         gm.CutScene = false;
         gm.levelControl += 1;
-        progression("Rescue_Mode_Completed");
+        flow::progression(eng::ProgressionStatus::Start, "Rescue_Mode_Completed");
         s.PlayEffect2(s.winLevel);
         s.PlayEffect3(s.yay);
         for (eng::ParticleSystem* ps : endLevel) {
@@ -289,12 +278,12 @@ void FiretruckStart::forLoad() {
     const int done = GameManager::Instance().levelControl;
     if (done != 1 && done != 2) return;
     if (done == 2) eng::StoredSettings::setInt(keys::PoliceCarUnlock, 1);
-    leaveTo(16);
+    flow::throughLoading(16);
 }
 
 void FiretruckStart::forBack(int x) {
     sound().PlayEffect2(sound().buttonClicked);
-    leaveTo(x);
+    flow::throughLoading(x);
 }
 
 // Scene 17: the stadium fire gets out of control, the phone rings, the helicopter is called.
@@ -387,4 +376,4 @@ void FiretruckStart::ambulanceReachEnd() {
     invoke(&FiretruckStart::loadForFifa, 3.0f);
 }
 
-void FiretruckStart::loadForFifa() { leaveTo(1); }
+void FiretruckStart::loadForFifa() { flow::throughLoading(1); }

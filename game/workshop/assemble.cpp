@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
@@ -31,12 +32,6 @@ void setSpriteOf(eng::GameObject* go, const eng::Sprite* s) {
 eng::GameObject* outlineOf(eng::GameObject* part) {
     auto* d = part ? part->getComponent<dragassem>() : nullptr;
     return d ? d->Shadow : nullptr;
-}
-
-void leaveTo(int scene) {
-    GameManager::Instance().loading = scene;
-    eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(7);
 }
 
 }  // namespace
@@ -203,11 +198,11 @@ int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
 
 void assemble::LoadScene() {
     const GameManager& gm = GameManager::Instance();
-    leaveTo(missionFor(gm.vehicleSelected, gm.forBoatLoad));
+    flow::throughLoading(missionFor(gm.vehicleSelected, gm.forBoatLoad));
 }
 
 void assemble::forBack() {
-    leaveTo(1);
+    flow::throughLoading(1);
 }
 
 void assemble::OnCompletion() {

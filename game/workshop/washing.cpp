@@ -1,6 +1,5 @@
 #include "game/workshop/washing.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
@@ -11,6 +10,7 @@
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
@@ -51,12 +51,6 @@ void rotor(eng::GameObject* fan, bool on) {
 
 void setCollider(eng::GameObject* go, bool on) {
     if (auto* c = go ? go->getComponent<eng::Collider>() : nullptr) c->setEnabled(on);
-}
-
-void leaveTo(int scene) {
-    GameManager::Instance().loading = scene;
-    eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(7);
 }
 
 }  // namespace
@@ -311,9 +305,9 @@ void Washing::Toload() {
 }
 
 void Washing::forModeSelection() {
-    leaveTo(5);
+    flow::throughLoading(5);
 }
 
 void Washing::forVehicleSelection() {
-    leaveTo(1);
+    flow::throughLoading(1);
 }
