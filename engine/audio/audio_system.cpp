@@ -169,7 +169,9 @@ void AudioSystem::afterUpdate(float /*dt*/, float unscaledDt) {
     if (!m.context) return;
     if (m.output == AudioOutput::Silent) {
         m.silentDebt += double(std::min(unscaledDt, kMaxSilentStep)) * m.def.mixRate;
-        int frames = std::min(int(m.silentDebt), int(m.scratch.size() / 2));
+        // The Silent mix is mono 16-bit: the float scratch holds two frames per element.
+        const int capacity = int(m.scratch.size() * sizeof(float) / sizeof(int16_t));
+        int frames = std::min(int(m.silentDebt), capacity);
         if (frames > 0) {
             m.silentDebt -= frames;
             m.renderSamples(m.device, m.scratch.data(), frames);

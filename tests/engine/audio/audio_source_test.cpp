@@ -267,6 +267,12 @@ TEST(AudioSilentOutput, SoundsKeepTheFramesRealTimeAndIgnoreThePause) {
     EXPECT_FALSE(music.isPlaying());
     EXPECT_EQ(ended, 1);
     Time::setTimeScale(1.0f);
+
+    // Slow frames (the longest the engine lets through) render their whole time too.
+    music.play();
+    for (int i = 0; i < 3; ++i) e.frame(0.25f);  // 0.75 s
+    EXPECT_FALSE(music.isPlaying());
+    EXPECT_EQ(ended, 2);
 }
 
 TEST(AudioDevice, OpensTheNullBackendOrFallsBackSilently) {
