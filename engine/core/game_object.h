@@ -95,6 +95,8 @@ private:
     int layer_ = 0;
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    // Its components have heard onDisable/onDestroy (Scene::flushDestroyed).
+    bool tornDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

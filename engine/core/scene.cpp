@@ -12,18 +12,20 @@ Scene::Scene(int buildIndex, std::string name) : buildIndex_(buildIndex), name_(
 
 Scene::~Scene() {
     // Tear down whole: every script hears onDisable/onDestroy while the rest of the scene still exists.
+    // By index: a hook may still create objects here.
     for (auto& o : objects_) o->destroyRequested_ = true;
-    for (auto& o : objects_) {
-        for (auto& c : o->components_) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        for (auto& c : objects_[i]->components_) {
             if (c->active_) {
                 c->active_ = false;
                 c->onActivation(false);
             }
         }
     }
-    for (auto& o : objects_) {
-        if (Engine::exists()) Engine::current().notifyDestroyed(*o);
-        for (auto& c : o->components_) {
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        GameObject& o = *objects_[i];
+        if (Engine::exists()) Engine::current().notifyDestroyed(o);
+        for (auto& c : o.components_) {
             if (c->initialised_) c->onDetach();
         }
     }
@@ -191,11 +193,20 @@ void Scene::destroyNow(GameObject& go) {
 
 void Scene::flushDestroyed() {
     if (!anyDestroyed_) return;
-    anyDestroyed_ = false;
-    // Children were marked with their parents; detach every marked object from survivors first.
-    for (auto& o : objects_) {
-        if (o->destroyRequested_) destroyNow(*o);
+    // Children were marked with their parents. Hooks run by destroyNow may mark objects anywhere in the
+    // list (before this one too) and create new ones: index loops, repeated until no new mark appears,
+    // so every marked object hears its hooks before any goes.
+    while (anyDestroyed_) {
+        anyDestroyed_ = false;
+        for (size_t i = 0; i < objects_.size(); ++i) {
+            GameObject& o = *objects_[i];
+            if (o.destroyRequested_ && !o.tornDown_) {
+                o.tornDown_ = true;
+                destroyNow(o);
+            }
+        }
     }
+    // Then detach every marked object from survivors.
     for (auto& o : objects_) {
         if (!o->destroyRequested_) continue;
         Transform* p = o->transform_.parent_;
@@ -206,8 +217,6 @@ void Scene::flushDestroyed() {
         std::erase(behaviours_, nullptr);
         behavioursRemoved_ = false;
     }
-    // An onDestroy may have marked more objects.
-    if (anyDestroyed_) flushDestroyed();
 }
 
 void Scene::transfer(GameObject& root, Scene& target) {

@@ -125,6 +125,42 @@ TEST(Lifecycle, DestructionIsDeferredToTheEndOfTheFrame) {
     EXPECT_EQ(w.engine.scenes().active().find("child"), nullptr);
 }
 
+// Hooks of a dying object may destroy an object made before it, or make new ones: the earlier object
+// still hears onDisable/onDestroy (its steps and tweens end with it), and nothing is lost or left dangling.
+TEST(Lifecycle, DestructionFromOnDestroyReachesEarlierObjects) {
+    struct Chain : eng::Behaviour {
+        eng::GameObject* takeAlong = nullptr;
+        bool spawn = false;
+        void onDestroy() override {
+            if (takeAlong) takeAlong->destroy();
+            if (spawn) scene().createObject("spawned").addComponent<Probe>();
+        }
+    };
+    eng::GameObject* early = nullptr;
+    eng::GameObject* late = nullptr;
+    World w([&](eng::Scene& s) {
+        early = &s.createObject("early");
+        early->addComponent<Probe>();
+        // 64 objects: the one made during teardown outgrows the list.
+        for (int i = 0; i < 62; ++i) s.createObject("filler");
+        late = &s.createObject("late");
+        auto& c = late->addComponent<Chain>();
+        c.takeAlong = early;
+        c.spawn = true;
+    });
+    w.frames(1);
+    late->destroy();
+    w.frames(1);
+    EXPECT_EQ(only("early"), (std::vector<std::string>{"awake", "enable", "start", "update", "update",
+                                                      "disable", "destroy"}));
+    eng::Scene& scene = w.engine.scenes().active();
+    EXPECT_EQ(scene.find("early"), nullptr);
+    EXPECT_EQ(scene.find("late"), nullptr);
+    ASSERT_NE(scene.find("spawned"), nullptr);
+    w.frames(1);
+    EXPECT_EQ(only("spawned"), (std::vector<std::string>{"awake", "enable", "start", "update"}));
+}
+
 TEST(Lifecycle, ComponentAddedAtRunTimeIsWiredBeforeAwake) {
     struct Wired : eng::Behaviour {
         int value = 0;
