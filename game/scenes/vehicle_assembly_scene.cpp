@@ -22,7 +22,7 @@ namespace {
 
 // One part of a vehicle: its name (shared with its outline), art, offset from the vehicle's centre and
 // size (world units at the art's own scale), and its drawing order once on the vehicle.
-struct PartSpec {
+struct PartLayout {
     const char* name;
     const char* sprite;
     const char* outline;
@@ -34,7 +34,7 @@ struct PartSpec {
 struct VehicleLayout {
     const char* key;              // prefix of the holder and outline objects
     float centreY;                // world y of the vehicle's centre on the platform
-    std::vector<PartSpec> parts;  // in sidebar order
+    std::vector<PartLayout> parts;  // in sidebar order
 };
 
 // The vehicles as drawn: bigger on screen than at the art's own scale.
@@ -206,7 +206,7 @@ void buildVehicleAssembly(eng::Scene& s) {
         director.ListItems.push_back(&holder);
 
         int index = 0;
-        for (const PartSpec& p : layout.parts) {
+        for (const PartLayout& p : layout.parts) {
             eng::GameObject& shadow =
                 kit::worldSprite(s, &outlines, p.name, p.outline, {p.dx, p.dy, 0}, "Default", p.order);
             // A small target in the outline's middle: the part settles once it is dragged well onto it.
