@@ -5,6 +5,7 @@
 #include "engine/render/sky.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "game/core/stored_keys.h"
 #include "game/menus/check_unlock.h"
 #include "game/menus/level_selection.h"
 #include "game/menus/selection_new.h"
@@ -31,24 +32,24 @@ struct Car {
 const Car kCars[] = {
     {"FireTruck",
      "select_fire_truck",
-     "A1",
-     {{"A1", "hub_mission_house_fire", "hub_mission_house_fire_locked"},
-      {"HouseComplete", "hub_mission_office_fire", "hub_mission_office_fire_locked"}}},
+     keys::A1,
+     {{keys::A1, "hub_mission_house_fire", "hub_mission_house_fire_locked"},
+      {keys::HouseComplete, "hub_mission_office_fire", "hub_mission_office_fire_locked"}}},
     {"PoliceCar",
      "select_police_car",
-     "PoliceCarUnlock",
-     {{"A1", "hub_mission_bank_robbery", "hub_mission_bank_robbery_locked"},
-      {"BankComplete", "hub_mission_jewellery_robbery", "hub_mission_jewellery_robbery_locked"}}},
+     keys::PoliceCarUnlock,
+     {{keys::A1, "hub_mission_bank_robbery", "hub_mission_bank_robbery_locked"},
+      {keys::BankComplete, "hub_mission_jewellery_robbery", "hub_mission_jewellery_robbery_locked"}}},
     {"Boat",
      "select_rescue_boat",
-     "lockOpen",
-     {{"A1", "hub_mission_pony_river", "hub_mission_pony_river_locked"},
-      {"CleanOpen", "hub_mission_sea_rubbish", "hub_mission_sea_rubbish_locked"}}},
+     keys::lockOpen,
+     {{keys::A1, "hub_mission_pony_river", "hub_mission_pony_river_locked"},
+      {keys::CleanOpen, "hub_mission_sea_rubbish", "hub_mission_sea_rubbish_locked"}}},
     {"Helicopter",
      "select_helicopter",
-     "HeliUnlock",
-     {{"A1", "hub_mission_heli_fire_blow", "hub_mission_heli_fire_blow_locked"},
-      {"heliSaveBoy", "hub_mission_heli_roof_rescue", "hub_mission_heli_roof_rescue_locked"}}},
+     keys::HeliUnlock,
+     {{keys::A1, "hub_mission_heli_fire_blow", "hub_mission_heli_fire_blow_locked"},
+      {keys::heliSaveBoy, "hub_mission_heli_roof_rescue", "hub_mission_heli_roof_rescue_locked"}}},
 };
 
 // A grid item's look: an object named after its key with the unlocked look as child 0 and the locked
