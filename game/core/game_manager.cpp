@@ -2,16 +2,9 @@
 
 #include <cstdio>
 
-GameManager* GameManager::instance = nullptr;
-
 GameManager& GameManager::Instance() {
-    if (!instance) {
-        static GameManager storage;
-        instance = &storage;
-        instance->LevelChoosed = 3;
-        instance->direction = 1.0f;
-    }
-    return *instance;
+    static GameManager storage;
+    return storage;
 }
 
 void GameManager::resetForTests() { Instance() = GameManager(); }

@@ -80,5 +80,4 @@ public:
 
 private:
     GameManager() = default;
-    static GameManager* instance;
 };
