@@ -231,7 +231,6 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
             std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]", o->layer(),
                           o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
             line += buf;
-            eng::Vec2 c;
             eng::Rect r;
             bool has = false;
             if (auto* col = o->getComponent<eng::Collider>()) {
@@ -247,7 +246,11 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
             std::fputs(line.c_str(), f);
         }
     }
-    std::fclose(f);
+    const bool written = !std::ferror(f);
+    if (std::fclose(f) != 0 || !written) {
+        why = "cannot write " + path;
+        return false;
+    }
     return true;
 }
 
