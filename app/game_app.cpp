@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #include "advert_overlay.h"
 #include "engine/audio/audio_system.h"
@@ -175,14 +174,19 @@ int GameApp::run() {
     std::string error;
     std::string scriptText;
     if (!options_.script.empty()) {
-        std::ifstream in(options_.script);
-        if (!in) {
+        // A folder opens like a file and then fails to read: only a read without error counts.
+        std::FILE* in = std::fopen(options_.script.c_str(), "rb");
+        bool read = in != nullptr;
+        if (in) {
+            char buf[4096];
+            for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) scriptText.append(buf, n);
+            read = !std::ferror(in);
+            std::fclose(in);
+        }
+        if (!read) {
             std::fprintf(stderr, "rescue-squad: cannot read the script %s\n", options_.script.c_str());
             return 1;
         }
-        std::stringstream ss;
-        ss << in.rdbuf();
-        scriptText = ss.str();
     }
     // A malformed script is refused before anything starts.
     std::optional<Script> script;

@@ -111,6 +111,30 @@ TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     fs::remove_all(dir);
 }
 
+// What cannot be read or written fails the run instead of passing it.
+TEST(Runner, UnreadableScriptsAndUnwritableDumpsFail) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-io-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "folder");
+    std::ofstream(dir / "full.txt") << "dump /dev/full\n";
+    std::ofstream(dir / "empty.txt");
+    const std::pair<fs::path, int> cases[] = {
+        {dir / "folder", 1},
+        {dir / "missing.txt", 1},
+        {dir / "full.txt", 1},
+        {dir / "empty.txt", 0},
+    };
+    for (const auto& [script, status] : cases) {
+        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
+                                      "' --data-dir '") +
+                          (dir / "data").string() + "' --script '" + script.string() + "' 2>/dev/null";
+        int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, status) << script;
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 
 namespace {
