@@ -40,8 +40,9 @@ int Camera::activeCount() { return static_cast<int>(registry().size()); }
 
 Camera* Camera::active(int i) {
     auto& r = registry();
-    // Depth may change at any time; the list is short, so keep it ordered on read.
-    std::stable_sort(r.begin(), r.end(), [](const Camera* a, const Camera* b) {
+    // Depth may change at any time; the list is short, so keep it ordered on read. Serials are unique,
+    // so the order is total and std::sort, which allocates nothing (std::stable_sort does), suffices.
+    std::sort(r.begin(), r.end(), [](const Camera* a, const Camera* b) {
         if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
         return a->serial_ < b->serial_;
     });

@@ -231,9 +231,17 @@ void Renderer::renderFrame() {
         batch_->flush();
     }
 
+    // By order, then as added: an insertion sort, stable like std::stable_sort but without its
+    // per-call buffer; there are only a few overlays.
     overlayOrder_.assign(overlays_.begin(), overlays_.end());
-    std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
-                     [](const Overlay* a, const Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    for (size_t i = 1; i < overlayOrder_.size(); ++i) {
+        Overlay* o = overlayOrder_[i];
+        size_t j = i;
+        for (; j > 0 && overlayOrder_[j - 1]->overlayOrder() > o->overlayOrder(); --j) {
+            overlayOrder_[j] = overlayOrder_[j - 1];
+        }
+        overlayOrder_[j] = o;
+    }
     for (Overlay* o : overlayOrder_) {
         float scale = view.h / o->referenceHeight();
         batch_->setClip(view);
