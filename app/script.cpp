@@ -42,7 +42,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
             return std::nullopt;
         };
-        auto seconds = [&](const std::string& s, double& out) { return toNumber(s, out) && out >= 0; };
+        // A day at most: the runner counts frames in a long, and no run waits longer.
+        auto seconds = [&](const std::string& s, double& out) {
+            return toNumber(s, out) && out >= 0 && out <= 86400;
+        };
         const std::string& verb = w[0];
         size_t n = w.size();
 

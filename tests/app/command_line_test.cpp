@@ -57,6 +57,7 @@ TEST(Script, MalformedLinesAreNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"wait\n", "line 1: wait wants a number of seconds"},
         {"# fine\nwait -1\n", "line 2: wait wants a number of seconds"},
+        {"wait 1e300\n", "line 1: wait wants a number of seconds"},
         {"until scene x\n", "until scene wants a build index"},
         {"until active A within\n", "until takes an optional 'within S' only"},
         {"tap 10 x\n", "tap wants NAME or X Y"},
