@@ -26,16 +26,27 @@ void Scheduler::runDue(float now) {
             }
         }
         if (best == steps_.size()) break;
-        std::function<void()> fn;
-        if (steps_[best].rate >= 0.0f) {
-            fn = steps_[best].fn;
-            steps_[best].due += std::max(steps_[best].rate, 1e-4f);
-            steps_[best].order = nextOrder_++;
+        // The function runs out of the list, which it may grow; a repeating one goes back afterwards
+        // (moved, not copied: a copy of a closure too big for std::function's buffer allocates).
+        Step& s = steps_[best];
+        std::function<void()> fn = std::move(s.fn);
+        const bool repeats = s.rate >= 0.0f;
+        if (repeats) {
+            s.due += std::max(s.rate, 1e-4f);
+            s.order = nextOrder_++;
         } else {
-            fn = std::move(steps_[best].fn);
-            steps_[best].cancelled = true;
+            s.cancelled = true;
         }
+        const unsigned long long order = s.order;
         fn();
+        if (repeats) {
+            for (Step& t : steps_) {
+                if (t.order == order) {
+                    t.fn = std::move(fn);
+                    break;
+                }
+            }
+        }
     }
     steps_.erase(std::remove_if(steps_.begin(), steps_.end(), [](const Step& s) { return s.cancelled; }),
                  steps_.end());
