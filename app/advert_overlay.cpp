@@ -59,9 +59,9 @@ void AdvertOverlay::update() {
     bool show = ads && ads->showing();
     if (panel->activeSelf() != show) panel->setActive(show);
     if (!show) return;
-    if (ads->showingKind() == eng::AdKind::Rewarded) {
-        countdown->setText("Reward in " + std::to_string(static_cast<int>(std::ceil(ads->secondsLeft()))));
-    } else {
-        countdown->setText("");
-    }
+    const int seconds =
+        ads->showingKind() == eng::AdKind::Rewarded ? static_cast<int>(std::ceil(ads->secondsLeft())) : -1;
+    if (seconds == shownSeconds_) return;
+    shownSeconds_ = seconds;
+    countdown->setText(seconds < 0 ? std::string() : "Reward in " + std::to_string(seconds));
 }

@@ -18,4 +18,8 @@ public:
 
     eng::GameObject* panel = nullptr;
     eng::UiText* countdown = nullptr;
+
+private:
+    // The whole seconds the countdown shows (-1: none), so its text is built only when it changes.
+    int shownSeconds_ = -1;
 };
