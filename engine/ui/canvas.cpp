@@ -18,8 +18,6 @@
 namespace eng {
 
 namespace {
-unsigned long nextSerial = 0;
-
 std::vector<Canvas*>& registry() {
     static std::vector<Canvas*> canvases;
     return canvases;
@@ -140,7 +138,7 @@ std::vector<Canvas*>& ordered() {
 }
 }  // namespace
 
-Canvas::Canvas() : serial_(++nextSerial) {}
+Canvas::Canvas() = default;
 
 Canvas::~Canvas() { unregister(); }
 

@@ -14,7 +14,8 @@ class Renderer;
 // (scaleFactor() = view height / 1080) and drawn over the world. Items are the objects below it:
 // each draws its UiImage / UiText, then its children in order, so later siblings are on top.
 // Canvas units: reference pixels, origin at the canvas centre, y up; an item's localPosition is in
-// them, relative to its parent's pivot. Several canvases draw by sortOrder, then creation.
+// them, relative to its parent's pivot. Several canvases draw (and take presses) by sortOrder, then
+// in the order they became active.
 // Put it on a root object (its own transform is the canvas origin).
 class Canvas : public Component, public Overlay {
 public:
@@ -55,7 +56,6 @@ protected:
 private:
     void unregister();
 
-    unsigned long serial_;
     int sortOrder_ = 0;
     bool registered_ = false;
     Renderer* renderer_ = nullptr;
