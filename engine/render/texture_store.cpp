@@ -51,7 +51,7 @@ TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest
 
 TextureStore::~TextureStore() {
     for (auto& [name, e] : entries_) {
-        // Placeholders share one texture, owned by the "" entries below.
+        // Placeholders share one texture, placeholder_, destroyed once below.
         if (e->texture.handle && !e->placeholder) SDL_DestroyTexture(e->texture.handle);
     }
     if (placeholder_) SDL_DestroyTexture(placeholder_);
