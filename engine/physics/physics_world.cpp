@@ -807,7 +807,9 @@ struct RayCallback : b2RayCastCallback {
 RaycastHit2D PhysicsWorld::rayCast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
                                    bool hitTriggers) {
     Vec2 d = direction.normalized();
-    if (!(distance > 0.0f) || d.length() == 0.0f || !std::isfinite(origin.x) || !std::isfinite(origin.y))
+    // Box2D aborts on a ray whose squared length is not positive: a NaN direction (from an infinite one)
+    // or a length that squares to zero.
+    if (!(distance > 1e-6f) || !(d.length() > 0.5f) || !std::isfinite(origin.x) || !std::isfinite(origin.y))
         return {};
     distance = std::min(distance, 1.0e5f);
     impl_->syncStructure();

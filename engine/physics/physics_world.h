@@ -58,7 +58,8 @@ class PhysicsWorld : public EngineSystem {
 
     // The nearest collider on a layer of `layerMask` along the ray, within `distance` metres. A collider
     // that contains the origin is not hit (a car's own body never stops its ground ray). Triggers are hit
-    // unless hitTriggers is false. No hit: an empty RaycastHit2D.
+    // unless hitTriggers is false. No hit: an empty RaycastHit2D; so is a zero or non-finite direction, or
+    // a distance of a micrometre or less.
     RaycastHit2D rayCast(Vec2 origin, Vec2 direction, float distance = 1.0e5f,
                          uint32_t layerMask = LayerMask::kDefaultRaycastLayers, bool hitTriggers = true);
     // The first collider (creation order of Box2D's tree, not stable) whose shape contains the point, or

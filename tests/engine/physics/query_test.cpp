@@ -39,6 +39,9 @@ TEST_F(QueryTest, RayMaskSkipsTheCastersLayerAndHitsTheNext) {
                                  eng::LayerMask::kDefaultRaycastLayers & ~eng::LayerMask::of(8)));
     EXPECT_FALSE(world().rayCast({0, 3}, {0, 0}, 10.0f));
     EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 0.0f));
+    // Rays too short or too wild for Box2D (which aborts on them) hit nothing.
+    EXPECT_FALSE(world().rayCast({0, 3}, {0, -1}, 1e-30f));
+    EXPECT_FALSE(world().rayCast({0, 3}, {INFINITY, -1}, 10.0f));
 }
 
 TEST_F(QueryTest, GroundLinesStopRaysFromEitherSideWhicheverWayTheirPointsRun) {
