@@ -671,10 +671,9 @@ void PhysicsWorld::Impl::BeginContact(b2Contact* contact) {
 }
 
 void PhysicsWorld::Impl::EndContact(b2Contact* contact) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    if (fa->IsSensor() || fb->IsSensor()) return;
-    Pair p = makePair(colliderOf(fa), colliderOf(fb));
+    // No sensor test here: a touching solid that turns trigger ends its contacts as a sensor, and the
+    // pair it began must still be counted down.
+    Pair p = makePair(colliderOf(contact->GetFixtureA()), colliderOf(contact->GetFixtureB()));
     for (size_t i = 0; i < contacts.size(); ++i) {
         if (contacts[i].pair != p) continue;
         if (--contacts[i].count <= 0) {

@@ -140,4 +140,22 @@ TEST_F(TriggerTest, SolidContactsReportOneCollisionPerPairEvenAcrossChainSegment
     EXPECT_EQ(ball->enters, 0);
 }
 
+// A touching pair that a trigger switch ends must be forgotten, or the next touch goes unreported.
+TEST_F(TriggerTest, ASolidTurnedTriggerAndBackCollidesAgain) {
+    ContactLog* crate = nullptr;
+    build([&](eng::Scene& s) {
+        ground(s);
+        crate = &box(s, "Crate", {0, 0.5f}).gameObject().addComponent<ContactLog>();
+    });
+    run(0.5f);
+    ASSERT_EQ(crate->collisions, 1);
+    auto* collider = object("Crate").getComponent<eng::Collider>();
+    collider->setTrigger(true);
+    run(0.05f);
+    EXPECT_EQ(crate->enters, 1);
+    collider->setTrigger(false);
+    run(0.5f);
+    EXPECT_EQ(crate->collisions, 2);
+}
+
 }  // namespace
