@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "engine/core/engine.h"
 
@@ -18,8 +19,15 @@ SceneManager::SceneManager(BuildTable table)
 SceneManager::~SceneManager() { shutdown(); }
 
 void SceneManager::shutdown() {
-    active_.reset();
-    persistent_.reset();
+    replace(active_, -1, "");
+    replace(persistent_, -2, "DontDestroyOnLoad");
+}
+
+void SceneManager::replace(std::unique_ptr<Scene>& slot, int buildIndex, std::string name) {
+    // An empty stand-in takes the slot before the old scene goes: scripts that look objects up from
+    // onDisable/onDestroy find nothing there instead of reaching through a null scene.
+    std::unique_ptr<Scene> old = std::exchange(slot, std::make_unique<Scene>(buildIndex, std::move(name)));
+    old.reset();
 }
 
 bool SceneManager::loadScene(int buildIndex) {
@@ -72,7 +80,7 @@ bool SceneManager::applyPending() {
     const BuildTable::Entry* e = table_.byIndex(pending_);
     pending_ = -1;
     if (!e) return false;
-    active_.reset();
+    replace(active_, -1, "");
     if (Engine::exists()) Engine::current().sceneUnloaded();
     active_ = std::make_unique<Scene>(e->index, e->name);
     e->build(*active_);

@@ -51,6 +51,8 @@ public:
     void shutdown();
 
 private:
+    static void replace(std::unique_ptr<Scene>& slot, int buildIndex, std::string name);
+
     BuildTable table_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 
@@ -81,6 +82,39 @@ TEST(SceneManager, KeptObjectsSurviveLoadsAndUnknownScenesAreRefused) {
     e.scenes().reloadActive();
     e.frame(0.016f);
     EXPECT_EQ(e.scenes().loadCount(), 3);
+}
+
+// Scripts may look objects up from onDestroy while their scene goes: a scene change, the engine closing.
+bool g_keptSeenOnChange = false;
+bool g_lookedUpOnClose = false;
+
+TEST(SceneManager, LookupsFromOnDestroyDuringTeardownAreSafe) {
+    struct Leaving : eng::Behaviour {
+        void onDestroy() override { g_keptSeenOnChange = eng::Engine::current().scenes().find("kept") != nullptr; }
+    };
+    struct Kept : eng::Behaviour {
+        void onDestroy() override {
+            g_lookedUpOnClose = eng::Engine::current().scenes().find("anything") == nullptr;
+        }
+    };
+    g_keptSeenOnChange = g_lookedUpOnClose = false;
+    eng::BuildTable t;
+    t.add(0, "A", [](eng::Scene& s) { s.createObject("leaving").addComponent<Leaving>(); });
+    t.add(1, "B", [](eng::Scene&) {});
+    {
+        eng::Engine e(std::move(t));
+        e.scenes().loadScene(0);
+        e.scenes().applyPending();
+        eng::GameObject& kept = e.scenes().active().createObject("kept");
+        kept.addComponent<Kept>();
+        e.scenes().dontDestroyOnLoad(kept);
+        e.frame(0.016f);
+        e.scenes().loadScene(1);
+        e.frame(0.016f);
+        EXPECT_EQ(e.scenes().active().buildIndex(), 1);
+        EXPECT_TRUE(g_keptSeenOnChange);
+    }
+    EXPECT_TRUE(g_lookedUpOnClose);
 }
 
 TEST(Random, RangesAndRepeatability) {
