@@ -45,7 +45,7 @@ class WheelJoint2D : public Component {
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on);
     JointMotor2D motor() const { return motor_; }
-    // Setting the motor switches useMotor on, as assigning a motor does in the editor.
+    // Setting the motor switches useMotor on: a motor given is a motor meant to run.
     void setMotor(JointMotor2D m);
     JointSuspension2D suspension() const { return suspension_; }
     void setSuspension(JointSuspension2D s);
