@@ -217,13 +217,7 @@ void PhysicsWorld::Impl::removeBody(Rigidbody2D& rb, bool forget) {
     }
     bn.world = nullptr;
     attachmentDirty = true;
-    if (forget) {
-        for (WheelJoint2D* j : joints) {
-            if (j->connected_ != &rb) continue;
-            j->connected_ = nullptr;
-            j->native_->orphaned = true;
-        }
-    }
+    if (forget) WheelJoint2D::forgetBody(rb);
 }
 
 void PhysicsWorld::Impl::addJoint(WheelJoint2D& j) {

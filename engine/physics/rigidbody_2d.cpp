@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_native.h"
+#include "engine/physics/wheel_joint_2d.h"
 
 namespace eng {
 
@@ -42,9 +43,9 @@ void Rigidbody2D::onActivation(bool active) {
 void Rigidbody2D::onDetach() {
     if (native_->world) {
         native_->world->impl_->removeBody(*this, true);
-    } else if (PhysicsWorld* w = PhysicsWorld::find()) {
+    } else {
         // Inactive already: joints that name this body as their wheel must still forget it.
-        w->impl_->removeBody(*this, true);
+        WheelJoint2D::forgetBody(*this);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/physics/wheel_joint_2d.h"
 
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_native.h"
 
@@ -7,12 +9,28 @@ namespace eng {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}
 
-WheelJoint2D::WheelJoint2D() : native_(std::make_unique<JointNative>()) {}
+std::vector<WheelJoint2D*>& liveJoints() {
+    static std::vector<WheelJoint2D*> joints;
+    return joints;
+}
+}  // namespace
+
+WheelJoint2D::WheelJoint2D() : native_(std::make_unique<JointNative>()) {
+    liveJoints().push_back(this);
+}
 
 WheelJoint2D::~WheelJoint2D() {
     if (native_->world) native_->world->impl_->removeJoint(*this);
+    std::erase(liveJoints(), this);
+}
+
+void WheelJoint2D::forgetBody(const Rigidbody2D& body) {
+    for (WheelJoint2D* j : liveJoints()) {
+        if (j->connected_ != &body) continue;
+        j->connected_ = nullptr;
+        j->native_->orphaned = true;
+    }
 }
 
 void WheelJoint2D::onActivation(bool active) {

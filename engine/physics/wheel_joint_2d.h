@@ -59,6 +59,10 @@ class WheelJoint2D : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    // Every joint naming `body` as its wheel lets go of it, registered with a world or not (a joint
+    // hidden with its car is not).
+    static void forgetBody(const Rigidbody2D& body);
     void applyMotor();
     std::unique_ptr<JointNative> native_;
     Rigidbody2D* connected_ = nullptr;

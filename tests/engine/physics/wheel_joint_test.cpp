@@ -117,4 +117,22 @@ TEST_F(WheelJointTest, DestroyedWheelLeavesTheJointWithoutABody) {
     run(0.5f);
 }
 
+// A joint hidden with its car hears of its wheel's end too, so showing the car again finds no wheel.
+TEST_F(WheelJointTest, WheelDestroyedWhileTheCarIsHiddenIsForgotten) {
+    Car car{};
+    build([&](eng::Scene& s) {
+        ground(s);
+        car = makeCar(s, -360.0f, 50.0f);
+    });
+    run(0.5f);
+    object("Car").setActive(false);
+    object("FrontWheel").destroy();
+    run(0.1f);
+    EXPECT_EQ(car.front->connectedBody(), nullptr);
+    object("Car").setActive(true);
+    run(0.5f);
+    EXPECT_EQ(car.front->jointSpeed(), 0.0f);
+    EXPECT_NE(car.back->jointSpeed(), 0.0f);
+}
+
 }  // namespace
