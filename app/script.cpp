@@ -19,6 +19,11 @@ bool toInt(const std::string& s, double& out) {
     return true;
 }
 
+// The runner casts build indices and stored values to 32-bit integers: nothing outside may reach it.
+bool inInt32(double v) {
+    return v >= -2147483648.0 && v <= 2147483647.0;
+}
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, std::string& error) {
@@ -57,7 +62,8 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             if (n != 3 && !(n == 5 && w[3] == "within")) return fail("until takes an optional 'within S' only");
             if (n == 5 && !seconds(w[4], c.within)) return fail("within wants a number of seconds");
             if (w[1] == "scene") {
-                if (!toInt(w[2], c.number)) return fail("until scene wants a build index");
+                if (!toInt(w[2], c.number) || !inInt32(c.number))
+                    return fail("until scene wants a build index");
                 c.op = Op::UntilScene;
             } else {
                 c.op = Op::UntilActive;
@@ -90,17 +96,19 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             c.flag = w[2] == "down";
         } else if (verb == "set") {
             if (n != 4 || w[1] != "pref" || !toInt(w[3], c.number)) return fail("set wants 'pref KEY VALUE'");
-            if (c.number < -2147483648.0 || c.number > 2147483647.0) return fail("a stored value is a 32-bit integer");
+            if (!inInt32(c.number)) return fail("a stored value is a 32-bit integer");
             c.op = Op::SetPref;
             c.words = {w[2]};
         } else if (verb == "expect") {
             if (n < 2) return fail("expect wants what to check");
             const std::string& what = w[1];
             if (what == "scene") {
-                if (n != 3 || !toInt(w[2], c.number)) return fail("expect scene wants a build index");
+                if (n != 3 || !toInt(w[2], c.number) || !inInt32(c.number))
+                    return fail("expect scene wants a build index");
                 c.op = Op::ExpectScene;
             } else if (what == "pref") {
                 if (n != 4 || !toInt(w[3], c.number)) return fail("expect pref wants KEY VALUE");
+                if (!inInt32(c.number)) return fail("a stored value is a 32-bit integer");
                 c.op = Op::ExpectPref;
                 c.words = {w[2]};
             } else if (what == "state") {

@@ -64,6 +64,8 @@ TEST(Script, MalformedLinesAreNamed) {
         {"drag a b\n", "drag wants 'NAME to NAME [over S]'"},
         {"key up down\n", "key wants 'left|right down|up'"},
         {"set pref K 4000000000\n", "a stored value is a 32-bit integer"},
+        {"expect pref K -4000000000\n", "a stored value is a 32-bit integer"},
+        {"expect scene 99999999999\n", "expect scene wants a build index"},
         {"expect active A maybe\n", "expect active wants NAME yes|no"},
         {"expect event\n", "expect event wants one to three names"},
         {"jump\n", "unknown command \"jump\""},
