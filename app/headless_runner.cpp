@@ -172,12 +172,16 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                 why = "GameManager has no field \"" + c.words[0] + "\"";
                 return false;
             }
-            char* end = nullptr;
-            double want = std::strtod(c.words[1].c_str(), &end);
-            bool numeric = end && *end == '\0' && !c.words[1].empty();
-            if (*text == c.words[1] || (numeric && std::fabs(std::strtod(text->c_str(), nullptr) - want) < 1e-4)) {
-                return true;
-            }
+            // Numbers compare by value (0.5 and 0.50), and only when both sides are wholly numbers: a
+            // bool's "true" or "false" would read as 0 and match any expected 0.
+            auto number = [](const std::string& s, double& out) {
+                char* end = nullptr;
+                out = std::strtod(s.c_str(), &end);
+                return !s.empty() && end && *end == '\0';
+            };
+            double want = 0, have = 0;
+            const bool numeric = number(c.words[1], want) && number(*text, have);
+            if (*text == c.words[1] || (numeric && std::fabs(have - want) < 1e-4)) return true;
             why = c.words[0] + " is " + *text;
             return false;
         }

@@ -114,19 +114,24 @@ TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     fs::remove_all(dir);
 }
 
-// What cannot be read or written fails the run instead of passing it.
-TEST(Runner, UnreadableScriptsAndUnwritableDumpsFail) {
+// What cannot be read, written or matched fails the run instead of passing it.
+TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("rs-io-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "full.txt") << "dump /dev/full\n";
     std::ofstream(dir / "empty.txt");
+    // A bool field is a word: a number never matches it, whatever strtod makes of the word.
+    std::ofstream(dir / "bool_as_number.txt") << "expect state ForUI 0\n";
+    std::ofstream(dir / "bool_and_int.txt") << "expect state ForUI false\nexpect state loading 0.0\n";
     const std::pair<fs::path, int> cases[] = {
         {dir / "folder", 1},
         {dir / "missing.txt", 1},
         {dir / "full.txt", 1},
         {dir / "empty.txt", 0},
+        {dir / "bool_as_number.txt", 1},
+        {dir / "bool_and_int.txt", 0},
     };
     for (const auto& [script, status] : cases) {
         std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
