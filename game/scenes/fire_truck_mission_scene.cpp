@@ -159,7 +159,7 @@ void buildFireTruckMission(eng::Scene& s) {
     cam.addComponent<SmoothFollow2D>();
 
     // Distant hills ride with the camera and scroll with the pedals.
-    eng::GameObject& hills = solidSprite(s, &cam, "Hills", "road_hills", {0, -3.0f, 15}, {26, 7.8f}, -20);
+    eng::GameObject& hills = solidSprite(s, &cam, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
     auto& hillScroll = hills.addComponent<ScrollBackGround>();
     hillScroll.mover = true;
 
