@@ -1,17 +1,14 @@
 // Counts heap allocations while frames run scripts, timed steps and routines: none once started.
-#include <atomic>
 #include <cstdlib>
-#include <new>
 
 #include <gtest/gtest.h>
+
+#include "support/allocation_counter.h"
 
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 
 namespace {
-std::atomic<bool> counting{false};
-std::atomic<long> allocations{0};
-void* volatile sink = nullptr;
 
 class Busy : public eng::Behaviour {
 public:
@@ -28,18 +25,6 @@ public:
     int resumes = 0;
 };
 }  // namespace
-
-// Only counts, then forwards to the aligned allocator's plain form so new and delete stay paired.
-void* operator new(std::size_t n) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return ::operator new (n, std::align_val_t{alignof(std::max_align_t)});
-}
-void operator delete(void* p) noexcept {
-    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
-}
-void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
-}
 
 namespace {
 
