@@ -127,6 +127,14 @@ bool GameApp::start(std::string& error) {
         error = renderer.error();
         return false;
     }
+    // SDL falls back to a driver that shows nothing when there is no display; a window nobody sees
+    // would look like a hang.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!options_.headless && driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
+        error = "there is no display to open the game's window on (SDL video driver \"" + std::string(driver) +
+                "\"); run it on a desktop, or headless with --headless --script FILE";
+        return false;
+    }
     if (options_.headless) renderer.setDrawEvery(10);
     eng::Input::setColliderPicker(&topColliderAt);
 
