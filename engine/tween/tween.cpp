@@ -77,10 +77,14 @@ Tween Tween::startTint(TweenKind kind, Tintable& tint, const float (&to)[4], flo
     return t;
 }
 
-Tween Tween::move(GameObject& go, Vec3 to, float duration) {
-    Tween t = start(TweenKind::Position, &go, duration);
+Tween Tween::startVector(TweenKind kind, GameObject& go, Vec3 to, float duration) {
+    Tween t = start(kind, &go, duration);
     setTarget(t.state(), to);
     return t;
+}
+
+Tween Tween::move(GameObject& go, Vec3 to, float duration) {
+    return startVector(TweenKind::Position, go, to, duration);
 }
 Tween Tween::moveX(GameObject& go, float x, float d) {
     return startAxis(TweenKind::Position, go, kX, x, d);
@@ -93,9 +97,7 @@ Tween Tween::moveZ(GameObject& go, float z, float d) {
 }
 
 Tween Tween::localMove(GameObject& go, Vec3 to, float duration) {
-    Tween t = start(TweenKind::LocalPosition, &go, duration);
-    setTarget(t.state(), to);
-    return t;
+    return startVector(TweenKind::LocalPosition, go, to, duration);
 }
 Tween Tween::localMoveX(GameObject& go, float x, float d) {
     return startAxis(TweenKind::LocalPosition, go, kX, x, d);
@@ -111,9 +113,7 @@ Tween Tween::scale(GameObject& go, float uniform, float duration) {
     return scale(go, Vec3{uniform, uniform, uniform}, duration);
 }
 Tween Tween::scale(GameObject& go, Vec3 to, float duration) {
-    Tween t = start(TweenKind::Scale, &go, duration);
-    setTarget(t.state(), to);
-    return t;
+    return startVector(TweenKind::Scale, go, to, duration);
 }
 Tween Tween::scaleX(GameObject& go, float x, float d) {
     return startAxis(TweenKind::Scale, go, kX, x, d);

@@ -108,6 +108,7 @@ class Tween {
     Tween(std::uint32_t slot, std::uint32_t generation)
         : slot_(slot), generation_(generation), valid_(true) {}
     static Tween start(TweenKind kind, GameObject* target, float duration);
+    static Tween startVector(TweenKind kind, GameObject& go, Vec3 to, float duration);
     static Tween startAxis(TweenKind kind, GameObject& go, int axis, float value, float duration);
     static Tween startTint(TweenKind kind, Tintable& tint, const float (&to)[4], float duration);
     TweenState* state() const;
