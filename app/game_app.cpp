@@ -10,6 +10,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/core/wiring.h"
 #include "engine/fx/fx_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -205,15 +206,21 @@ int GameApp::run() {
             return 1;
         }
     }
-    if (!start(error)) {
-        std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
+    try {
+        if (!start(error)) {
+            std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
+            return 1;
+        }
+        if (options_.headless || script) {
+            HeadlessRunner runner(*engine_, options_, options_.script);
+            return runner.run(script ? *script : Script{});
+        }
+        return runWindow();
+    } catch (const eng::WiringError& broken) {
+        // A scene built without an object its scripts need cannot be played: say which, and stop.
+        std::fprintf(stderr, "rescue-squad: %s\n", broken.what());
         return 1;
     }
-    if (options_.headless || script) {
-        HeadlessRunner runner(*engine_, options_, options_.script);
-        return runner.run(script ? *script : Script{});
-    }
-    return runWindow();
 }
 
 int GameApp::runWindow() {

@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 
@@ -42,6 +43,10 @@ public:
     virtual void onPointerDown() {}
     virtual void onPointerDrag() {}
     virtual void onPointerUp() {}
+
+    // The fields the scene must set for this script to play (see Wiring); checked once, when the scene
+    // has been built. Fields that are optional stay out of the list.
+    virtual void listRequired(Wiring& /*w*/) const {}
 
     bool started() const { return started_; }
 

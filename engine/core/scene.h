@@ -42,6 +42,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Every script of the scene, in creation order (entries of destroyed scripts are null until the frame ends).
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
     // Script phases, driven by Engine.
     void runStarts();

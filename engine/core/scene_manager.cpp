@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/engine.h"
+#include "engine/core/wiring.h"
 
 namespace eng {
 
@@ -84,6 +85,7 @@ bool SceneManager::applyPending() {
     if (Engine::exists()) Engine::current().sceneUnloaded();
     active_ = std::make_unique<Scene>(e->index, e->name);
     e->build(*active_);
+    checkWiring(*active_);
     active_->goLive();
     ++loads_;
     for (auto& l : listeners_) l(*active_);

@@ -41,7 +41,8 @@ public:
     }
 
     const BuildTable& table() const { return table_; }
-    // Applies a pending change now; returns true when a scene was opened. Engine calls it at the end of
+    // Applies a pending change now; returns true when a scene was opened. Throws WiringError, before the
+    // new scene goes live, when a script of it lacks an object it requires. Engine calls it at the end of
     // the frame; tests and the runner may call it directly to open the first scene.
     bool applyPending();
     // Called after each scene has been built and gone live (trace, tests).

@@ -105,6 +105,7 @@ class Tween {
     bool finished() const;
 
   private:
+    friend class Sequence;
     Tween(std::uint32_t slot, std::uint32_t generation)
         : slot_(slot), generation_(generation), valid_(true) {}
     static Tween start(TweenKind kind, GameObject* target, float duration);

@@ -30,8 +30,10 @@ enum class TweenKind : std::uint8_t {
 
 // One tween of the pool, owned by TweenSystem. Internal to the tween module: scripts hold a Tween handle.
 struct TweenState {
-    enum class Status : std::uint8_t { Free, Running, Paused, Finished, Dead };
+    // Held: a step of a sequence that has not started yet; it does not advance.
+    enum class Status : std::uint8_t { Free, Running, Paused, Finished, Held, Dead };
     static constexpr int kAllAxes = -1;
+    static constexpr std::uint32_t kNoSequence = 0xFFFFFFFFu;
 
     std::uint32_t generation = 0;
     Status status = Status::Free;
@@ -68,6 +70,12 @@ struct TweenState {
     float to[4] = {0, 0, 0, 0};
     float jumpPower = 0.0f;
     int numJumps = 1;
+
+    // The first tween pass that may advance it: a step released from a completion waits for the next.
+    std::uint64_t firstPass = 0;
+    // The sequence this tween is a step of, if any.
+    std::uint32_t sequence = kNoSequence;
+    std::uint32_t sequenceGeneration = 0;
 
     std::function<void()> onComplete;
     std::function<float()> getter;

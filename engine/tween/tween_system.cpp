@@ -99,6 +99,11 @@ TweenState* TweenSystem::find(std::uint32_t slot, std::uint32_t generation) {
 
 void TweenSystem::killState(TweenState& s) {
     if (s.status == Status::Free || s.status == Status::Dead) return;
+    // A step killed before it ended takes its sequence with it: a story never goes on with a step missing.
+    const bool unfinished = s.status != Status::Finished;
+    const std::uint32_t seq = s.sequence;
+    const std::uint32_t seqGeneration = s.sequenceGeneration;
+    s.sequence = TweenState::kNoSequence;
     s.status = Status::Dead;
     ++s.generation;
     // The functions may be running right now (a callback killing its own tween): they are released in
@@ -107,6 +112,7 @@ void TweenSystem::killState(TweenState& s) {
     s.link = nullptr;
     s.tint = nullptr;
     anyDead_ = true;
+    if (unfinished && seq != TweenState::kNoSequence && findSequence(seq, seqGeneration)) killSequence(seq);
 }
 
 void TweenSystem::kill(std::uint32_t slot) {
@@ -115,6 +121,7 @@ void TweenSystem::kill(std::uint32_t slot) {
 }
 
 void TweenSystem::killAll() {
+    for (std::uint32_t q : liveSequences_) killSequence(q);
     for (std::uint32_t i : live_) killState(slots_[i]);
     if (!updating_) compact();
 }
@@ -248,7 +255,7 @@ void TweenSystem::apply(TweenState& s, float raw) {
 
 void TweenSystem::advance(std::uint32_t slot, float dt) {
     TweenState& s = slots_[slot];
-    if (s.status != Status::Running) return;
+    if (s.status != Status::Running || s.firstPass > pass_) return;
     if (s.delayLeft > 0.0f) {
         if (s.delayLeft > dt) {
             s.delayLeft -= dt;
@@ -294,6 +301,8 @@ void TweenSystem::complete(std::uint32_t slot) {
     apply(s, forward ? 1.0f : 0.0f);
     s.time = s.duration;
     const std::uint32_t generation = s.generation;
+    const std::uint32_t seq = s.sequence;
+    const std::uint32_t seqGeneration = s.sequenceGeneration;
     std::function<void()> callback = std::move(s.onComplete);
     s.onComplete = nullptr;
     if (s.autoKill) {
@@ -308,9 +317,19 @@ void TweenSystem::complete(std::uint32_t slot) {
             s.onComplete = std::move(callback);
         }
     }
+    if (seq != TweenState::kNoSequence) stepTweenEnded(seq, seqGeneration);
 }
 
 void TweenSystem::afterUpdate(float dt, float unscaledDt) {
+    compact();
+    ++pass_;
+    // Sequences built since the last pass start now, so their first tweens advance in this pass, as a
+    // tween started at the same moment would.
+    starting_.clear();
+    starting_.swap(toStart_);
+    for (std::uint32_t q : starting_) {
+        if (sequences_[q].status == SequenceState::Status::Waiting) startStep(q, 0);
+    }
     compact();
     updating_ = true;
     // Tweens created from callbacks during this pass are appended and wait for the next frame.
@@ -324,6 +343,9 @@ void TweenSystem::afterUpdate(float dt, float unscaledDt) {
 }
 
 void TweenSystem::objectDestroyed(GameObject& go) {
+    for (std::uint32_t q : liveSequences_) {
+        if (sequences_[q].owner == &go) killSequence(q);
+    }
     if (live_.empty()) return;
     // A scene teardown reports every object in turn: look them up in a sorted index instead of scanning
     // every tween per object. Kills leave stale entries, checked below; only new tweens and links
@@ -358,6 +380,10 @@ void TweenSystem::setLink(std::uint32_t slot, GameObject& go) {
 
 void TweenSystem::sceneUnloaded() {
     Scene* kept = Engine::exists() ? &Engine::current().scenes().persistent() : nullptr;
+    for (std::uint32_t q : liveSequences_) {
+        GameObject* owner = sequences_[q].owner;
+        if (!kept || !owner || &owner->scene() != kept) killSequence(q);
+    }
     for (std::uint32_t i : live_) {
         TweenState& s = slots_[i];
         if (s.status == Status::Dead) continue;
@@ -369,6 +395,18 @@ void TweenSystem::sceneUnloaded() {
 }
 
 void TweenSystem::compact() {
+    if (anyDeadSequence_ && !updating_) {
+        anyDeadSequence_ = false;
+        std::erase_if(liveSequences_, [this](std::uint32_t i) {
+            SequenceState& q = sequences_[i];
+            if (q.status != SequenceState::Status::Dead) return false;
+            q.status = SequenceState::Status::Free;
+            q.steps.clear();
+            q.owner = nullptr;
+            freeSequences_.push_back(i);
+            return true;
+        });
+    }
     if (!anyDead_ || updating_) return;
     anyDead_ = false;
     std::erase_if(live_, [this](std::uint32_t i) {
@@ -381,6 +419,168 @@ void TweenSystem::compact() {
         free_.push_back(i);
         return true;
     });
+}
+
+}  // namespace eng
+
+namespace eng {
+
+std::uint32_t TweenSystem::createSequence(GameObject& owner) {
+    std::uint32_t slot;
+    if (!freeSequences_.empty()) {
+        slot = freeSequences_.back();
+        freeSequences_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(sequences_.size());
+        sequences_.emplace_back();
+        freeSequences_.reserve(sequences_.size());
+    }
+    SequenceState& q = sequences_[slot];
+    const std::uint32_t generation = q.generation;
+    q = SequenceState{};
+    q.generation = generation;
+    q.status = SequenceState::Status::Waiting;
+    q.owner = &owner;
+    liveSequences_.push_back(slot);
+    toStart_.push_back(slot);
+    return slot;
+}
+
+SequenceState* TweenSystem::findSequence(std::uint32_t slot, std::uint32_t generation) {
+    if (slot >= sequences_.size()) return nullptr;
+    SequenceState& q = sequences_[slot];
+    if (q.generation != generation || q.status == SequenceState::Status::Free ||
+        q.status == SequenceState::Status::Dead)
+        return nullptr;
+    return &q;
+}
+
+void TweenSystem::addTweenStep(std::uint32_t seq, std::uint32_t tween, bool newStep) {
+    SequenceState& q = sequences_[seq];
+    TweenState& t = slots_[tween];
+    const bool lastIsCall = !q.steps.empty() && !q.steps.back().items.empty() && q.steps.back().items[0].call;
+    if (newStep || q.steps.empty() || lastIsCall) q.steps.emplace_back();
+    q.steps.back().items.push_back({tween, t.generation, {}});
+    t.autoKill = false;
+    t.sequence = seq;
+    t.sequenceGeneration = q.generation;
+    if (q.realTime) t.realTime = true;
+    if (!t.link) setLink(tween, *q.owner);
+    const bool joinsPlayingStep = q.status == SequenceState::Status::Playing &&
+                                  q.current == static_cast<int>(q.steps.size()) - 1 && !newStep && !lastIsCall;
+    if (joinsPlayingStep) {
+        t.firstPass = updating_ ? pass_ + 1 : pass_;
+        ++q.pending;
+    } else {
+        t.status = Status::Held;
+    }
+}
+
+void TweenSystem::addCallStep(std::uint32_t seq, std::function<void()> fn) {
+    SequenceState& q = sequences_[seq];
+    q.steps.emplace_back();
+    q.steps.back().items.push_back({0, 0, std::move(fn)});
+}
+
+void TweenSystem::setSequenceRealTime(std::uint32_t seq, bool on) {
+    SequenceState& q = sequences_[seq];
+    q.realTime = on;
+    for (auto& step : q.steps) {
+        for (auto& item : step.items) {
+            if (item.call) continue;
+            if (TweenState* t = find(item.slot, item.generation)) t->realTime = on;
+        }
+    }
+}
+
+void TweenSystem::killSequence(std::uint32_t seq) {
+    if (seq < sequences_.size()) {
+        SequenceState& q = sequences_[seq];
+        if (q.status != SequenceState::Status::Free && q.status != SequenceState::Status::Dead) endSequence(q);
+    }
+}
+
+void TweenSystem::killSequenceNow(std::uint32_t seq) {
+    killSequence(seq);
+    if (!updating_) compact();
+}
+
+void TweenSystem::endSequence(SequenceState& q) {
+    q.status = SequenceState::Status::Dead;
+    ++q.generation;
+    q.current = -1;
+    anyDeadSequence_ = true;
+    for (auto& step : q.steps) {
+        for (auto& item : step.items) {
+            if (item.call) continue;
+            if (TweenState* t = find(item.slot, item.generation)) killState(*t);
+        }
+    }
+}
+
+void TweenSystem::startStep(std::uint32_t seq, int index) {
+    SequenceState& q = sequences_[seq];
+    const std::uint32_t generation = q.generation;
+    // Steps that take no time run on at once; a whole round of them (a loop of calls only) ends the
+    // sequence rather than spin.
+    int instantSteps = 0;
+    while (true) {
+        if (q.generation != generation) return;
+        const int count = static_cast<int>(q.steps.size());
+        if (index >= count) {
+            ++q.round;
+            const bool again = q.loops < 0 || q.round < q.loops;
+            if (!again || count == 0 || instantSteps > count) {
+                endSequence(q);
+                return;
+            }
+            // Back to the start values, last step first, so a property that several steps change ends
+            // on the first step's start.
+            for (int i = count - 1; i >= 0; --i) {
+                for (auto& item : q.steps[static_cast<size_t>(i)].items) {
+                    if (item.call) continue;
+                    if (TweenState* t = find(item.slot, item.generation)) {
+                        restart(item.slot);
+                        t->status = Status::Held;
+                    }
+                }
+            }
+            index = 0;
+        }
+        q.status = SequenceState::Status::Playing;
+        q.current = index;
+        q.pending = 0;
+        const size_t items = q.steps[static_cast<size_t>(index)].items.size();
+        for (size_t i = 0; i < items; ++i) {
+            SequenceState::Item& item = q.steps[static_cast<size_t>(index)].items[i];
+            if (item.call) {
+                // The call may add steps to this very sequence: run it from a local.
+                std::function<void()> fn = std::move(item.call);
+                fn();
+                if (q.generation != generation) return;
+                q.steps[static_cast<size_t>(index)].items[i].call = std::move(fn);
+                continue;
+            }
+            TweenState* t = find(item.slot, item.generation);
+            if (!t) {
+                endSequence(q);
+                return;
+            }
+            t->status = Status::Running;
+            t->firstPass = updating_ ? pass_ + 1 : pass_;
+            ++q.pending;
+        }
+        if (q.pending > 0) return;
+        ++instantSteps;
+        ++index;
+    }
+}
+
+void TweenSystem::stepTweenEnded(std::uint32_t seq, std::uint32_t generation) {
+    SequenceState* q = findSequence(seq, generation);
+    if (!q || q->status != SequenceState::Status::Playing) return;
+    if (--q->pending > 0) return;
+    startStep(seq, q->current + 1);
 }
 
 }  // namespace eng

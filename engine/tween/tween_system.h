@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/tween/sequence_state.h"
 #include "engine/tween/tween_state.h"
 
 namespace eng {
@@ -49,6 +50,17 @@ class TweenSystem : public EngineSystem {
     // Tweens running, paused, or finished but kept.
     int liveCount() const;
 
+    // Sequences (see Sequence): a new one owned by `owner`, waiting for the next pass to start.
+    std::uint32_t createSequence(GameObject& owner);
+    SequenceState* findSequence(std::uint32_t slot, std::uint32_t generation);
+    std::uint32_t sequenceGenerationOf(std::uint32_t slot) const { return sequences_[slot].generation; }
+    // Holds the live tween `tween` for a step of sequence `seq`: a new step, or the last one.
+    void addTweenStep(std::uint32_t seq, std::uint32_t tween, bool newStep);
+    void addCallStep(std::uint32_t seq, std::function<void()> fn);
+    void setSequenceRealTime(std::uint32_t seq, bool on);
+    // Ends a sequence silently, its tweens with it.
+    void killSequenceNow(std::uint32_t seq);
+
     void afterUpdate(float dt, float unscaledDt) override;
     void objectDestroyed(GameObject& go) override;
     // Tweens of objects kept across scene loads stay; every other tween ends.
@@ -64,6 +76,11 @@ class TweenSystem : public EngineSystem {
     // Returns dead states to the free list; only outside the update pass.
     void compact();
     void rebuildIndex();
+    void startStep(std::uint32_t seq, int index);
+    void stepTweenEnded(std::uint32_t seq, std::uint32_t generation);
+    void endSequence(SequenceState& q);
+    // Ends a sequence without compacting (safe inside loops over the pools).
+    void killSequence(std::uint32_t seq);
 
     struct ObjectEntry {
         const GameObject* object;
@@ -76,9 +93,17 @@ class TweenSystem : public EngineSystem {
     std::vector<std::uint32_t> free_;
     // Live tweens by target and linked object, sorted; rebuilt on demand (see objectDestroyed).
     std::vector<ObjectEntry> byObject_;
+    std::deque<SequenceState> sequences_;
+    std::vector<std::uint32_t> liveSequences_;
+    std::vector<std::uint32_t> freeSequences_;
+    // Sequences built since the last pass began; they start at the beginning of the next one.
+    std::vector<std::uint32_t> toStart_;
+    std::vector<std::uint32_t> starting_;
+    std::uint64_t pass_ = 0;
     bool indexDirty_ = false;
     bool updating_ = false;
     bool anyDead_ = false;
+    bool anyDeadSequence_ = false;
 };
 
 }  // namespace eng

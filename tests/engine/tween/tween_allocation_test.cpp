@@ -5,6 +5,7 @@
 
 #include "support/allocation_counter.h"
 
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "tween_fixture.h"
 
@@ -33,6 +34,27 @@ TEST_F(TweenAllocation, RunningAndFinishingTweensAllocateNothing) {
     for (int i = 0; i < 8; ++i) tweens_->afterUpdate(TweenFixture::kDt, TweenFixture::kDt);
     counting = false;
     EXPECT_EQ(done, 50);
+    EXPECT_EQ(allocations.load(), 0);
+}
+
+TEST_F(TweenAllocation, PlayingTheStepsOfSequencesAllocatesNothing) {
+    GameObject& a = obj("a");
+    GameObject& b = obj("b");
+    int calls = 0;
+    for (int i = 0; i < 20; ++i) {
+        Sequence::on(a)
+            .then(Tween::moveX(a, 2.0f, 0.25f))
+            .with(Tween::fade(b, 0.0f, 0.5f))
+            .call([&calls] { ++calls; })
+            .wait(0.25f)
+            .then(Tween::scale(b, 2.0f, 0.25f))
+            .call([&calls] { ++calls; })
+            .loops(2);
+    }
+    counting = true;
+    for (int i = 0; i < 16; ++i) tweens_->afterUpdate(TweenFixture::kDt, TweenFixture::kDt);
+    counting = false;
+    EXPECT_EQ(calls, 80);
     EXPECT_EQ(allocations.load(), 0);
 }
 
