@@ -21,8 +21,8 @@ struct FloatRange {
 
 // Two colours (alpha included) blended linearly over a particle's life: `start` at birth, `end` at death.
 struct ColorGradient {
-    Color start;
-    Color end;
+    Color start{};
+    Color end{};
 
     Color evaluate(float t) const { return Color::lerp(start, end, t); }
 };
@@ -39,7 +39,8 @@ enum class EmitShape { Point, Circle, Box };
 // What a particle does when it touches a collider.
 enum class ParticleHitResponse { Die, Bounce };
 
-// Everything a particle effect is made of; the scene fills one in and hands it to ParticleSystem.
+// Everything a particle effect is made of; the scene fills one in (designated initialisers name only
+// what differs from the defaults) and hands it to ParticleSystem.
 // Units: seconds, world units, degrees (counter-clockwise).
 struct ParticleSystemDef {
     // Size of the particle pool, fixed when the effect is created.
@@ -53,7 +54,7 @@ struct ParticleSystemDef {
 
     // Particles per second while playing with emission on, and bursts within each cycle.
     float rateOverTime = 10.0f;
-    std::vector<ParticleBurst> bursts;
+    std::vector<ParticleBurst> bursts{};
 
     FloatRange startLifetime{1.0f};
     FloatRange startSpeed{5.0f};
@@ -76,8 +77,8 @@ struct ParticleSystemDef {
     FloatRange angularVelocity{0.0f};
 
     // The particle's colour is startColor times the gradient at its age.
-    Color startColor;
-    ColorGradient colorOverLife;
+    Color startColor{};
+    ColorGradient colorOverLife{};
 
     // Multiple of world gravity (0, -9.81) applied to particles.
     float gravityModifier = 0.0f;
@@ -87,7 +88,7 @@ struct ParticleSystemDef {
 
     // Each particle is born with one of these, chosen uniformly (slot 0 when there is one); empty draws
     // plain squares.
-    std::vector<const Sprite*> sprites;
+    std::vector<const Sprite*> sprites{};
 
     // Collision with colliders on the layers in collisionMask (bit n = layer n).
     bool collision = false;

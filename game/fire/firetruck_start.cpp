@@ -7,32 +7,62 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
-#include "game/core/sound_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
+#include "game/fire/fire_layout.h"
 #include "game/fire/for_particle.h"
 
 namespace {
 
-void show(eng::GameObject* go, bool on) {
-    if (go) go->setActive(on);
+using eng::Sequence;
+using eng::Tween;
+using fireLayout::kCameraZ;
+
+// The camera during the opening: above the station, at the pole, beside the truck; then the driving view.
+constexpr eng::Vec3 kAtTheStation{-5.0f, -6.0f, kCameraZ};
+constexpr eng::Vec3 kAtThePole{-9.0f, -6.0f, kCameraZ};
+constexpr eng::Vec3 kDrivingView{1.73f, -7.3f, kCameraZ};
+constexpr float kCloseUpSize = 4.0f;
+constexpr float kDrivingSize = 7.0f;
+
+void setAnimator(eng::GameObject& go, bool on) {
+    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);
 }
 
-void setAnimator(eng::GameObject* go, bool on) {
-    if (!go) return;
-    if (auto* a = go->getComponent<eng::Animator>()) a->setEnabled(on);
+void hideSprite(eng::GameObject& go) {
+    if (auto* r = go.getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
 }
-
-SoundManager& sound() { return *SoundManager::instance; }
-
-constexpr eng::Color kBlack{0, 0, 0, 1};
-constexpr eng::Color kClear{0, 0, 0, 0};
 
 }  // namespace
+
+void FiretruckStart::listRequired(eng::Wiring& w) const {
+    w.need("Throttle", Throttle).need("breaks", breaks).need("Distance", Distance);
+    w.need("waterparti", waterparti).need("water", water).need("Dino1", Dino1).need("Dino2", Dino2);
+    w.need("Truck", Truck).need("CanonTop", CanonTop).need("endpoint", endpoint).need("BackImage", BackImage);
+    w.need("parti", parti).need("firetruckbody", firetruckbody).need("firetruckbodyburned", firetruckbodyburned);
+    w.need("window", window).need("windowbroken", windowbroken).need("raceAssistance", raceAssistance);
+    w.needEntries("skybox", skybox).need("endLevel", endLevel).need("handlevel1", handlevel1);
+    w.need("bell", bell).need("canon", canon).need("canon's ForParticle", canon && canon->getComponent<ForParticle>());
+    w.needEntries("building", building, 2);
+    for (const Building& b : building) {
+        w.need("building.main", b.main).need("building.Rooms", b.Rooms, fireLayout::kFloors);
+        w.need("building.Fire", b.Fire, fireLayout::kFloors);
+    }
+    const GameManager& gm = GameManager::Instance();
+    if (gm.forFifa || gm.vehicleControl) {
+        const Stadium& st = stadiumScene;
+        w.need("stadium", st.stadium).need("stadiumFire", st.stadiumFire).need("phone", st.phone);
+        w.need("Phonehand", st.Phonehand).need("phoneRing", st.phoneRing).need("takeOff", st.takeOff);
+        w.need("RoadWater", st.RoadWater).need("hospital", st.hospital).need("hospStart", st.hospStart);
+        w.need("previousbuilding", st.previousbuilding);
+    }
+}
 
 void FiretruckStart::start() {
     flow::progression(eng::ProgressionStatus::Start, "Rescue_Mode_Started");
@@ -44,109 +74,114 @@ void FiretruckStart::start() {
 }
 
 void FiretruckStart::pickSky() {
-    if (skybox.empty()) return;
     const auto& m = skybox[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skybox.size())))];
     if (eng::Sky* sky = eng::Sky::current()) sky->setMaterial(m);
 }
 
-void FiretruckStart::fadeTo(float alpha, float duration, float delay, std::function<void()> then) {
-    if (!BackImage) {
-        if (then) then();
-        return;
-    }
-    eng::Tween::color(*BackImage, alpha > 0.5f ? kBlack : kClear, duration)
-        .delay(delay)
-        .linkTo(gameObject())
-        .onComplete(std::move(then));
+void FiretruckStart::setCameraSize(float size) {
+    if (auto* c = gameObject().getComponent<eng::Camera>()) c->setOrthographicSize(size);
+}
+
+Tween FiretruckStart::fade(bool toBlack, float duration, float delay) {
+    return Tween::color(*BackImage, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration).delay(delay);
 }
 
 void FiretruckStart::setRoomArea(int floor, bool on) {
-    if (floor < 0 || floor >= static_cast<int>(BuildingChoosed.size()) || !BuildingChoosed[floor]) return;
-    if (auto* box = BuildingChoosed[floor]->getComponent<eng::BoxCollider2D>()) box->setEnabled(on);
+    BuildingChoosed[static_cast<size_t>(floor)]->getComponent<eng::BoxCollider2D>()->setEnabled(on);
 }
 
+// The opening at the station: the camera pans down, a black fade, the bell rings and the firefighters
+// slide down the pole while the camera looks on (GameStart, AfterAnimation), then the child drives.
 void FiretruckStart::opening() {
     GameManager& gm = GameManager::Instance();
-    invoke(&FiretruckStart::forFireSound, 1.5f);
-    show(hospStart, false);
+    invoke(&FiretruckStart::forFireSound, 1.5f);                  // 2
+    showIfSet(stadiumScene.hospStart, false);                     // 3
     pickSky();
-    gm.indiControl = true;
-    if (gm.home) {
+    gm.indiControl = true;                                        // 4
+    if (gm.home) {                                                // 5
         sound().forVoiceOvers(9);
     } else if (gm.office) {
         sound().forVoiceOvers(10);
     }
-    if (gm.Firetruck >= 0 && gm.Firetruck < static_cast<int>(building.size())) {
-        Building& b = building[static_cast<size_t>(gm.Firetruck)];
-        show(b.main, true);
+    chooseBuilding();                                             // 6
+    hide(*Throttle);                                              // 7
+    hide(*breaks);
+    hide(*Distance);
+    gm.CutSceneStart = true;
+    gm.CutScene = true;
+    eng::GameObject& cam = gameObject();
+    Sequence::on(cam)
+        .then(Tween::moveY(cam, 0.0f, 5.0f).delay(1.0f))         // 8
+        .call([this] { show(*BackImage); })                       // 9
+        .then(fade(true, 0.5f, 0.1f))
+        .call([this] { atTheStation(); })                         // 10
+        .then(fade(false, 0.1f, 0.1f))
+        .call([this] {                                            // 11
+            hide(*BackImage);
+            setCameraSize(kCloseUpSize);
+            GameStart();
+        });
+}
+
+void FiretruckStart::chooseBuilding() {
+    const int chosen = GameManager::Instance().Firetruck;
+    if (chosen >= 0 && chosen < static_cast<int>(building.size())) {
+        Building& b = building[static_cast<size_t>(chosen)];
+        show(*b.main);
         BuildingChoosed = b.Rooms;
         FireChoosed = b.Fire;
     }
-    if (parti && localCounter < static_cast<int>(BuildingChoosed.size())) parti->cannon = BuildingChoosed[localCounter];
-    show(Throttle, false);
-    show(breaks, false);
-    show(Distance, false);
-    gm.CutSceneStart = true;
-    gm.CutScene = true;
+    if (localCounter < static_cast<int>(BuildingChoosed.size())) parti->cannon = BuildingChoosed[localCounter];
+}
 
-    eng::GameObject& cam = gameObject();
-    eng::Tween::moveY(cam, 0.0f, 5.0f).delay(1.0f).onComplete([this] {
-        show(BackImage, true);
-        fadeTo(1.0f, 0.5f, 0.1f, [this] {
-            if (GameManager::Instance().forFifa) show(stadiumFire, false);
-            gameObject().transform().setPosition({-5.0f, -6.0f, -15.0f});
-            show(Dino1, true);
-            show(Dino2, true);
-            show(bell, true);
-            sound().PlayLoop2(sound().bell);
-            invoke(&FiretruckStart::forDinoSlideSound, 5.0f);
-            fadeTo(0.0f, 0.1f, 0.1f, [this] {
-                show(BackImage, false);
-                if (auto* c = gameObject().getComponent<eng::Camera>()) c->setOrthographicSize(4.0f);
-                GameStart();
-            });
-        });
-    });
+void FiretruckStart::atTheStation() {
+    if (GameManager::Instance().forFifa) showIfSet(stadiumScene.stadiumFire, false);
+    gameObject().transform().setPosition(kAtTheStation);
+    show(*Dino1);
+    show(*Dino2);
+    show(*bell);
+    sound().PlayLoop2(sound().bell);
+    invoke(&FiretruckStart::forDinoSlideSound, 5.0f);
 }
 
 void FiretruckStart::GameStart() {
-    eng::Tween::move(gameObject(), {-9.0f, -6.0f, -15.0f}, 2.0f).delay(0.25f).onComplete([this] {
-        invoke(&FiretruckStart::AfterAnimation, 2.0f);
-    });
+    Sequence::on(gameObject())
+        .then(Tween::move(gameObject(), kAtThePole, 2.0f).delay(0.25f))                    // 12
+        .call([this] { invoke(&FiretruckStart::AfterAnimation, 2.0f); });
 }
 
 void FiretruckStart::AfterAnimation() {
-    eng::Tween::move(gameObject(), {1.73f, -7.3f, -15.0f}, 5.0f).delay(1.8f).onComplete([this] {
-        GameManager& gm = GameManager::Instance();
-        SoundManager& sm = sound();
-        if (auto* c = gameObject().getComponent<eng::Camera>()) c->setOrthographicSize(7.0f);
-        sm.PlayLoop4(sm.carEngine);
-        sm.StopLoop2();
-        setAnimator(Dino1, false);
-        setAnimator(Dino2, false);
-        show(Throttle, true);
-        show(breaks, true);
-        sm.PlayLoop3(sm.fireTruckSelect);
-        sm.forVoiceOvers(0);
-        show(Distance, true);
-        if (!gm.racePress) show(raceAssistance, true);
-        gm.CutScene = false;
-        gm.CutSceneStart = false;
-        if (Dino1 && CanonTop) Dino1->transform().setParent(&CanonTop->transform(), true);
-        if (Dino2 && Truck) Dino2->transform().setParent(&Truck->transform(), true);
-        for (eng::GameObject* d : {Dino1, Dino2}) {
-            if (!d) continue;
-            if (auto* ac = d->getComponent<AnimatorController>()) ac->Anim(0);
-        }
-        if (Dino1) {
-            eng::Tween::scale(*Dino1, eng::Vec3{-0.9f, 0.9f, 0.0f}, 0.3f);
-            eng::Tween::localMove(*Dino1, {-0.4f, 1.3f, 0.0f}, 0.3f);
-        }
-        if (Dino2) {
-            eng::Tween::localMove(*Dino2, {2.334f, -0.586f, 0.0f}, 0.3f);
-            eng::Tween::scale(*Dino2, eng::Vec3{-0.5f, 0.5f, 0.0f}, 0.3f);
-        }
-    });
+    Sequence::on(gameObject())
+        .then(Tween::move(gameObject(), kDrivingView, 5.0f).delay(1.8f))                   // 13
+        .call([this] { handOverToTheChild(); })                                            // 14
+        .then(Tween::scale(*Dino1, eng::Vec3{-0.9f, 0.9f, 0.0f}, 0.3f))
+        .with(Tween::localMove(*Dino1, {-0.4f, 1.3f, 0.0f}, 0.3f))
+        .with(Tween::localMove(*Dino2, {2.334f, -0.586f, 0.0f}, 0.3f))
+        .with(Tween::scale(*Dino2, eng::Vec3{-0.5f, 0.5f, 0.0f}, 0.3f));
+}
+
+// The firefighters board (their last moves are the sequence's final step) and the pedals appear.
+void FiretruckStart::handOverToTheChild() {
+    GameManager& gm = GameManager::Instance();
+    SoundManager& sm = sound();
+    setCameraSize(kDrivingSize);
+    sm.PlayLoop4(sm.carEngine);
+    sm.StopLoop2();
+    setAnimator(*Dino1, false);
+    setAnimator(*Dino2, false);
+    show(*Throttle);
+    show(*breaks);
+    sm.PlayLoop3(sm.fireTruckSelect);
+    sm.forVoiceOvers(0);
+    show(*Distance);
+    if (!gm.racePress) show(*raceAssistance);
+    gm.CutScene = false;
+    gm.CutSceneStart = false;
+    Dino1->transform().setParent(&CanonTop->transform(), true);
+    Dino2->transform().setParent(&Truck->transform(), true);
+    for (eng::GameObject* d : {Dino1, Dino2}) {
+        if (auto* ac = d->getComponent<AnimatorController>()) ac->Anim(0);
+    }
 }
 
 void FiretruckStart::forFireSound() { sound().PlayEffect(sound().fire); }
@@ -160,51 +195,50 @@ void FiretruckStart::forDinoSlideSound() {
 void FiretruckStart::OnPickingWater() {
     if (scaley >= 0.9f) return;
     scaley += 0.05f;
-    if (water) eng::Tween::scaleY(*water, scaley, 0.5f).delay(0.5f);
-    if (waterparti) {
-        waterparti->setActive(false);
-        waterparti->setActive(true);
-    }
+    Tween::scaleY(*water, scaley, 0.5f).delay(0.5f);
+    waterparti->setActive(false);
+    waterparti->setActive(true);
 }
 
+// The truck has stopped at the building (the contact has braked it and stopped its loops).
 void FiretruckStart::OnReachingEnd() {
     GameManager& gm = GameManager::Instance();
-    if (gm.forFifa) show(stadiumFire, true);
-    gm.CutSceneStart = true;
-    show(handlevel1, true);
+    if (gm.forFifa) showIfSet(stadiumScene.stadiumFire);                                // 1
+    gm.CutSceneStart = true;                                                           // 2
+    show(*handlevel1);
     gm.CutScene = true;
-    show(Throttle, false);
-    show(breaks, false);
-    show(Distance, false);
-    show(endpoint, true);
-    show(BackImage, true);
-    if (canon) {
-        if (auto* fp = canon->getComponent<ForParticle>()) fp->setEnabled(true);
-    }
-    sound().PlayLoop(sound().fire);
-    fadeTo(1.0f, 0.5f, 0.1f, [this] {
-        gameObject().transform().setPosition({271.0f, 19.0f, -15.0f});
-        fadeTo(0.0f, 0.1f, 0.1f, [this] {
-            eng::Tween::moveY(gameObject(), 0.0f, 6.0f).delay(0.1f).onComplete([this] {
-                sound().PlayLoop(sound().ladderUp);
-                if (!CanonTop) return;
-                eng::Tween::localMoveY(*CanonTop, 1.25f, 1.5f).linkTo(gameObject()).onComplete([this] {
-                    sound().StopLoop();
-                    setRoomArea(localCounter, true);
-                    sound().forVoiceOvers(5);
-                });
-            });
+    hide(*Throttle);                                                                   // 3
+    hide(*breaks);
+    hide(*Distance);
+    show(*endpoint);
+    show(*BackImage);
+    canon->getComponent<ForParticle>()->setEnabled(true);                              // 4
+    sound().PlayLoop(sound().fire);                                                    // 5
+    eng::GameObject& cam = gameObject();
+    Sequence::on(cam)
+        .then(fade(true, 0.5f, 0.1f))                                                  // 6
+        .call([this] {                                                                 // 7
+            gameObject().transform().setPosition(
+                {fireLayout::kCameraAtBuildingX, fireLayout::kArrivalCameraY, kCameraZ});
+        })
+        .then(fade(false, 0.1f, 0.1f))
+        .then(Tween::moveY(cam, fireLayout::kFloorCameraY[0], 6.0f).delay(0.1f))        // 8
+        .call([] { sound().PlayLoop(sound().ladderUp); })                              // 9
+        .then(Tween::localMoveY(*CanonTop, fireLayout::kFloorLadderY[0], 1.5f))
+        .call([this] {                                                                 // 10
+            sound().StopLoop();
+            setRoomArea(localCounter, true);
+            sound().forVoiceOvers(5);
         });
-    });
 }
 
 void FiretruckStart::OnFireExtinguish() {
-    if (isDone) return;
-    setRoomArea(localCounter, false);
-    if (localCounter >= 0 && localCounter < static_cast<int>(FireChoosed.size())) show(FireChoosed[localCounter], false);
+    if (isDone) return;                                                                // 1
+    setRoomArea(localCounter, false);                                                  // 2
+    hide(*FireChoosed[static_cast<size_t>(localCounter)]);
     isDone = true;
-    if (parti && parti->water) parti->water->stop();
-    const int floor = localCounter++;
+    parti->water->stop();
+    const int floor = localCounter++;                                                  // 3
     switch (floor) {
         case 0: OnCompletionFoor1(); break;
         case 1: OnCompletionFoor2(); break;
@@ -213,71 +247,60 @@ void FiretruckStart::OnFireExtinguish() {
     }
 }
 
-void FiretruckStart::climbTo(float cameraY, float ladderY) {
-    eng::Tween::moveY(gameObject(), cameraY, 5.0f).delay(0.1f).onComplete([this, ladderY] {
-        sound().PlayLoop(sound().ladderUp);
-        auto ready = [this] {
+void FiretruckStart::OnCompletionFoor1() { climbTo(1, 2); }
+
+void FiretruckStart::OnCompletionFoor2() { climbTo(2, 29); }
+
+// To the next floor: the camera climbs, then the ladder; the floor's area opens when the ladder is there.
+void FiretruckStart::climbTo(int floor, int voice) {
+    sound().forVoiceOvers(voice);                                                      // a
+    Sequence::on(gameObject())
+        .then(Tween::moveY(gameObject(), fireLayout::kFloorCameraY[floor], 5.0f).delay(0.1f))  // b
+        .call([] { sound().PlayLoop(sound().ladderUp); })                              // c
+        .then(Tween::localMoveY(*CanonTop, fireLayout::kFloorLadderY[floor], 3.5f))
+        .call([this] {                                                                 // d
             sound().StopLoop();
             isDone = false;
             setRoomArea(localCounter, true);
-            if (parti && localCounter < static_cast<int>(BuildingChoosed.size())) {
-                parti->cannon = BuildingChoosed[localCounter];
-            }
-        };
-        if (!CanonTop) {
-            ready();
-            return;
-        }
-        eng::Tween::localMoveY(*CanonTop, ladderY, 3.5f).linkTo(gameObject()).onComplete(ready);
-    });
+            parti->cannon = BuildingChoosed[static_cast<size_t>(localCounter)];
+        });
 }
 
-void FiretruckStart::OnCompletionFoor1() {
-    sound().forVoiceOvers(2);
-    climbTo(10.34f, 9.5f);
-}
-
-void FiretruckStart::OnCompletionFoor2() {
-    sound().forVoiceOvers(29);
-    climbTo(19.0f, 18.0f);
-}
-
+// The finale: the truck shows the fire's marks, the ladder comes down while the camera returns, and
+// the mission is complete when the camera is down.
 void FiretruckStart::OnCompletionFoor3() {
+    sound().StopLoop();                                                                // 1
+    hideSprite(*firetruckbody);
+    show(*firetruckbodyburned);
+    hideSprite(*window);
+    show(*windowbroken);
+    sound().PlayLoop(sound().ladderUp);                                                // 2
+    Sequence::on(gameObject())
+        .then(Tween::localMoveY(*CanonTop, fireLayout::kLadderDownY, 5.0f).delay(0.2f))
+        .with(Tween::moveY(gameObject(), fireLayout::kFloorCameraY[0], 5.0f).delay(0.5f))
+        .call([this] { completeMission(); });                                          // 3
+}
+
+void FiretruckStart::completeMission() {
+    GameManager& gm = GameManager::Instance();
     SoundManager& sm = sound();
     sm.StopLoop();
-    if (firetruckbody) {
-        if (auto* r = firetruckbody->getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
-    }
-    show(firetruckbodyburned, true);
-    if (window) {
-        if (auto* r = window->getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
-    }
-    show(windowbroken, true);
-    sm.PlayLoop(sm.ladderUp);
-    if (CanonTop) eng::Tween::localMoveY(*CanonTop, -0.75f, 5.0f).delay(0.2f);
-    eng::Tween::moveY(gameObject(), 0.0f, 5.0f).delay(0.5f).onComplete([this] {
-        GameManager& gm = GameManager::Instance();
-        SoundManager& s = sound();
-        s.StopLoop();
-        eng::StoredSettings::setInt(keys::HouseComplete, 1);
-        gm.home = false;
-        gm.office = false;
-        gm.CutScene = false;
-        gm.levelControl += 1;
-        flow::progression(eng::ProgressionStatus::Start, "Rescue_Mode_Completed");
-        s.PlayEffect2(s.winLevel);
-        s.PlayEffect3(s.yay);
-        for (eng::ParticleSystem* ps : endLevel) {
-            if (ps) ps->play();
-        }
-        invoke(&FiretruckStart::forLoad, 5.0f);
-    });
+    eng::StoredSettings::setInt(keys::HouseComplete, 1);
+    gm.home = false;
+    gm.office = false;
+    gm.CutScene = false;
+    gm.levelControl += 1;
+    flow::progression(eng::ProgressionStatus::Start, "Rescue_Mode_Completed");
+    sm.PlayEffect2(sm.winLevel);
+    sm.PlayEffect3(sm.yay);
+    for (eng::ParticleSystem* ps : endLevel) ps->play();
+    invoke(&FiretruckStart::forLoad, 5.0f);
 }
 
+// Always on to the wash: a count of 2 or more is a second completion (the count outlives a second wash
+// left early through the panel, and the house can then be played a third time).
 void FiretruckStart::forLoad() {
-    const int done = GameManager::Instance().levelControl;
-    if (done != 1 && done != 2) return;
-    if (done == 2) eng::StoredSettings::setInt(keys::PoliceCarUnlock, 1);
+    if (GameManager::Instance().levelControl >= 2) eng::StoredSettings::setInt(keys::PoliceCarUnlock, 1);
     flow::throughLoading(16);
 }
 
@@ -289,90 +312,92 @@ void FiretruckStart::forBack(int x) {
 // Scene 17: the stadium fire gets out of control, the phone rings, the helicopter is called.
 
 void FiretruckStart::forFifaMode() {
-    if (canon) {
-        if (auto* fp = canon->getComponent<ForParticle>()) fp->setEnabled(false);
-        if (canon->transform().childCount() > 0) canon->transform().child(0).gameObject().setActive(false);
-    }
+    Stadium& st = stadiumScene;
+    canon->getComponent<ForParticle>()->setEnabled(false);
+    if (canon->transform().childCount() > 0) canon->transform().child(0).gameObject().setActive(false);
     sound().StopLoop2();
-    show(BackImage, true);
-    fadeTo(1.0f, 1.7f, 0.0f, [this] {
-        fadeTo(0.0f, 0.2f, 0.0f, [this] {
+    show(*BackImage);
+    Sequence::on(gameObject())
+        .then(fade(true, 1.7f, 0.0f))
+        .then(fade(false, 0.2f, 0.0f))
+        .call([this, &st] {
             sound().PlayLoop(sound().fire);
             sound().PlayEffect2(sound().fireOutofControl);
-            show(stadium, true);
-            show(BackImage, false);
+            show(*st.stadium);
+            hide(*BackImage);
             invoke(&FiretruckStart::forCutscene, 4.0f);
         });
-    });
 }
 
 void FiretruckStart::forCutscene() {
+    Stadium& st = stadiumScene;
     sound().StopLoop();
-    show(BackImage, true);
-    show(stadium, false);
-    fadeTo(1.0f, 1.7f, 0.0f, [this] {
-        fadeTo(0.0f, 0.2f, 0.0f, [this] {
-            show(BackImage, false);
-            show(phone, true);
+    show(*BackImage);
+    hide(*st.stadium);
+    Sequence::on(gameObject())
+        .then(fade(true, 1.7f, 0.0f))
+        .then(fade(false, 0.2f, 0.0f))
+        .call([this, &st] {
+            hide(*BackImage);
+            show(*st.phone);
         });
-    });
 }
 
 void FiretruckStart::forPhone() {
+    Stadium& st = stadiumScene;
     sound().PlayLoop4(sound().phone);
-    show(Phonehand, false);
-    if (phone) {
-        setAnimator(phone, true);
-        if (phone->transform().childCount() > 0) {
-            if (auto* preset = phone->transform().child(0).gameObject().getComponent<eng::TweenPreset>()) {
-                preset->restart();
-            }
+    hide(*st.Phonehand);
+    setAnimator(*st.phone, true);
+    if (st.phone->transform().childCount() > 0) {
+        if (auto* preset = st.phone->transform().child(0).gameObject().getComponent<eng::TweenPreset>()) {
+            preset->restart();
         }
     }
-    if (phoneRing) phoneRing->play();
+    st.phoneRing->play();
     invoke(&FiretruckStart::forHeliModeOn, 4.0f);
 }
 
 void FiretruckStart::forHeliModeOn() {
+    Stadium& st = stadiumScene;
     sound().StopLoop4();
-    show(BackImage, true);
-    show(phone, false);
-    fadeTo(1.0f, 1.7f, 0.0f, [this] {
-        fadeTo(0.0f, 0.2f, 0.0f, [this] {
-            show(BackImage, false);
-            show(takeOff, true);
+    show(*BackImage);
+    hide(*st.phone);
+    Sequence::on(gameObject())
+        .then(fade(true, 1.7f, 0.0f))
+        .then(fade(false, 0.2f, 0.0f))
+        .call([this, &st] {
+            hide(*BackImage);
+            show(*st.takeOff);
         });
-    });
 }
 
 // Scene 17 after its reload: the ambulance drives to the hospital.
 
 void FiretruckStart::ambulanceStart() {
-    show(hospStart, true);
-    show(previousbuilding, false);
-    show(hospital, true);
-    gameObject().transform().setPosition({1.73f, -7.3f, -15.0f});
-    if (auto* c = gameObject().getComponent<eng::Camera>()) c->setOrthographicSize(7.0f);
+    Stadium& st = stadiumScene;
+    show(*st.hospStart);
+    hide(*st.previousbuilding);
+    show(*st.hospital);
+    gameObject().transform().setPosition(kDrivingView);
+    setCameraSize(kDrivingSize);
     pickSky();
-    show(RoadWater, false);
+    hide(*st.RoadWater);
     sound().PlayLoop4(sound().carEngine);
     sound().PlayLoop3(sound().fireTruckSelect);
     invoke(&FiretruckStart::forcontrolsAmbu, 2.0f);
 }
 
 void FiretruckStart::forcontrolsAmbu() {
-    show(Throttle, true);
-    show(breaks, true);
+    show(*Throttle);
+    show(*breaks);
 }
 
 void FiretruckStart::ambulanceReachEnd() {
-    show(Throttle, false);
-    show(breaks, false);
+    hide(*Throttle);
+    hide(*breaks);
     sound().PlayEffect2(sound().winLevel);
     sound().PlayEffect3(sound().yay);
-    for (eng::ParticleSystem* ps : endLevel) {
-        if (ps) ps->play();
-    }
+    for (eng::ParticleSystem* ps : endLevel) ps->play();
     invoke(&FiretruckStart::loadForFifa, 3.0f);
 }
 

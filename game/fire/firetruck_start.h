@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "engine/tween/tween.h"
 #include "engine/render/sky.h"
 
 namespace eng {
@@ -51,18 +52,23 @@ class FiretruckStart : public eng::Behaviour {
     eng::GameObject* bell = nullptr;
     eng::GameObject* canon = nullptr;  // carries ForParticle; its first child is the water jet
 
-    // Scene 17 (stadium, phone, helicopter call, ambulance run).
-    eng::GameObject* stadium = nullptr;
-    eng::GameObject* stadiumFire = nullptr;
-    eng::GameObject* phone = nullptr;
-    eng::GameObject* Phonehand = nullptr;
-    eng::ParticleSystem* phoneRing = nullptr;
-    eng::GameObject* takeOff = nullptr;
-    eng::GameObject* RoadWater = nullptr;
-    eng::GameObject* hospital = nullptr;
-    eng::GameObject* hospStart = nullptr;
-    eng::GameObject* previousbuilding = nullptr;
+    // The objects only the combined stadium scene (17) has; scene 6 may leave them unset. The stadium
+    // story requires them (see listRequired).
+    struct Stadium {
+        eng::GameObject* stadium = nullptr;
+        eng::GameObject* stadiumFire = nullptr;
+        eng::GameObject* phone = nullptr;
+        eng::GameObject* Phonehand = nullptr;
+        eng::ParticleSystem* phoneRing = nullptr;
+        eng::GameObject* takeOff = nullptr;
+        eng::GameObject* RoadWater = nullptr;
+        eng::GameObject* hospital = nullptr;
+        eng::GameObject* hospStart = nullptr;
+        eng::GameObject* previousbuilding = nullptr;
+    };
+    Stadium stadiumScene;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
 
     void GameStart();
@@ -94,10 +100,16 @@ class FiretruckStart : public eng::Behaviour {
   private:
     void opening();
     void ambulanceStart();
-    void fadeTo(float alpha, float duration, float delay, std::function<void()> then);
-    void climbTo(float cameraY, float ladderY);
+    void chooseBuilding();
+    void atTheStation();
+    void handOverToTheChild();
+    void climbTo(int floor, int voice);
+    void completeMission();
     void setRoomArea(int floor, bool on);
     void pickSky();
+    void setCameraSize(float size);
+    // A fade of BackImage to black or to clear, for a step of a sequence.
+    eng::Tween fade(bool toBlack, float duration, float delay);
 
     bool isDone = false;
     float scaley = 0.0f;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/fire/firetruck_start.h"
 #include "game/police/car_input.h"
@@ -15,33 +16,34 @@ FiretruckStart* director() {
     return cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
 }
 
-void startAnimator(eng::GameObject* go) {
-    if (!go) return;
-    if (auto* a = go->getComponent<eng::Animator>()) a->setEnabled(true);
+void startAnimator(eng::GameObject& go) {
+    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(true);
 }
 
 }  // namespace
 
+void forCollision::listRequired(eng::Wiring& w) const {
+    w.need("bridge1", bridge1).need("bridge2", bridge2).need("car", car);
+}
+
 void forCollision::onTriggerEnter(eng::Collider& other) {
-    SoundManager* sm = SoundManager::instance;
+    SoundManager& sm = sound();
     eng::GameObject& go = other.gameObject();
     if (go.compareTag("bridage")) {
-        if (sm) sm->PlayEffect(sm->bridgehit);
-        startAnimator(bridge1);
-        startAnimator(bridge2);
+        sm.PlayEffect(sm.bridgehit);
+        startAnimator(*bridge1);
+        startAnimator(*bridge2);
         other.setEnabled(false);
     }
     if (go.compareTag("water")) {
-        if (sm) sm->PlayEffect2(sm->waterhit);
+        sm.PlayEffect2(sm.waterhit);
         if (FiretruckStart* d = director()) d->OnPickingWater();
         go.setActive(false);
         other.setEnabled(false);
     }
     if (go.name() == "EndCollider") {
-        if (sm) {
-            sm->StopLoop3();
-            sm->StopLoop4();
-        }
+        sm.StopLoop3();
+        sm.StopLoop4();
         if (FiretruckStart* d = director()) {
             if (GameManager::Instance().vehicleControl) {
                 d->ambulanceReachEnd();
@@ -53,7 +55,7 @@ void forCollision::onTriggerEnter(eng::Collider& other) {
         // "braked twice", and the brake would then reverse the truck away from the building for good.
         // At the end of the road the brake only ever takes the gas away.
         GameManager::Instance().forBrakeDown = false;
-        if (car) car->Brake();
+        car->Brake();
         other.setEnabled(false);
     }
 }

@@ -16,5 +16,6 @@ class forCollision : public eng::Behaviour {
     eng::GameObject* bridge2 = nullptr;
     CarInput* car = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void onTriggerEnter(eng::Collider& other) override;
 };

@@ -26,7 +26,6 @@ void OnCollisionFire::onParticleCollision(eng::GameObject& other) {
 
 // The copy takes the template's effect and picture; it stays in the scene (a one-shot puff).
 void OnCollisionFire::puffAt(const eng::GameObject& flame) {
-    if (!extinguish) return;
     eng::GameObject& copy = scene().createObject(extinguish->name(), extinguish->transform().parent()
                                                                           ? &extinguish->transform().parent()->gameObject()
                                                                           : nullptr);

@@ -16,6 +16,7 @@ class OnCollisionFire : public eng::Behaviour {
     int counter = 0;
     eng::GameObject* extinguish = nullptr;  // template of the puff shown where a flame went out
 
+    void listRequired(eng::Wiring& w) const override { w.need("extinguish", extinguish); }
     void onParticleCollision(eng::GameObject& other) override;
 
   private:

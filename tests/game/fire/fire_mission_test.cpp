@@ -117,7 +117,9 @@ TEST_F(FireMissionTest, ForLoadByMissionCount) {
         bool leaves;
         int policeCar;
     };
-    for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{3, false, 0}}) {
+    // A count above 2 is a later completion of the second mission (the count outlives a second wash
+    // left early): it must lead on to the wash, never leave the child before the burned building.
+    for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{3, true, 1}, Case{7, true, 1}}) {
         SCOPED_TRACE(c.levelControl);
         settings().setInt(keys::PoliceCarUnlock, 0);
         gm().loading = 0;

@@ -1,0 +1,92 @@
+// Scene 6's interface: the pedals, the speed meter, the water gauge, the two hint hands, the back
+// button and the black fade the director plays its cut-scenes behind.
+#include "engine/fx/animator.h"
+#include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/police/car_input.h"
+#include "game/scenes/fire_mission_pieces.h"
+#include "game/scenes/scene_kit.h"
+
+namespace fireScene {
+
+namespace {
+
+using eng::Vec2;
+
+std::shared_ptr<const eng::AnimatorDef> pointing() {
+    auto def = std::make_shared<eng::AnimatorDef>();
+    def->states.push_back({"point", {eng::AnimTrack::bob(-30.0f, 0.9f)}, true, 0.0f});
+    return def;
+}
+
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, std::string_view sprite, Vec2 at,
+                          Vec2 size) {
+    eng::GameObject& hand = kit::image(s, ui, std::move(name), sprite, at, size);
+    hand.addComponent<eng::Animator>(pointing());
+    hand.setActive(false);
+    return hand;
+}
+
+void pedals(eng::Scene& s, eng::GameObject& ui, Controls& c) {
+    CarInput& in = *c.pedals;
+    c.throttle = &kit::button(s, ui, "Throttle", "gas_pedal", {730, -320}, {340, 392}, nullptr);
+    kit::buttonOf(*c.throttle).onPress().add([&in] {
+        in.Gas();
+        in.startMeter();
+    });
+    kit::buttonOf(*c.throttle).onRelease().add([&in] {
+        in.ReleaseGasBrake();
+        in.stopMeter();
+    });
+    c.brakes = &kit::button(s, ui, "breaks", "brake_pedal", {-730, -320}, {340, 392}, nullptr);
+    kit::buttonOf(*c.brakes).onPress().add([&in] {
+        in.Brake();
+        in.brakeMeter();
+    });
+    kit::buttonOf(*c.brakes).onRelease().add([&in] {
+        in.ReleaseGasBrake();
+        in.stopMeter();
+    });
+}
+
+void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
+    c.distance = &s.createObject("Distance", &ui);
+    kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
+    kit::image(s, *c.distance, "SpeedMeter", "speed_meter_dial", {0, -380}, {300, 300});
+    eng::GameObject& needle = s.createObject("needle", c.distance);
+    needle.transform().setLocalPosition({0, -380, 0});
+    needle.addComponent<eng::UiRect>(Vec2{10, 10});
+    needle.transform().setLocalRotation(70.0f);
+    kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
+    c.pedals->needle = &needle;
+
+    eng::GameObject& gauge = kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 140}, {150, 440});
+    c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
+    c.gaugeFill->getComponent<eng::UiRect>()->setPivot({0.5f, 0.0f});
+    c.gaugeFill->transform().setLocalScale({1.0f, 0.0f, 1.0f});
+    kit::image(s, gauge, "WaterDrop", "fire_water_drop_icon", {0, 270}, {90, 120});
+}
+
+}  // namespace
+
+Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills, eng::GameObject& truckBody) {
+    Controls c;
+    eng::GameObject& ui = kit::canvas(s);
+    c.pedals = &ui.addComponent<CarInput>();
+    c.pedals->carController = &car;
+    c.pedals->scroll = {&hills};
+    c.pedals->TruckAni = &truckBody;
+    pedals(s, ui, c);
+    dials(s, ui, c);
+    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
+    c.pedals->raceAssist = c.raceHand;
+    c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
+    c.backButton = &kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr);
+    c.black = &kit::panel(s, ui, "BackImage", eng::Color{0, 0, 0, 0}, {0, 0}, {1920, 1080});
+    c.black->getComponent<eng::UiImage>()->setStretchToCanvas(true);
+    c.black->setActive(false);
+    return c;
+}
+
+}  // namespace fireScene

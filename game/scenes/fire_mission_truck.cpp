@@ -1,0 +1,153 @@
+// Scene 6's fire truck: a body on two motored wheels, the ladder with the water cannon, the contact
+// sensor and the truck's effects.
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/wheel_joint_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/fire/for_collision.h"
+#include "game/fire/for_particle.h"
+#include "game/fire/ladder_mast.h"
+#include "game/fire/on_collision_fire.h"
+#include "game/police/car_controller.h"
+#include "game/scenes/fire_mission_pieces.h"
+#include "game/scenes/scene_kit.h"
+
+namespace fireScene {
+
+namespace {
+
+using eng::Vec2;
+
+constexpr float kTruckY = kStationGround + 1.36f;
+
+std::shared_ptr<const eng::AnimatorDef> rumble() {
+    auto def = std::make_shared<eng::AnimatorDef>();
+    def->states.push_back({"rumble", {eng::AnimTrack::squash({0.0f, 0.015f}, 0.12f)}, true, 0.0f});
+    return def;
+}
+
+void tuneCar(CarController& car) {
+    car.isMobile = true;
+    car.motorPower = 1000.0f;
+    car.decelerationSpeed = 12.0f;
+    car.maxSpeed = 14.0f;
+    car.RotateForce = 140.0f;
+    car.useSmoke = true;
+}
+
+void engineHum(eng::GameObject& truck) {
+    auto& hum = truck.addComponent<eng::AudioSource>();
+    hum.setLoop(true);
+    hum.setVolume(0.25f);
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) hum.setClip(audio->clips().get("EngineIdle"));
+    hum.playOnAwake = true;
+}
+
+}  // namespace
+
+Truck buildTruck(eng::Scene& s) {
+    Truck t;
+    eng::GameObject& truck = s.createObject("fireTruck");
+    t.root = &truck;
+    truck.setTag("Player");
+    truck.setLayer(kTruckLayer);
+    truck.transform().setPosition({kTruckStartX, kTruckY, 0});
+    truck.addComponent<eng::Rigidbody2D>().setMass(30.0f);
+    truck.addComponent<eng::BoxCollider2D>(Vec2{4.3f, 1.5f});
+    engineHum(truck);
+    t.car = &truck.addComponent<CarController>();
+    tuneCar(*t.car);
+
+    t.body = &kit::worldSprite(s, &truck, "firetruckbody", "fire_truck_body", {0, 0, 0}, "Default", 10);
+    t.body->addComponent<eng::Animator>(rumble()).setEnabled(false);
+    t.burnt = &kit::worldSprite(s, &truck, "firetruckbodyburned", "fire_truck_body_burnt", {0, 0, 0}, "Default", 10);
+    t.burnt->setActive(false);
+    const eng::Vec3 windowAt{1.4141f, 0.3516f, 0};
+    t.window = &kit::worldSprite(s, &truck, "window", "fire_truck_window", windowAt, "Default", 11);
+    t.windowBroken = &kit::worldSprite(s, &truck, "windowbroken", "fire_truck_window_broken", windowAt, "Default", 11);
+    t.windowBroken->setActive(false);
+    eng::GameObject& centre = s.createObject("centerOfMass", &truck);
+    centre.transform().setLocalPosition({0.0f, -0.55f, 0});
+    t.car->centerOfMass = &centre;
+    eng::GameObject& dustAt = s.createObject("particlePosition", &truck);
+    dustAt.transform().setLocalPosition({-1.1f, -1.3f, 0});
+    t.car->particlePosition = &dustAt;
+
+    eng::GameObject& sensor = s.createObject("ColliderForinteract", &truck);
+    sensor.setLayer(kIgnoreRay);
+    sensor.addComponent<eng::BoxCollider2D>(Vec2{4.6f, 2.6f}).setTrigger(true);
+    t.sensor = &sensor.addComponent<forCollision>();
+
+    t.seat = &s.createObject("Truck", &truck);
+    t.seat->transform().setLocalPosition({-0.92f, 0.9f, 0});
+    return t;
+}
+
+// The ladder's foot on the roof; the top (with the cannon and a firefighter) is moved by the director.
+Ladder buildLadder(eng::Scene& s, eng::GameObject& truck) {
+    Ladder l;
+    eng::GameObject& ladder = s.createObject("Ladder", &truck);
+    ladder.transform().setLocalPosition({-0.4f, 1.6f, 0});
+    eng::GameObject& mast = solidSprite(s, &ladder, "LadderMast", "fire_truck_ladder_mast", {0, -0.6f, 0}, {0.7f, 0.1f}, 8);
+    auto& mastScript = mast.addComponent<LadderMast>();
+    mastScript.foot = -0.7f;
+    mastScript.width = 0.7f;
+    l.top = &kit::worldSprite(s, &ladder, "CanonTop", "fire_truck_ladder_top", {0, -0.75f, 0}, "Default", 12);
+    mastScript.top = &l.top->transform();
+    l.canon = &s.createObject("canon", l.top);
+    l.canon->transform().setLocalPosition({0.55f, 0.15f, 0});
+    l.cannon = &l.canon->addComponent<ForParticle>();
+    l.cannon->setEnabled(false);
+    eng::GameObject& jet = s.createObject("WaterJet", l.canon);  // first child: the water
+    jet.transform().setLocalPosition({1.75f, 0.0f, 0});
+    l.cannon->water = &effects::waterJet(jet);
+    l.flameCount = &jet.addComponent<OnCollisionFire>();
+    kit::worldSprite(s, l.canon, "CannonSprite", "fire_truck_cannon", {0.8f, 0.0f, 0}, "Default", 13);
+    return l;
+}
+
+void buildTruckEffects(eng::Scene& s, Truck& t) {
+    t.waterSplash = &s.createObject("waterparti", t.root);
+    t.waterSplash->transform().setLocalPosition({-1.0f, 1.2f, 0});
+    effects::puff(*t.waterSplash, "fire_water_jet", eng::Color::hex(0xFFFFFF), 12, 4.0f, 0.6f);
+    t.waterSplash->setActive(false);
+
+    eng::GameObject& smoke = s.createObject("smoke", t.root);
+    smoke.transform().setLocalPosition({-2.3f, -0.55f, 0});
+    t.car->smoke = &effects::exhaust(smoke);
+    t.car->wheelParticle = &effects::wheelDust(s.createObject("wheelParticle"));
+}
+
+// Wheels: bodies of their own on the truck's joints.
+void buildWheels(eng::Scene& s, Truck& t) {
+    struct Wheel {
+        const char* name;
+        Vec2 axle;
+    };
+    const Wheel wheels[] = {{"WheelRear", {-1.0781f, -0.75f}}, {"WheelFront", {1.2656f, -0.75f}}};
+    eng::WheelJoint2D* joints[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const Wheel& w = wheels[i];
+        eng::GameObject& go = kit::worldSprite(s, nullptr, w.name, "fire_truck_wheel",
+                                               {kTruckStartX + w.axle.x, kTruckY + w.axle.y, 0}, "Default", 12);
+        go.setLayer(kIgnoreRay);
+        go.addComponent<eng::Rigidbody2D>().setMass(3.0f);
+        go.addComponent<eng::CircleCollider2D>(0.58f).setFriction(1.2f);
+        auto& j = t.root->addComponent<eng::WheelJoint2D>();
+        j.setConnectedBody(go.getComponent<eng::Rigidbody2D>());
+        j.setAnchor(w.axle);
+        j.setSuspension({.frequency = 5.0f, .dampingRatio = 0.8f, .angle = 90.0f});
+        j.setMotor({.motorSpeed = 0.0f, .maxMotorTorque = 900.0f});
+        joints[i] = &j;
+    }
+    t.car->motorWheel = joints[0];
+    t.car->motorWheel1 = joints[1];
+}
+
+}  // namespace fireScene
