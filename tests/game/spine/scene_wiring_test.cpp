@@ -1,0 +1,64 @@
+// Every scene of the build table opens with every object its scripts require, then takes a monkey's
+// taps, holds and drags anywhere on the screen for a while without breaking: whatever scene the monkey
+// ends up in (it may well press a way out), the game goes on.
+#include <random>
+
+#include "engine/core/wiring.h"
+#include "engine/input/input.h"
+#include "game/spine/game_fixture.h"
+
+namespace {
+
+class EveryScene : public gt::GameTest, public ::testing::WithParamInterface<int> {
+  protected:
+    // One gesture at a random place: a tap, a press held a second (a pedal), or a drag.
+    void gesture(std::mt19937& rng) {
+        auto* input = engine().system<eng::Input>();
+        std::uniform_real_distribution<float> x(0.0f, 320.0f), y(0.0f, 180.0f);
+        const float x0 = x(rng), y0 = y(rng);
+        switch (rng() % 3) {
+            case 0:
+                input->injectPointer(x0, y0, true);
+                frames(2);
+                break;
+            case 1:
+                input->injectPointer(x0, y0, true);
+                run(1.0f);
+                break;
+            default: {
+                const float x1 = x(rng), y1 = y(rng);
+                input->injectPointer(x0, y0, true);
+                for (int i = 1; i <= 12; ++i) {
+                    const float t = static_cast<float>(i) / 12.0f;
+                    input->injectPointer(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, true);
+                    frames(1);
+                }
+                break;
+            }
+        }
+        input->injectPointer(x0, y0, false);
+        frames(static_cast<int>(rng() % 30));
+    }
+};
+
+TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
+    const int index = GetParam();
+    try {
+        open(index);
+    } catch (const eng::WiringError& broken) {
+        FAIL() << broken.what();
+    }
+    ASSERT_EQ(sceneIndex(), index);
+    run(2.0f);
+    std::mt19937 rng(static_cast<unsigned>(index) * 7919u + 1u);
+    try {
+        for (int i = 0; i < 120; ++i) gesture(rng);
+    } catch (const eng::WiringError& broken) {
+        FAIL() << "a scene the monkey reached: " << broken.what();
+    }
+    EXPECT_GE(sceneIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildTable, EveryScene, ::testing::Range(0, 19));
+
+}  // namespace
