@@ -25,14 +25,20 @@ void CarController::awake() {
     }
 }
 
+void CarController::listRequired(eng::Wiring& w) const {
+    w.need("motorWheel", motorWheel).need("motorWheel1", motorWheel1);
+    w.need("a Rigidbody2D on its object", gameObject().getComponent<eng::Rigidbody2D>() != nullptr);
+}
+
 void CarController::start() {
     body_ = gameObject().getComponent<eng::Rigidbody2D>();
-    if (body_ && centerOfMass) {
+    // Without a centre of mass of its own the body keeps the one of its shapes.
+    if (centerOfMass) {
         eng::Vec3 local = centerOfMass->transform().localPosition();
         body_->setCenterOfMass({local.x, local.y});
     }
-    if (motorWheel) motorBack = startMotor_ = motorWheel->motor();
-    if (motorWheel1) motorBack1 = startMotor1_ = motorWheel1->motor();
+    motorBack = startMotor_ = motorWheel->motor();
+    motorBack1 = startMotor1_ = motorWheel1->motor();
     startRoutine(groundCheck());
     EngineSoundS = gameObject().getComponent<eng::AudioSource>();
     powerTemp = motorPower;
@@ -112,13 +118,11 @@ void CarController::fixedUpdate() {
             break;
     }
 
-    if (motorWheel) motorWheel->setMotor({motorBack.motorSpeed, startMotor_.maxMotorTorque});
-    if (motorWheel1) motorWheel1->setMotor({motorBack1.motorSpeed, startMotor1_.maxMotorTorque});
+    motorWheel->setMotor({motorBack.motorSpeed, startMotor_.maxMotorTorque});
+    motorWheel1->setMotor({motorBack1.motorSpeed, startMotor1_.maxMotorTorque});
 
-    if (body_) {
-        if (drive == Drive::Gas) body_->addTorque(RotateForce);
-        if (drive == Drive::Reverse) body_->addTorque(-RotateForce);
-    }
+    if (drive == Drive::Gas) body_->addTorque(RotateForce);
+    if (drive == Drive::Reverse) body_->addTorque(-RotateForce);
 
     EngineSoundMobile();
 
@@ -128,7 +132,6 @@ void CarController::fixedUpdate() {
 }
 
 void CarController::lateUpdate() {
-    if (!body_) return;
     speed = body_->velocity().length();
     if (eng::Input::axis("Horizontal") < 0.0f || HoriTemp < 0.0f) speed = -speed;
 }

@@ -59,6 +59,7 @@ class CarController : public eng::Behaviour {
     void EngineSoundMin();
     void EngineSoundEditor();
 
+    void listRequired(eng::Wiring& w) const override;
     void awake() override;
     void start() override;
     void fixedUpdate() override;

@@ -26,6 +26,8 @@ float moveTowards(float s, float to, float step) {
 
 }  // namespace
 
+void CarInput::listRequired(eng::Wiring& w) const { w.need("carController", carController).need("needle", needle); }
+
 void CarInput::start() { startRoutine(setUp()); }
 
 eng::Routine CarInput::setUp() {
@@ -76,14 +78,12 @@ void CarInput::Gas() {
     if (gm.indiControl && raceAssist) raceAssist->setActive(false);
     if (!gm.forGasUp) {
         ispressing = true;
-        if (carController) carController->Acceleration();
+        carController->Acceleration();
         gm.forBrakeDown = false;
         setScrolling(0.06f, 0.08f);
     } else {
-        if (carController) {
-            carController->Brake();
-            carController->Acceleration();
-        }
+        carController->Brake();
+        carController->Acceleration();
         gm.forGasUp = false;
         ispressing = false;
     }
@@ -96,11 +96,11 @@ void CarInput::Brake() {
     gm.forGasUp = true;
     if (gm.forBrakeDown) {
         ispressing = false;
-        if (carController) carController->brakeUp();
+        carController->brakeUp();
     } else {
         ispressing = true;
         setScrolling(-0.08f, -0.06f);
-        if (carController) carController->Brake();
+        carController->Brake();
         gm.forBrakeDown = true;
     }
 }
@@ -108,12 +108,12 @@ void CarInput::Brake() {
 void CarInput::ReleaseGasBrake() {
     if (GameManager::Instance().ForPause) return;
     setTruckAnimator(false);
-    if (carController) carController->GasBrakeRelease();
+    carController->GasBrakeRelease();
     ispressing = false;
 }
 
 void CarInput::turnNeedle() {
-    if (needle) needle->transform().setRotation(rotation);
+    needle->transform().setRotation(rotation);
 }
 
 void CarInput::startMeter() {

@@ -28,7 +28,7 @@ class CarInput : public eng::Behaviour {
     eng::GameObject* needle = nullptr;
     float rotation = 70.0f;  // needle angle in degrees: 70 rest, -110 full
     float speed = 30.0f;     // needle rate, degrees per second
-    eng::GameObject* raceAssist = nullptr;
+    eng::GameObject* raceAssist = nullptr;  // optional: a driving scene without the hint leaves it unset
     eng::GameObject* frontTyre = nullptr;
     eng::GameObject* body = nullptr;
     eng::GameObject* chaseCar = nullptr;
@@ -42,6 +42,7 @@ class CarInput : public eng::Behaviour {
     void stopMeter();
     void brakeMeter();
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void update() override;
 
