@@ -137,31 +137,25 @@ void Scene::runStarts() {
     }
 }
 
-void Scene::fixedUpdate() {
+template <void (Behaviour::*Hook)()>
+void Scene::runUpdates() {
+    // By index: a hook may add scripts, which join this pass.
     for (size_t i = 0; i < behaviours_.size(); ++i) {
         Behaviour* b = behaviours_[i];
         if (!b || !b->isActiveAndEnabled()) continue;
         if (!b->started_) {
             b->started_ = true;
             b->start();
+            // A start that disabled its script or deactivated its object leaves it out from here on.
             if (!b->isActiveAndEnabled()) continue;
         }
-        b->fixedUpdate();
+        (b->*Hook)();
     }
 }
 
-void Scene::update() {
-    for (size_t i = 0; i < behaviours_.size(); ++i) {
-        Behaviour* b = behaviours_[i];
-        if (!b || !b->isActiveAndEnabled()) continue;
-        if (!b->started_) {
-            b->started_ = true;
-            b->start();
-            if (!b->isActiveAndEnabled()) continue;
-        }
-        b->update();
-    }
-}
+void Scene::fixedUpdate() { runUpdates<&Behaviour::fixedUpdate>(); }
+
+void Scene::update() { runUpdates<&Behaviour::update>(); }
 
 void Scene::lateUpdate() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {

@@ -64,6 +64,9 @@ private:
     friend class GameObject;
     friend class Component;
     void attached(Component& c);
+    // fixedUpdate and update: the same pass over the scripts, starting those not yet started.
+    template <void (Behaviour::*Hook)()>
+    void runUpdates();
     void destroyNow(GameObject& go);
     bool matches(const GameObject& go, std::string_view nameOrPath) const;
 

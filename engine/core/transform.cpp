@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/core/game_object.h"
 
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
-
 Vec2 rotate(Vec2 v, float degrees) {
     float r = degrees * kDegToRad;
     float c = std::cos(r), s = std::sin(r);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
@@ -16,7 +17,6 @@ namespace eng {
 namespace {
 
 constexpr float kGravity = -9.81f;
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 unsigned effectsCreated = 0;
 
 std::uint64_t splitMix(std::uint64_t x) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/core/angles.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -17,8 +18,6 @@ namespace eng {
 
 namespace {
 
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
 // A kinematic body whose transform jumped further than this in one step is teleported, not driven.
 constexpr float kMaxDriveDistance = 2.0f;
 

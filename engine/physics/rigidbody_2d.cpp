@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody_2d.h"
 
+#include "engine/core/angles.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_native.h"
 #include "engine/physics/wheel_joint_2d.h"
@@ -7,9 +8,6 @@
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-constexpr float kRadToDeg = 180.0f / 3.14159265358979f;
-
 b2BodyType toB2(BodyType t) {
     switch (t) {
         case BodyType::Kinematic:

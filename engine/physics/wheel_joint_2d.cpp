@@ -2,14 +2,13 @@
 
 #include <vector>
 
+#include "engine/core/angles.h"
 #include "engine/core/game_object.h"
 #include "engine/physics/physics_native.h"
 
 namespace eng {
 
 namespace {
-constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-
 std::vector<WheelJoint2D*>& liveJoints() {
     static std::vector<WheelJoint2D*> joints;
     return joints;
@@ -124,7 +123,7 @@ void WheelJoint2D::setSuspension(JointSuspension2D s) {
 }
 
 float WheelJoint2D::jointSpeed() const {
-    return native_->joint ? native_->joint->GetJointAngularSpeed() / kDegToRad : 0.0f;
+    return native_->joint ? native_->joint->GetJointAngularSpeed() * kRadToDeg : 0.0f;
 }
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
@@ -23,7 +24,7 @@ void ForParticle::update() {
             if (area->bounds().contains(at)) {
                 if (water) water->play();
                 const eng::Vec3 p = transform().position();
-                const float degrees = std::atan2(at.y - p.y, at.x - p.x) * 57.29578f;
+                const float degrees = std::atan2(at.y - p.y, at.x - p.x) * eng::kRadToDeg;
                 transform().setRotation(degrees);
             }
         }

@@ -93,6 +93,81 @@ TEST(Lifecycle, DisabledScriptGetsAwakeButNoStartOrUpdate) {
     EXPECT_FALSE(p->started());
 }
 
+// A script that switches itself off in start(): by disabling itself or by deactivating its object.
+class QuitsInStart : public eng::Behaviour {
+public:
+    bool deactivateObject = false;
+    int starts = 0, fixedUpdates = 0, updates = 0, lateUpdates = 0;
+    void start() override {
+        ++starts;
+        if (deactivateObject) {
+            gameObject().setActive(false);
+        } else {
+            setEnabled(false);
+        }
+    }
+    void fixedUpdate() override { ++fixedUpdates; }
+    void update() override { ++updates; }
+    void lateUpdate() override { ++lateUpdates; }
+};
+
+// Activates its target once, in the chosen pass, so that the target starts inside that pass.
+class Waker : public eng::Behaviour {
+public:
+    enum class Pass { FixedUpdate, Update };
+    eng::GameObject* target = nullptr;
+    Pass pass = Pass::Update;
+    void fixedUpdate() override {
+        if (pass == Pass::FixedUpdate) wake();
+    }
+    void update() override {
+        if (pass == Pass::Update) wake();
+    }
+
+private:
+    void wake() {
+        if (target && !woken_) target->setActive(true);
+        woken_ = true;
+    }
+    bool woken_ = false;
+};
+
+TEST(Lifecycle, ScriptThatSwitchesItselfOffInStartGetsNoUpdates) {
+    enum class StartsIn { FrameStart, FixedUpdatePass, UpdatePass };
+    struct Case {
+        const char* what;
+        StartsIn startsIn;
+        bool deactivateObject;
+    };
+    const Case cases[] = {
+        {"disables itself, live from the first frame", StartsIn::FrameStart, false},
+        {"deactivates its object, live from the first frame", StartsIn::FrameStart, true},
+        {"disables itself, woken during a fixed step", StartsIn::FixedUpdatePass, false},
+        {"deactivates its object, woken during a fixed step", StartsIn::FixedUpdatePass, true},
+        {"disables itself, woken during update", StartsIn::UpdatePass, false},
+        {"deactivates its object, woken during update", StartsIn::UpdatePass, true},
+    };
+    for (const Case& c : cases) {
+        QuitsInStart* quitter = nullptr;
+        World w([&](eng::Scene& s) {
+            // The waker's script comes first, so the pass that wakes the quitter reaches it in the same pass.
+            auto& waker = s.createObject("waker").addComponent<Waker>();
+            eng::GameObject& target = s.createObject("quitter");
+            quitter = &target.addComponent<QuitsInStart>();
+            quitter->deactivateObject = c.deactivateObject;
+            if (c.startsIn == StartsIn::FrameStart) return;
+            target.setActive(false);
+            waker.target = &target;
+            waker.pass = c.startsIn == StartsIn::FixedUpdatePass ? Waker::Pass::FixedUpdate : Waker::Pass::Update;
+        });
+        w.frames(10);
+        EXPECT_EQ(quitter->starts, 1) << c.what;
+        EXPECT_EQ(quitter->fixedUpdates, 0) << c.what;
+        EXPECT_EQ(quitter->updates, 0) << c.what;
+        EXPECT_EQ(quitter->lateUpdates, 0) << c.what;
+    }
+}
+
 TEST(Lifecycle, ChildFollowsParentActivation) {
     eng::GameObject* parent = nullptr;
     World w([&](eng::Scene& s) {

@@ -31,6 +31,13 @@ private:
     std::vector<std::string>& log_;
 };
 
+// Logs each drag with the pointer's movement it reports.
+class DragLog : public Behaviour {
+public:
+    void onPointerDrag() override { moves.push_back(Input::pointerDelta()); }
+    std::vector<Vec2> moves;
+};
+
 // A canvas with items placed in canvas pixels, an Input and a collider picker, no renderer.
 class UiTest : public ::testing::Test {
 protected:
@@ -223,6 +230,51 @@ TEST_F(UiTest, PressOnAnInterfaceItemDoesNotReachTheWorld) {
     press({640, 360});
     release({640, 360});
     EXPECT_EQ(log, (std::vector<std::string>{"worldThing down", "worldThing up", "worldThing down", "worldThing up"}));
+}
+
+TEST_F(UiTest, InterfaceItemIsDraggedOnlyWhenThePointerMoved) {
+    GameObject& panel = item("panel", {0, 0}, {400, 400});
+    auto& dragged = panel.addComponent<DragLog>();
+    scene().settle();
+    struct Step {
+        const char* what;
+        std::vector<Vec2> pointer;  // positions injected before the frame, screen pixels, still held
+        bool drags;
+    };
+    const Step steps[] = {
+        {"held still after the press", {{640, 360}}, false},
+        {"held still again", {{640, 360}}, false},
+        {"moved right", {{650, 360}}, true},
+        {"held still after a drag", {{650, 360}}, false},
+        {"moved away and back between two frames", {{700, 300}, {650, 360}}, false},
+        {"moved down", {{650, 380}}, true},
+    };
+    input->injectPointer(100, 100, false);  // the pointer hovers elsewhere before the press
+    frame();
+    press({640, 360});
+    EXPECT_TRUE(dragged.moves.empty()) << "the press itself";
+    size_t before = 0;
+    for (const Step& s : steps) {
+        for (Vec2 p : s.pointer) input->injectPointer(p.x, p.y, true);
+        frame();
+        EXPECT_EQ(dragged.moves.size(), before + (s.drags ? 1 : 0)) << s.what;
+        before = dragged.moves.size();
+    }
+    release({650, 380});
+    // Each drag reports the movement since the last drag or the press.
+    ASSERT_EQ(dragged.moves.size(), 2u);
+    EXPECT_EQ(dragged.moves[0], (Vec2{10, 0}));
+    EXPECT_EQ(dragged.moves[1], (Vec2{0, 20}));
+
+    // A collider held still is dragged every frame: only interface items wait for movement.
+    auto& worldDrags = world->addComponent<DragLog>();
+    scene().settle();
+    press({50, 50});
+    frame();
+    frame();
+    release({50, 50});
+    EXPECT_EQ(worldDrags.moves.size(), 2u);
+    EXPECT_EQ(dragged.moves.size(), 2u);
 }
 
 TEST_F(UiTest, SliderFollowsTheDrag) {
