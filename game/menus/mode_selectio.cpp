@@ -5,18 +5,15 @@
 #include "engine/services/stored_settings.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 
 using eng::StoredSettings;
 
 namespace {
-void show(eng::GameObject* go, bool on) {
-    if (go) go->setActive(on);
-}
 bool isOne(const char* key) { return StoredSettings::getInt(key) == 1; }
 bool isZero(const char* key) { return StoredSettings::getInt(key) == 0; }
-SoundManager& sound() { return *SoundManager::instance; }
 }  // namespace
 
 void modeSelectio::start() {
@@ -30,65 +27,65 @@ void modeSelectio::start() {
     gm.CutScene = false;
     if (isOne(keys::HouseComplete)) {
         if (isZero(keys::houseHand)) {
-            show(handForHouse, true);
+            show(*handForHouse);
             StoredSettings::setInt(keys::houseHand, 1);
         }
-        show(lockPanel, false);
-        show(LockedSchool, false);
-        show(schoolSelect, true);
+        hide(*lockPanel);
+        hide(*LockedSchool);
+        show(*schoolSelect);
     }
     if (isOne(keys::BankComplete)) {
         if (isZero(keys::JewHand)) {
-            show(jewHand, true);
+            show(*jewHand);
             StoredSettings::setInt(keys::JewHand, 1);
         }
-        show(LockedJew, false);
-        show(lockPanelJew, false);
-        show(JewSelect, true);
+        hide(*LockedJew);
+        hide(*lockPanelJew);
+        show(*JewSelect);
     }
     if (isOne(keys::CleanOpen)) {
         if (isZero(keys::cleaningHand)) {
-            show(cleanHand, true);
+            show(*cleanHand);
             StoredSettings::setInt(keys::cleaningHand, 1);
         }
-        show(cleanSelect, true);
-        show(cleanLock, false);
+        show(*cleanSelect);
+        hide(*cleanLock);
     }
     if (isOne(keys::heliSaveBoy)) {
-        show(helimanSelect, true);
-        show(heliLock, false);
-        show(lockPanelJew, false);
+        show(*helimanSelect);
+        hide(*heliLock);
+        hide(*lockPanelJew);
         if (isZero(keys::fireHelliHand)) {
-            show(heliManHand, true);
+            show(*heliManHand);
             StoredSettings::setInt(keys::fireHelliHand, 1);
         }
     }
     sound().forVoiceOvers(x);
     gm.forBank = gm.forJew = gm.home = gm.office = false;
     if (gm.forPoliceSelect) {
-        show(police, true);
-        show(policeButton1, true);
-        show(policeButton2, true);
-        if (isZero(keys::forPoliceAsst)) show(forPoliceHand, true);
+        show(*police);
+        show(*policeButton1);
+        show(*policeButton2);
+        if (isZero(keys::forPoliceAsst)) show(*forPoliceHand);
     } else if (gm.forTruckSelect) {
-        show(fireTruck, true);
-        show(truckButton1, true);
-        show(truckButton2, true);
-        if (isZero(keys::forTruckAsst)) show(forTruckHand, true);
+        show(*fireTruck);
+        show(*truckButton1);
+        show(*truckButton2);
+        if (isZero(keys::forTruckAsst)) show(*forTruckHand);
     } else if (gm.forboatSelect) {
-        show(boat, true);
-        show(clean, true);
-        show(pony, true);
+        show(*boat);
+        show(*clean);
+        show(*pony);
         if (isZero(keys::rescueHand)) {
-            show(rescueHand, true);
+            show(*rescueHand);
             StoredSettings::setInt(keys::rescueHand, 1);
         }
     } else if (gm.forHeliSelect) {
-        show(helliMode, true);
-        show(heliFire, true);
-        show(heliSave, true);
+        show(*helliMode);
+        show(*heliFire);
+        show(*heliSave);
         if (isZero(keys::HelliCopterFire)) {
-            show(heliFireHand, true);
+            show(*heliFireHand);
             StoredSettings::setInt(keys::HelliCopterFire, 1);
         }
     }
@@ -111,16 +108,16 @@ void modeSelectio::forbankScene() {
 void modeSelectio::forJewScene() {
     sound().PlayEffect3(sound().buttonClicked);
     if (!isOne(keys::BankComplete)) {
-        show(LockedJew, true);
-        show(lockPanelJew, true);
+        show(*LockedJew);
+        show(*lockPanelJew);
         return;
     }
     GameManager& gm = GameManager::Instance();
     gm.loading = 15;
     gm.forJew = true;
-    show(LockedJew, false);
-    show(lockPanelJew, false);
-    show(JewSelect, true);
+    hide(*LockedJew);
+    hide(*lockPanelJew);
+    show(*JewSelect);
     startMission("____Jewellary_Robbing");
 }
 
@@ -138,17 +135,17 @@ void modeSelectio::forhouse() {
 void modeSelectio::forOffice() {
     sound().PlayEffect3(sound().buttonClicked);
     if (!isOne(keys::HouseComplete)) {
-        show(lockPanel, true);
-        show(LockedSchool, true);
+        show(*lockPanel);
+        show(*LockedSchool);
         return;
     }
     GameManager& gm = GameManager::Instance();
     gm.Firetruck = 1;
     gm.loading = 15;
     gm.office = true;
-    show(lockPanel, false);
-    show(LockedSchool, false);
-    show(schoolSelect, true);
+    hide(*lockPanel);
+    hide(*LockedSchool);
+    show(*schoolSelect);
     startMission("____Office_On_Fire");
 }
 
@@ -156,24 +153,24 @@ void modeSelectio::forPony() {
     GameManager& gm = GameManager::Instance();
     sound().PlayEffect3(sound().buttonClicked);
     gm.forBoatLoad = false;
-    show(rescueHand, false);
+    hide(*rescueHand);
     gm.loading = 15;
     startMission("____rescueBoat_Scene");
 }
 
 void modeSelectio::forClean() {
     if (!isOne(keys::CleanOpen)) {
-        show(lockPanelJew, true);
-        show(cleanLock, true);
-        show(cleanSelect, false);
+        show(*lockPanelJew);
+        show(*cleanLock);
+        hide(*cleanSelect);
         return;
     }
     sound().PlayEffect3(sound().buttonClicked);
     GameManager& gm = GameManager::Instance();
     gm.forBoatLoad = true;
-    show(cleanSelect, true);
-    show(lockPanelJew, false);
-    show(cleanHand, false);
+    show(*cleanSelect);
+    hide(*lockPanelJew);
+    hide(*cleanHand);
     gm.loading = 15;
     startMission("____Oceancleaning_Scene");
 }
@@ -181,7 +178,7 @@ void modeSelectio::forClean() {
 void modeSelectio::forHeliFire() {
     GameManager& gm = GameManager::Instance();
     sound().PlayEffect3(sound().buttonClicked);
-    show(heliFireHand, false);
+    hide(*heliFireHand);
     gm.home = true;
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection", "____RescueHelli_fireBlowScene");
     gm.loading = 15;
@@ -190,13 +187,13 @@ void modeSelectio::forHeliFire() {
 
 void modeSelectio::forHeliSaveMan() {
     if (!isOne(keys::heliSaveBoy)) {
-        show(heliLock, true);
-        show(lockPanelJew, true);
-        show(helimanSelect, false);
+        show(*heliLock);
+        show(*lockPanelJew);
+        hide(*helimanSelect);
         return;
     }
-    show(helimanSelect, true);
-    show(heliManHand, false);
+    show(*helimanSelect);
+    hide(*heliManHand);
     GameManager::Instance().loading = 15;
     startMission("____RescueHelli_SaveManScene");
 }

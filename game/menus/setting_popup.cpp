@@ -11,20 +11,19 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/game_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 
 using eng::StoredSettings;
 
 namespace {
-SoundManager& sound() { return *SoundManager::instance; }
-
 void setVolume(eng::AudioSource* s, float v) {
     if (s) s->setVolume(v);
 }
 
 void click(eng::AudioSource* channel) {
-    if (SoundManager::instance && channel) channel->playOneShot(sound().buttonClick);
+    if (channel) channel->playOneShot(sound().buttonClick);
 }
 
 void showImage(eng::UiButton* button, const eng::Sprite* picture) {
@@ -62,11 +61,10 @@ void SettingPopup::start() {
         soundV = 5;
         musicV = 5;
     }
-    if (SoundManager* sm = SoundManager::instance) {
-        setVolume(sm->effectSource2, 1.0f);
-        setVolume(sm->effectSource, 0.5f);
-        setVolume(sm->loopSource, 0.5f);
-    }
+    SoundManager& sm = sound();
+    setVolume(sm.effectSource2, 1.0f);
+    setVolume(sm.effectSource, 0.5f);
+    setVolume(sm.loopSource, 0.5f);
     setVolume(music(), 0.5f);
 }
 
@@ -81,14 +79,13 @@ void SettingPopup::countAdvert() {
 void SettingPopup::settingPanelOpen() {
     GameManager& gm = GameManager::Instance();
     if (gm.ForUI) return;
-    if (SoundManager::instance) click(sound().effectSource2);
-    if (SettingPanelPopup) SettingPanelPopup->setActive(true);
+    SoundManager& sm = sound();
+    click(sm.effectSource2);
+    show(*SettingPanelPopup);
     gm.ForUI = gm.ForPause = gm.ForEscape = true;
-    if (SoundManager* sm = SoundManager::instance) {
-        for (eng::AudioSource* s : {sm->loopSource, sm->loopSource2, sm->loopSource3, sm->loopSource4, sm->effectSource,
-                                    sm->effectSource2, sm->effectSource3}) {
-            setVolume(s, 0.0f);
-        }
+    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
+                                sm.effectSource2, sm.effectSource3}) {
+        setVolume(s, 0.0f);
     }
     setVolume(music(), 0.0f);
     countAdvert();
@@ -97,44 +94,39 @@ void SettingPopup::settingPanelOpen() {
 
 void SettingPopup::settingPanelClose() {
     GameManager& gm = GameManager::Instance();
-    if (SoundManager::instance) click(sound().effectSource2);
+    SoundManager& sm = sound();
+    click(sm.effectSource2);
     gm.ForPause = false;
     float v = StoredSettings::getInt(keys::Volume) == 1 ? 0.5f : 0.0f;
-    if (SoundManager* sm = SoundManager::instance) {
-        for (eng::AudioSource* s : {sm->loopSource, sm->loopSource2, sm->loopSource3, sm->loopSource4, sm->effectSource,
-                                    sm->effectSource2, sm->effectSource3}) {
-            setVolume(s, v);
-        }
+    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
+                                sm.effectSource2, sm.effectSource3}) {
+        setVolume(s, v);
     }
     setVolume(music(), v);
     gm.ForUI = gm.ForEscape = false;
-    if (SettingPanelPopup) SettingPanelPopup->setActive(false);
+    hide(*SettingPanelPopup);
     eng::Time::setTimeScale(1.0f);
 }
 
 void SettingPopup::VolumeBtn() {
-    SoundManager* sm = SoundManager::instance;
-    if (sm) click(sm->effectSource);
+    SoundManager& sm = sound();
+    click(sm.effectSource);
     if (StoredSettings::getInt(keys::Volume) == 1) {
         showImage(VolumeButton, VolumeOff);
         StoredSettings::setInt(keys::Volume, 0);
-        if (sm) {
-            setVolume(sm->effectSource, 0.0f);
-            setVolume(sm->effectSource2, 0.0f);
-            setVolume(sm->loopSource, 0.0f);
-        }
+        setVolume(sm.effectSource, 0.0f);
+        setVolume(sm.effectSource2, 0.0f);
+        setVolume(sm.loopSource, 0.0f);
     } else {
         StoredSettings::setInt(keys::Volume, 1);
-        if (sm) {
-            setVolume(sm->effectSource, 0.5f);
-            setVolume(sm->effectSource2, 0.5f);
-        }
+        setVolume(sm.effectSource, 0.5f);
+        setVolume(sm.effectSource2, 0.5f);
         showImage(VolumeButton, VolumeOn);
     }
 }
 
 void SettingPopup::MusicBtn() {
-    if (SoundManager::instance) click(sound().effectSource);
+    click(sound().effectSource);
     if (StoredSettings::getInt(keys::Music) == 1) {
         showImage(MusicButton, MusicOff);
         StoredSettings::setInt(keys::Music, 0);
@@ -147,7 +139,7 @@ void SettingPopup::MusicBtn() {
 }
 
 void SettingPopup::Vibration_On() {
-    if (SoundManager::instance) click(sound().effectSource);
+    click(sound().effectSource);
     if (StoredSettings::getInt(keys::vibration) == 1) {
         StoredSettings::setInt(keys::vibration, 0);
     } else {
@@ -157,11 +149,10 @@ void SettingPopup::Vibration_On() {
 }
 
 void SettingPopup::OnSliderChangeVolume(float value) {
-    if (SoundManager* sm = SoundManager::instance) {
-        setVolume(sm->effectSource, value / 10.0f);
-        setVolume(sm->effectSource2, value / 10.0f);
-        setVolume(sm->loopSource, value / 10.0f);
-    }
+    SoundManager& sm = sound();
+    setVolume(sm.effectSource, value / 10.0f);
+    setVolume(sm.effectSource2, value / 10.0f);
+    setVolume(sm.loopSource, value / 10.0f);
     soundV = static_cast<int>(value);
 }
 
@@ -182,7 +173,7 @@ void SettingPopup::leaving(bool tutorialToo) {
 
 void SettingPopup::HomeBtn() {
     leaving(true);
-    if (SoundManager::instance) click(sound().effectSource2);
+    click(sound().effectSource2);
     GameManager::Instance().loading = 0;
     countAdvert();
     eng::Engine::current().scenes().loadScene(0);
@@ -198,7 +189,7 @@ void SettingPopup::SelectionScene() {
 
 void SettingPopup::ModeSelection() {
     leaving(true);
-    if (SoundManager::instance) click(sound().effectSource2);
+    click(sound().effectSource2);
     GameManager::Instance().loading = 0;
     eng::Engine::current().scenes().loadScene("ModeSelection");
 }
@@ -210,7 +201,7 @@ void SettingPopup::ForMode() {
 
 void SettingPopup::ForBack() {
     leaving(false);
-    if (SoundManager::instance) click(sound().effectSource2);
+    click(sound().effectSource2);
     GameManager::Instance().loading = 1;
     invoke(&SettingPopup::waitingforSound2, 0.15f);
 }
@@ -222,8 +213,8 @@ void SettingPopup::nextforload() {
 
 void SettingPopup::next() {
     leaving(false);
-    if (SoundManager::instance) click(sound().effectSource);
-    if (set_btn_main) set_btn_main->setActive(false);
+    click(sound().effectSource);
+    hide(*set_btn_main);
     waitingforSound();
 }
 
@@ -234,13 +225,13 @@ void SettingPopup::re() {
 }
 
 void SettingPopup::waitingforSound() {
-    if (SoundManager::instance) click(sound().effectSource);
+    click(sound().effectSource);
     eng::Engine::current().scenes().loadScene(1);
 }
 
 void SettingPopup::waitingforSound2() { eng::Engine::current().scenes().loadScene(GameManager::Instance().loading); }
 
 void SettingPopup::next_active() {
-    if (set_btn_main) set_btn_main->setActive(false);
-    if (next_btn) next_btn->setActive(true);
+    hide(*set_btn_main);
+    show(*next_btn);
 }

@@ -4,20 +4,17 @@
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 
 using eng::StoredSettings;
 
 namespace {
-void show(eng::GameObject* go, bool on) {
-    if (go) go->setActive(on);
-}
-
 // A one-time hand: shown and its key stored when the key is still 0.
-void handOnce(eng::GameObject* hand, const char* key) {
+void handOnce(eng::GameObject& hand, const char* key) {
     if (StoredSettings::getInt(key) == 0) {
-        show(hand, true);
+        show(hand);
         StoredSettings::setInt(key, 1);
     }
 }
@@ -28,19 +25,19 @@ void vehicleSelection::start() {
     flow::progression(eng::ProgressionStatus::Start, "Vehicle_Selection");
     gm.CutScene = false;
     if (StoredSettings::getInt(keys::PoliceCarUnlock) == 1) {
-        handOnce(policeHandAss, keys::PoliceHandAss);
-        show(lockCar, false);
+        handOnce(*policeHandAss, keys::PoliceHandAss);
+        hide(*lockCar);
     }
     if (StoredSettings::getInt(keys::HeliUnlock) == 1) {
-        handOnce(helihandAss, keys::HeliHandAss);
-        show(heliLock, false);
+        handOnce(*helihandAss, keys::HeliHandAss);
+        hide(*heliLock);
     }
     if (StoredSettings::getInt(keys::lockOpen) == 1) {
-        handOnce(boathandAss, keys::boatHandAss);
-        show(boatLock, false);
+        handOnce(*boathandAss, keys::boatHandAss);
+        hide(*boatLock);
     }
-    SoundManager::instance->forVoiceOvers(x);
-    handOnce(handAsst, keys::handAsst);
+    sound().forVoiceOvers(x);
+    handOnce(*handAsst, keys::handAsst);
     gm.loading = 5;
     gm.forPoliceSelect = gm.forTruckSelect = gm.forboatSelect = gm.forHeliSelect = false;
     invoke(&vehicleSelection::forSlectionVehicles, 1.0f);
@@ -66,7 +63,7 @@ void vehicleSelection::forlightOn() {
 void vehicleSelection::forSceneLoad() { flow::toLoading(); }
 
 void vehicleSelection::forBack() {
-    SoundManager::instance->PlayEffect2(SoundManager::instance->buttonClick);
+    sound().PlayEffect2(sound().buttonClick);
     flow::throughLoading(0);
 }
 
@@ -93,7 +90,7 @@ void vehicleSelection::forFireTruck() {
     gm.forFifa = false;
     chooseAnimation(*fireTruck, 1.0f, 0.5f, Bounce::Truck);
     gm.vehicleSelected = 0;
-    SoundManager::instance->PlayEffect(SoundManager::instance->fireTruckSelect);
+    sound().PlayEffect(sound().fireTruckSelect);
     gm.forTruckSelect = true;
     isCheck = true;
     flow::progression(eng::ProgressionStatus::Complete, "Vehicle_Selection", "____Rescue_Truck");
@@ -102,21 +99,21 @@ void vehicleSelection::forFireTruck() {
 
 void vehicleSelection::forCarPolice() {
     if (isCheck) return;
-    SoundManager& sm = *SoundManager::instance;
+    SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::PoliceCarUnlock) != 1) {
         sm.PlayEffect3(sm.buttonClicked);
-        show(UnlockPanel, true);
-        show(lockCar, true);
+        show(*UnlockPanel);
+        show(*lockCar);
         return;
     }
     GameManager& gm = GameManager::Instance();
     chooseAnimation(*car, 1.1f, 0.7f, Bounce::Police);
     gm.vehicleSelected = 1;
     StoredSettings::setInt(keys::handAsst, 1);
-    show(policeHandAss, false);
+    hide(*policeHandAss);
     sm.PlayEffect(sm.policeCarSelect);
     gm.forPoliceSelect = true;
-    show(lockCar, false);
+    hide(*lockCar);
     isCheck = true;
     flow::progression(eng::ProgressionStatus::Start, "Vehicle_Selection", "____Police_Car");
     invoke(&vehicleSelection::forSceneLoad, 2.0f);
@@ -124,20 +121,20 @@ void vehicleSelection::forCarPolice() {
 
 void vehicleSelection::forBoat() {
     if (isCheck) return;
-    SoundManager& sm = *SoundManager::instance;
+    SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::lockOpen) != 1) {
         sm.PlayEffect3(sm.buttonClicked);
-        show(boatPanel, true);
-        show(boatLock, true);
+        show(*boatPanel);
+        show(*boatLock);
         return;
     }
     GameManager& gm = GameManager::Instance();
     chooseAnimation(*boat, 1.0f, 0.5f, Bounce::None);
     gm.vehicleSelected = 2;
-    show(boathandAss, false);
+    hide(*boathandAss);
     sm.PlayEffect3(sm.buttonClicked);
     gm.forboatSelect = true;
-    show(boatLock, false);
+    hide(*boatLock);
     isCheck = true;
     flow::progression(eng::ProgressionStatus::Complete, "Vehicle_Selection", "____Boat");
     invoke(&vehicleSelection::forSceneLoad, 2.0f);
@@ -145,11 +142,11 @@ void vehicleSelection::forBoat() {
 
 void vehicleSelection::forHeli() {
     if (isCheck) return;
-    SoundManager& sm = *SoundManager::instance;
+    SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::HeliUnlock) != 1) {
         sm.PlayEffect3(sm.buttonClicked);
-        show(heliPanel, true);
-        show(heliLock, true);
+        show(*heliPanel);
+        show(*heliLock);
         return;
     }
     GameManager& gm = GameManager::Instance();
@@ -158,8 +155,8 @@ void vehicleSelection::forHeli() {
     sm.PlayEffect3(sm.buttonClicked);
     sm.PlayEffect(sm.heliLoop);
     gm.forHeliSelect = true;
-    show(heliLock, false);
-    show(heliPanel, false);
+    hide(*heliLock);
+    hide(*heliPanel);
     isCheck = true;
     flow::progression(eng::ProgressionStatus::Complete, "Vehicle_Selection", "____Hellicopter");
     invoke(&vehicleSelection::forSceneLoad, 2.0f);
