@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +8,6 @@
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
@@ -26,6 +25,8 @@ namespace {
 constexpr float kScale = 1.6f;  // vehicles drawn bigger than the art's own scale
 constexpr int kToolLayer = 9;   // tools are out of the foam's way
 
+// ---- The vehicles, by vehicle number ----
+
 struct Wheel {
     float dx, dy;
 };
@@ -37,113 +38,390 @@ struct WashVehicle {
     std::vector<Wheel> wheels;
     const char* wheel;
     std::array<eng::Vec2, 6> spots;  // the mud blobs of <key>_mud, from the vehicle's centre
+    // The body's rocking while its animators are on (AnimatorController); no amplitude, no rocking.
+    float bobAmplitude = 0.0f;
+    float bobPeriod = 0.0f;
+    bool rotors = false;  // the helicopter's, with Washing::heliFan
 };
 
 const std::vector<WashVehicle>& vehicles() {
     static const std::vector<WashVehicle> v = {
-        {"fire_truck",
-         "fire_truck_body",
-         {-16.0f, -0.6f, 0},
-         {{-1.0781f, -0.75f}, {1.2656f, -0.75f}},
-         "fire_truck_wheel",
-         {{{-1.58f, -0.48f},
-           {-0.30f, -0.02f},
-           {0.49f, -0.50f},
-           {1.52f, -0.45f},
-           {-0.92f, 0.45f},
-           {1.79f, 0.02f}}}},
-        {"police_car",
-         "police_car_body",
-         {-16.0f, -0.87f, 0},
-         {{-1.1094f, -0.5781f}, {1.0938f, -0.5781f}},
-         "police_car_wheel",
-         {{{-1.67f, -0.42f},
-           {-0.48f, -0.40f},
-           {0.39f, -0.64f},
-           {1.58f, -0.50f},
-           {-0.16f, 0.39f},
-           {-1.36f, -0.07f}}}},
-        {"rescue_boat",
-         "rescue_boat",
-         {-16.0f, -0.8f, 0},
-         {},
-         "",
-         {{{-1.41f, -0.89f},
-           {0.02f, -0.94f},
-           {1.13f, -0.79f},
-           {-0.34f, -0.16f},
-           {0.81f, -0.24f},
-           {1.88f, -0.24f}}}},
-        {"helicopter",
-         "helicopter_body",
-         {-16.0f, 2.5f, 0},
-         {},
-         "",
-         {{{-0.19f, -0.54f},
-           {0.77f, -0.60f},
-           {1.56f, -0.45f},
-           {-0.92f, 0.05f},
-           {0.16f, -0.21f},
-           {-1.74f, 0.18f}}}},
+        {.key = "fire_truck",
+         .body = "fire_truck_body",
+         .start = {-16.0f, -0.6f, 0},
+         .wheels = {{-1.0781f, -0.75f}, {1.2656f, -0.75f}},
+         .wheel = "fire_truck_wheel",
+         .spots = {{{-1.58f, -0.48f},
+                    {-0.30f, -0.02f},
+                    {0.49f, -0.50f},
+                    {1.52f, -0.45f},
+                    {-0.92f, 0.45f},
+                    {1.79f, 0.02f}}},
+         .bobAmplitude = 0.03f,
+         .bobPeriod = 0.25f},
+        {.key = "police_car",
+         .body = "police_car_body",
+         .start = {-16.0f, -0.87f, 0},
+         .wheels = {{-1.1094f, -0.5781f}, {1.0938f, -0.5781f}},
+         .wheel = "police_car_wheel",
+         .spots = {{{-1.67f, -0.42f},
+                    {-0.48f, -0.40f},
+                    {0.39f, -0.64f},
+                    {1.58f, -0.50f},
+                    {-0.16f, 0.39f},
+                    {-1.36f, -0.07f}}},
+         .bobAmplitude = 0.03f,
+         .bobPeriod = 0.25f},
+        {.key = "rescue_boat",
+         .body = "rescue_boat",
+         .start = {-16.0f, -0.8f, 0},
+         .wheels = {},
+         .wheel = "",
+         .spots = {{{-1.41f, -0.89f},
+                    {0.02f, -0.94f},
+                    {1.13f, -0.79f},
+                    {-0.34f, -0.16f},
+                    {0.81f, -0.24f},
+                    {1.88f, -0.24f}}},
+         .bobAmplitude = 0.08f,
+         .bobPeriod = 1.2f},
+        {.key = "helicopter",
+         .body = "helicopter_body",
+         .start = {-16.0f, Washing::kHeliFlightY, 0},
+         .wheels = {},
+         .wheel = "",
+         .spots = {{{-0.19f, -0.54f},
+                    {0.77f, -0.60f},
+                    {1.56f, -0.45f},
+                    {-0.92f, 0.05f},
+                    {0.16f, -0.21f},
+                    {-1.74f, 0.18f}}},
+         .rotors = true},
     };
     return v;
 }
 
+// ---- Particle presets ----
+
+// A one-off puff of `count` particles flying out all round and fading.
+eng::ParticleSystemDef burst(int count, float speed, float size) {
+    return {.maxParticles = count * 2,
+            .duration = 0.5f,
+            .looping = false,
+            .playOnAwake = false,
+            .rateOverTime = 0.0f,
+            .bursts = {{.time = 0.0f, .count = count}},
+            .startLifetime = {0.6f, 1.2f},
+            .startSpeed = {speed * 0.4f, speed},
+            .spreadAngle = 360.0f,
+            .startSize = {size * 0.6f, size},
+            .colorOverLife = {.start = {1, 1, 1, 1}, .end = {1, 1, 1, 0}},
+            .gravityModifier = -0.05f};
+}
+
+// Drops falling from the sprayer's nozzle while it is held.
+const eng::ParticleSystemDef kSprayDrops{.playOnAwake = false,
+                                         .rateOverTime = 12.0f,
+                                         .startLifetime = {0.5f, 0.9f},
+                                         .startSpeed = {1.0f, 2.5f},
+                                         .direction = {-1.0f, 0.0f},
+                                         .spreadAngle = 40.0f,
+                                         .startSize = {0.6f, 1.0f},
+                                         .gravityModifier = 0.4f};
+
+// The foam jet: its particles die on spots not yet foamed (layer 0; foamed ones go to
+// Washcol::kFoamedLayer) and tell TempPartiCol.
+const eng::ParticleSystemDef kFoamJet{.maxParticles = 120,
+                                      .playOnAwake = false,
+                                      .rateOverTime = 30.0f,
+                                      .startLifetime = {0.55f, 0.7f},
+                                      .startSpeed = {8.0f, 9.0f},
+                                      .direction = {-1.0f, 0.0f},
+                                      .spreadAngle = 18.0f,
+                                      .startSize = {0.5f, 0.8f},
+                                      .collision = true,
+                                      .collisionMask = 1 << 0,
+                                      .hitResponse = eng::ParticleHitResponse::Die};
+
+const eng::ParticleSystemDef kFoamSplash = burst(8, 2.0f, 0.5f);
+const eng::ParticleSystemDef kBubbles = burst(14, 3.0f, 0.9f);
+const eng::ParticleSystemDef kBigBubbles = burst(8, 1.5f, 1.4f);
+
+// The clean vehicle's exhaust.
+const eng::ParticleSystemDef kSmoke{.rateOverTime = 6.0f,
+                                    .startLifetime = {1.0f, 1.6f},
+                                    .startSpeed = {0.6f, 1.2f},
+                                    .direction = {-1.0f, 0.4f},
+                                    .spreadAngle = 30.0f,
+                                    .startSize = {0.5f, 0.9f},
+                                    .sizeOverLifeEnd = 1.8f,
+                                    .colorOverLife = {.start = {1, 1, 1, 0.8f}, .end = {1, 1, 1, 0}}};
+
+// The win: one shower of confetti thrown up, as soon as it is shown.
+const eng::ParticleSystemDef kConfetti{.maxParticles = 240,
+                                       .duration = 0.5f,
+                                       .looping = false,
+                                       .playOnAwake = true,
+                                       .rateOverTime = 0.0f,
+                                       .bursts = {{.time = 0.0f, .count = 120}},
+                                       .startLifetime = {1.6f, 2.6f},
+                                       .startSpeed = {7.0f * 0.4f, 7.0f},
+                                       .direction = {0.0f, 1.0f},
+                                       .spreadAngle = 120.0f,
+                                       .startSize = {0.6f * 0.6f, 0.6f},
+                                       .angularVelocity = {-360.0f, 360.0f},
+                                       .colorOverLife = {.start = {1, 1, 1, 1}, .end = {1, 1, 1, 1}},
+                                       .gravityModifier = 0.35f};
+
+// ---- Small builders ----
+
 std::shared_ptr<const eng::AnimatorDef> tyreAnimations() {
     static const auto def = [] {
         eng::AnimatorDef d;
-        d.states.push_back({"tyreforward", {eng::AnimTrack::spin(-540.0f)}, true, 0.0f});
-        d.states.push_back({"tyreback", {eng::AnimTrack::spin(540.0f)}, true, 0.0f});
+        d.states.push_back({.name = "tyreforward", .tracks = {eng::AnimTrack::spin(-540.0f)}, .loop = true});
+        d.states.push_back({.name = "tyreback", .tracks = {eng::AnimTrack::spin(540.0f)}, .loop = true});
         return std::make_shared<const eng::AnimatorDef>(std::move(d));
     }();
     return def;
 }
 
-eng::Animator& addAnimator(eng::GameObject& go, eng::AnimTrack track) {
+// An animator of one looping state.
+eng::Animator& loopingAnimator(eng::GameObject& go, std::string state, eng::AnimTrack track) {
     eng::AnimatorDef d;
-    d.states.push_back({"idle", {std::move(track)}, true, 0.0f});
-    auto& a = go.addComponent<eng::Animator>(std::move(d));
+    d.states.push_back({.name = std::move(state), .tracks = {std::move(track)}, .loop = true});
+    return go.addComponent<eng::Animator>(std::move(d));
+}
+
+// An animator that waits to be switched on.
+eng::Animator& idleAnimator(eng::GameObject& go, eng::AnimTrack track) {
+    auto& a = loopingAnimator(go, "idle", std::move(track));
     a.setEnabled(false);
     return a;
 }
 
+// A particle effect on the "Drag" sorting layer, with the first of `sprites` that the art has (all of
+// them when there are several).
 eng::ParticleSystem& effect(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
-                            eng::ParticleSystemDef d, std::string_view sprite) {
+                            eng::ParticleSystemDef d, std::initializer_list<const char*> sprites) {
     eng::GameObject& go = s.createObject(std::move(name), parent);
     go.transform().setLocalPosition(at);
-    if (const eng::Sprite* sp = kit::sprite(sprite)) d.sprites = {sp};
+    d.sprites.clear();
+    for (const char* n : sprites) {
+        if (const eng::Sprite* sp = kit::sprite(n)) d.sprites.push_back(sp);
+    }
     auto& ps = go.addComponent<eng::ParticleSystem>(std::move(d));
     ps.setSortingLayer("Drag");
     return ps;
 }
 
-eng::ParticleSystemDef burst(int count, float speed, float size) {
-    eng::ParticleSystemDef d;
-    d.maxParticles = count * 2;
-    d.looping = false;
-    d.playOnAwake = false;
-    d.duration = 0.5f;
-    d.rateOverTime = 0.0f;
-    d.bursts = {{0.0f, count}};
-    d.startLifetime = {0.6f, 1.2f};
-    d.startSpeed = {speed * 0.4f, speed};
-    d.spreadAngle = 360.0f;
-    d.startSize = {size * 0.6f, size};
-    d.gravityModifier = -0.05f;
-    d.colorOverLife = {{1, 1, 1, 1}, {1, 1, 1, 0}};
-    return d;
-}
-
-// A hint that draws the eye: gently bobbing.
+// A hint that draws the eye: gently bobbing. Starts hidden.
 eng::GameObject& hint(eng::Scene& s, std::string name, std::string_view sprite, eng::Vec3 at,
                       float rotation = 0.0f, bool alongX = false) {
     eng::GameObject& go = kit::worldSprite(s, nullptr, std::move(name), sprite, at, "Drag", 80);
     go.transform().setLocalRotation(rotation);
-    eng::AnimatorDef d;
-    d.states.push_back({"bob", {eng::AnimTrack::bob(0.25f, 0.8f, alongX)}, true, 0.0f});
-    go.addComponent<eng::Animator>(std::move(d));
+    loopingAnimator(go, "bob", eng::AnimTrack::bob(0.25f, 0.8f, alongX));
     go.setActive(false);
     return go;
+}
+
+// ---- The pieces of the scene ----
+
+struct Backgrounds {
+    eng::GameObject* normalBg;
+    std::vector<eng::GameObject*> forBg;  // the boat's dock
+};
+
+Backgrounds backgrounds(eng::Scene& s) {
+    eng::GameObject& normalBg =
+        kit::worldSprite(s, nullptr, "normalBg", "wash_background", {0, 0, 0}, "Default", -100);
+    normalBg.setActive(false);
+    eng::GameObject& dock =
+        kit::worldSprite(s, nullptr, "dockBg", "wash_dock_background", {0, 0, 0}, "Default", -100);
+    dock.setActive(false);
+    eng::GameObject& water =
+        kit::worldSprite(s, nullptr, "dockWater", "wash_dock_water_front", {0, -3.98f, 0}, "Default", 40);
+    water.setActive(false);
+    return {&normalBg, {&dock, &water}};
+}
+
+// The vehicle's first child "dirtSpots": one Washcol a mud blob, each with two more foam pictures.
+void dirtSpots(eng::Scene& s, eng::GameObject& car, const WashVehicle& wash) {
+    eng::GameObject& holder = s.createObject("dirtSpots", &car);
+    for (size_t i = 0; i < wash.spots.size(); ++i) {
+        const eng::Vec2 p = wash.spots[i];
+        eng::GameObject& spot = kit::worldSprite(s, &holder, "spot_" + std::to_string(i), "wash_foam_1",
+                                                 {p.x, p.y, 0}, "Default", 5);
+        spot.setTag("bubble");
+        spot.addComponent<eng::BoxCollider2D>(eng::Vec2{0.9f, 0.9f});
+        kit::worldSprite(s, &spot, "foam_a", "wash_foam_2", {0.3f, 0.2f, 0}, "Default", 6)
+            .transform()
+            .setLocalScale({0.7f, 0.7f, 1});
+        kit::worldSprite(s, &spot, "foam_b", "wash_foam_3", {-0.3f, -0.15f, 0}, "Default", 6)
+            .transform()
+            .setLocalScale({0.6f, 0.6f, 1});
+        spot.addComponent<Washcol>();
+    }
+}
+
+// The helicopter's rotors: the main one squashes on a preset tween (heliFan), the tail one spins.
+eng::GameObject& rotors(eng::Scene& s, eng::GameObject& heli) {
+    eng::GameObject& fan =
+        kit::worldSprite(s, &heli, "heliFan", "helicopter_main_rotor", {0.4531f, 0.9453f, 0}, "Default", 3);
+    fan.addComponent<eng::TweenPreset>([](eng::GameObject& o) {
+        return eng::Tween::scaleX(o, 0.25f, 0.08f).ease(eng::Ease::Linear).loops(-1, eng::LoopType::Yoyo);
+    });
+    eng::GameObject& tail = kit::worldSprite(s, &heli, "tail_rotor", "helicopter_tail_rotor",
+                                             {-1.9531f, 0.4453f, 0}, "Default", 3);
+    loopingAnimator(tail, "spin", eng::AnimTrack::spin(720.0f));
+    return fan;
+}
+
+struct Vehicle {
+    eng::GameObject* car;
+    eng::GameObject* mud;
+    eng::GameObject* heliFan;  // the helicopter only
+};
+
+// One vehicle, hidden, where it comes in from: dirt spots, body, wheels, rotors and mud overlay.
+Vehicle vehicle(eng::Scene& s, const WashVehicle& wash) {
+    eng::GameObject& car = s.createObject(wash.key);
+    car.transform().setLocalPosition(wash.start);
+    car.transform().setLocalScale({kScale, kScale, 1});
+    car.setActive(false);
+    dirtSpots(s, car, wash);
+
+    eng::GameObject& body = kit::worldSprite(s, &car, "body", wash.body, {0, 0, 0}, "Default", 1);
+    auto& parts = car.addComponent<AnimatorController>();
+    auto& tyres = car.addComponent<TruckControl>();
+    for (size_t i = 0; i < wash.wheels.size(); ++i) {
+        eng::GameObject& wheel = kit::worldSprite(s, &car, "wheel_" + std::to_string(i), wash.wheel,
+                                                  {wash.wheels[i].dx, wash.wheels[i].dy, 0}, "Default", 2);
+        wheel.addComponent<eng::Animator>(tyreAnimations()).setEnabled(false);
+        tyres.Tyres.push_back(&wheel);
+    }
+    if (wash.bobAmplitude > 0.0f) {
+        idleAnimator(body, eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod));
+        parts.Items.push_back(&body);
+    }
+    eng::GameObject* fan = wash.rotors ? &rotors(s, car) : nullptr;
+    const std::string mudName = std::string(wash.key) + "_mud";
+    eng::GameObject& mud = kit::worldSprite(s, &car, mudName, mudName, {0, 0, 0}, "Default", 4);
+    return {&car, &mud, fan};
+}
+
+struct Sprayer {
+    eng::GameObject* foamer;
+    FuelDrag* drag;
+};
+
+// The foam sprayer, waiting off screen on the right. Children by position, as FuelDrag and Washing
+// reach for them: 1 the stream, 3 the drops, 5 the foam that reaches the spots.
+Sprayer foamSprayer(eng::Scene& s) {
+    eng::GameObject& foamer =
+        kit::worldSprite(s, nullptr, "foamer", "wash_spray_gun", {14.0f, Washing::kSprayerY, 0}, "Drag", 30);
+    foamer.setLayer(kToolLayer);
+    foamer.addComponent<eng::BoxCollider2D>(eng::Vec2{2.6f, 2.0f}).setEnabled(false);
+    auto& drag = foamer.addComponent<FuelDrag>();
+    drag.isfoam = true;
+    s.createObject("grip", &foamer);
+    kit::worldSprite(s, &foamer, "stream", "wash_spray_stream", {-2.6f, 0.3f, 0}, "Drag", 29)
+        .setActive(false);
+    s.createObject("nozzle", &foamer).transform().setLocalPosition({-1.1f, 0.3f, 0});
+    effect(s, &foamer, "drops", {-1.2f, 0.2f, 0}, kSprayDrops, {"wash_foam_drop"});
+    s.createObject("tank", &foamer);
+    auto& foam = effect(s, &foamer, "foam", {-1.3f, 0.3f, 0}, kFoamJet, {"wash_foam_1"});
+    auto& splash = effect(s, nullptr, "OnCol", {0, 0, 0}, kFoamSplash, {"wash_foam_drop"});
+    foam.gameObject().addComponent<TempPartiCol>().OnCol = &splash;
+    return {&foamer, &drag};
+}
+
+struct Brush {
+    eng::GameObject* brush;
+    FuelDrag* drag;
+    eng::ParticleSystem* bubbles;
+    eng::ParticleSystem* bubbles2;
+};
+
+// The brush, hidden off screen on the left, with its soap bubbles. Child 0 is its contact object
+// "Brushcol", shown while held.
+Brush brush(eng::Scene& s) {
+    eng::GameObject& brush = kit::worldSprite(s, nullptr, "Brush", "wash_brush", {-12.0f, 0, 0}, "Drag", 30);
+    brush.transform().setLocalScale({1.2f, 1.2f, 1});
+    brush.setLayer(kToolLayer);
+    brush.addComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 3.6f}).setEnabled(false);
+    eng::GameObject& contact = s.createObject("Brushcol", &brush);
+    contact.addComponent<eng::BoxCollider2D>(eng::Vec2{1.0f, 3.4f});
+    contact.setActive(false);
+    idleAnimator(brush, eng::AnimTrack::walk(8.0f, 0.05f, 0.3f));
+    auto& drag = brush.addComponent<FuelDrag>();
+    brush.setActive(false);
+    auto& bubbles = effect(s, nullptr, "bubbles", {0, 0, 0}, kBubbles, {"wash_bubble"});
+    auto& bubbles2 = effect(s, nullptr, "bubbles2", {0, 0, 0}, kBigBubbles, {"wash_bubble"});
+    return {&brush, &drag, &bubbles, &bubbles2};
+}
+
+struct Hints {
+    eng::GameObject* indifoam;
+    eng::GameObject* indirt;
+    eng::GameObject* indilt;
+    eng::GameObject* indibrush;
+    eng::GameObject* inditruck;
+};
+
+// The hand says "take it", the arrow says where to go.
+Hints hints(eng::Scene& s) {
+    Hints h{};
+    h.indifoam = &hint(s, "indifoam", "assembly_hint_hand", {7.3f, -4.4f, 0});
+    h.indirt = &hint(s, "indirt", "assembly_hint_arrow", {3.6f, -2.2f, 0}, 165.0f, true);
+    h.indilt = &hint(s, "indilt", "assembly_hint_hand", {-6.6f, -2.9f, 0});
+    h.indibrush = &hint(s, "indibrush", "assembly_hint_arrow", {-3.8f, 2.6f, 0}, 0.0f, true);
+    h.inditruck = &hint(s, "inditruck", "assembly_hint_arrow", {0, 3.2f, 0}, -90.0f);
+    return h;
+}
+
+struct Finale {
+    eng::GameObject* smoke;
+    eng::GameObject* winPar;
+};
+
+Finale finale(eng::Scene& s) {
+    eng::GameObject& smoke =
+        effect(s, nullptr, "smoke", {-3.9f, -2.2f, 0}, kSmoke, {"wash_smoke_puff"}).gameObject();
+    smoke.setActive(false);
+    eng::GameObject& win =
+        effect(s, nullptr, "winPar", {0, 4.0f, 0}, kConfetti,
+               {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_confetti_4"})
+            .gameObject();
+    win.setActive(false);
+    return {&smoke, &win};
+}
+
+// Every field the wash's scripts share across the pieces, in one place.
+void wire(Washing& w, const Backgrounds& bg, const std::vector<Vehicle>& cars, const Sprayer& sprayer,
+          const Brush& brush, const Hints& h, const Finale& end) {
+    w.bubbles = brush.bubbles;
+    w.bubbles2 = brush.bubbles2;
+    w.foamer = sprayer.foamer;
+    w.Brusher = brush.brush;
+    w.indirt = h.indirt;
+    w.indilt = h.indilt;
+    w.indibrush = h.indibrush;
+    w.indifoam = h.indifoam;
+    w.inditruck = h.inditruck;
+    for (const Vehicle& v : cars) {
+        w.truckp.push_back(v.car);
+        w.dirt.push_back(v.mud);
+    }
+    w.forBg = bg.forBg;
+    w.smoke = end.smoke;
+    w.heliFan = cars[Washing::kHelicopter].heliFan;
+    w.normalBg = bg.normalBg;
+    w.winPar = end.winPar;
+
+    sprayer.drag->indi1 = h.indifoam;
+    sprayer.drag->indi2 = h.indirt;
+    brush.drag->indi1 = h.indilt;
+    brush.drag->indi2 = h.indibrush;
 }
 
 }  // namespace
@@ -153,184 +431,14 @@ eng::GameObject& hint(eng::Scene& s, std::string name, std::string_view sprite, 
 void buildVehicleWash(eng::Scene& s) {
     kit::camera(s);
     addSceneBasics(s, PanelButtons{});
-    auto& w = s.find("Main Camera")->addComponent<Washing>();
+    auto& director = s.find("Main Camera")->addComponent<Washing>();
 
-    eng::GameObject& normalBg =
-        kit::worldSprite(s, nullptr, "normalBg", "wash_background", {0, 0, 0}, "Default", -100);
-    normalBg.setActive(false);
-    w.normalBg = &normalBg;
-    eng::GameObject& dock =
-        kit::worldSprite(s, nullptr, "dockBg", "wash_dock_background", {0, 0, 0}, "Default", -100);
-    dock.setActive(false);
-    eng::GameObject& water =
-        kit::worldSprite(s, nullptr, "dockWater", "wash_dock_water_front", {0, -3.98f, 0}, "Default", 40);
-    water.setActive(false);
-    w.forBg = {&dock, &water};
-
-    const auto& washes = vehicles();
-    for (size_t v = 0; v < washes.size(); ++v) {
-        const WashVehicle& wash = washes[v];
-        eng::GameObject& car = s.createObject(wash.key);
-        car.transform().setLocalPosition(wash.start);
-        car.transform().setLocalScale({kScale, kScale, 1});
-        car.setActive(false);
-
-        eng::GameObject& holder = s.createObject("dirtSpots", &car);
-        for (size_t i = 0; i < wash.spots.size(); ++i) {
-            const eng::Vec2 p = wash.spots[i];
-            eng::GameObject& spot = kit::worldSprite(s, &holder, "spot_" + std::to_string(i), "wash_foam_1",
-                                                     {p.x, p.y, 0}, "Default", 5);
-            spot.setTag("bubble");
-            spot.addComponent<eng::BoxCollider2D>(eng::Vec2{0.9f, 0.9f});
-            kit::worldSprite(s, &spot, "foam_a", "wash_foam_2", {0.3f, 0.2f, 0}, "Default", 6)
-                .transform()
-                .setLocalScale({0.7f, 0.7f, 1});
-            kit::worldSprite(s, &spot, "foam_b", "wash_foam_3", {-0.3f, -0.15f, 0}, "Default", 6)
-                .transform()
-                .setLocalScale({0.6f, 0.6f, 1});
-            spot.addComponent<Washcol>();
-        }
-
-        eng::GameObject& body = kit::worldSprite(s, &car, "body", wash.body, {0, 0, 0}, "Default", 1);
-        auto& parts = car.addComponent<AnimatorController>();
-        auto& tyres = car.addComponent<TruckControl>();
-        for (size_t i = 0; i < wash.wheels.size(); ++i) {
-            eng::GameObject& wheel =
-                kit::worldSprite(s, &car, "wheel_" + std::to_string(i), wash.wheel,
-                                 {wash.wheels[i].dx, wash.wheels[i].dy, 0}, "Default", 2);
-            wheel.addComponent<eng::Animator>(tyreAnimations()).setEnabled(false);
-            tyres.Tyres.push_back(&wheel);
-        }
-        if (v == 2) {
-            addAnimator(body, eng::AnimTrack::bob(0.08f, 1.2f));
-            parts.Items.push_back(&body);
-        } else if (v < 2) {
-            addAnimator(body, eng::AnimTrack::bob(0.03f, 0.25f));
-            parts.Items.push_back(&body);
-        }
-        if (v == 3) {
-            eng::GameObject& fan = kit::worldSprite(s, &car, "heliFan", "helicopter_main_rotor",
-                                                    {0.4531f, 0.9453f, 0}, "Default", 3);
-            fan.addComponent<eng::TweenPreset>([](eng::GameObject& o) {
-                return eng::Tween::scaleX(o, 0.25f, 0.08f)
-                    .ease(eng::Ease::Linear)
-                    .loops(-1, eng::LoopType::Yoyo);
-            });
-            w.heliFan = &fan;
-            eng::GameObject& tail = kit::worldSprite(s, &car, "tail_rotor", "helicopter_tail_rotor",
-                                                     {-1.9531f, 0.4453f, 0}, "Default", 3);
-            eng::AnimatorDef d;
-            d.states.push_back({"spin", {eng::AnimTrack::spin(720.0f)}, true, 0.0f});
-            tail.addComponent<eng::Animator>(std::move(d));
-        }
-        const std::string mudName = std::string(wash.key) + "_mud";
-        eng::GameObject& mud = kit::worldSprite(s, &car, mudName, mudName, {0, 0, 0}, "Default", 4);
-        w.truckp.push_back(&car);
-        w.dirt.push_back(&mud);
-    }
-
-    // Foam sprayer: child 1 the stream, 3 the drops, 5 the foam that reaches the spots.
-    eng::GameObject& foamer =
-        kit::worldSprite(s, nullptr, "foamer", "wash_spray_gun", {14.0f, -3.62f, 0}, "Drag", 30);
-    foamer.setLayer(kToolLayer);
-    foamer.addComponent<eng::BoxCollider2D>(eng::Vec2{2.6f, 2.0f}).setEnabled(false);
-    auto& sprayer = foamer.addComponent<FuelDrag>();
-    sprayer.isfoam = true;
-    s.createObject("grip", &foamer);
-    eng::GameObject& stream =
-        kit::worldSprite(s, &foamer, "stream", "wash_spray_stream", {-2.6f, 0.3f, 0}, "Drag", 29);
-    stream.setActive(false);
-    s.createObject("nozzle", &foamer).transform().setLocalPosition({-1.1f, 0.3f, 0});
-    {
-        eng::ParticleSystemDef d;
-        d.playOnAwake = false;
-        d.rateOverTime = 12.0f;
-        d.startLifetime = {0.5f, 0.9f};
-        d.startSpeed = {1.0f, 2.5f};
-        d.direction = {-1.0f, 0.0f};
-        d.spreadAngle = 40.0f;
-        d.gravityModifier = 0.4f;
-        d.startSize = {0.6f, 1.0f};
-        effect(s, &foamer, "drops", {-1.2f, 0.2f, 0}, d, "wash_foam_drop");
-    }
-    s.createObject("tank", &foamer);
-    {
-        eng::ParticleSystemDef d;
-        d.maxParticles = 120;
-        d.playOnAwake = false;
-        d.rateOverTime = 30.0f;
-        d.startLifetime = {0.55f, 0.7f};
-        d.startSpeed = {8.0f, 9.0f};
-        d.direction = {-1.0f, 0.0f};
-        d.spreadAngle = 18.0f;
-        d.startSize = {0.5f, 0.8f};
-        d.collision = true;
-        d.collisionMask = 1 << 0;  // spots not yet foamed; foamed ones go to Washcol::kFoamedLayer
-        d.hitResponse = eng::ParticleHitResponse::Die;
-        auto& foam = effect(s, &foamer, "foam", {-1.3f, 0.3f, 0}, d, "wash_foam_1");
-        auto& hit = effect(s, nullptr, "OnCol", {0, 0, 0}, burst(8, 2.0f, 0.5f), "wash_foam_drop");
-        foam.gameObject().addComponent<TempPartiCol>().OnCol = &hit;
-    }
-    w.foamer = &foamer;
-
-    // Brush: child 0 is its contact object, shown while held.
-    eng::GameObject& brush = kit::worldSprite(s, nullptr, "Brush", "wash_brush", {-12.0f, 0, 0}, "Drag", 30);
-    brush.transform().setLocalScale({1.2f, 1.2f, 1});
-    brush.setLayer(kToolLayer);
-    brush.addComponent<eng::BoxCollider2D>(eng::Vec2{1.6f, 3.6f}).setEnabled(false);
-    eng::GameObject& contact = s.createObject("Brushcol", &brush);
-    contact.addComponent<eng::BoxCollider2D>(eng::Vec2{1.0f, 3.4f});
-    contact.setActive(false);
-    addAnimator(brush, eng::AnimTrack::walk(8.0f, 0.05f, 0.3f));
-    auto& scrub = brush.addComponent<FuelDrag>();
-    brush.setActive(false);
-    w.Brusher = &brush;
-
-    w.bubbles = &effect(s, nullptr, "bubbles", {0, 0, 0}, burst(14, 3.0f, 0.9f), "wash_bubble");
-    w.bubbles2 = &effect(s, nullptr, "bubbles2", {0, 0, 0}, burst(8, 1.5f, 1.4f), "wash_bubble");
-
-    // Hints: the hand says "take it", the arrow says where to go.
-    w.indifoam = &hint(s, "indifoam", "assembly_hint_hand", {7.3f, -4.4f, 0});
-    w.indirt = &hint(s, "indirt", "assembly_hint_arrow", {3.6f, -2.2f, 0}, 165.0f, true);
-    sprayer.indi1 = w.indifoam;
-    sprayer.indi2 = w.indirt;
-    w.indilt = &hint(s, "indilt", "assembly_hint_hand", {-6.6f, -2.9f, 0});
-    w.indibrush = &hint(s, "indibrush", "assembly_hint_arrow", {-3.8f, 2.6f, 0}, 0.0f, true);
-    scrub.indi1 = w.indilt;
-    scrub.indi2 = w.indibrush;
-    w.inditruck = &hint(s, "inditruck", "assembly_hint_arrow", {0, 3.2f, 0}, -90.0f);
-
-    {
-        eng::ParticleSystemDef d;
-        d.rateOverTime = 6.0f;
-        d.startLifetime = {1.0f, 1.6f};
-        d.startSpeed = {0.6f, 1.2f};
-        d.direction = {-1.0f, 0.4f};
-        d.spreadAngle = 30.0f;
-        d.startSize = {0.5f, 0.9f};
-        d.sizeOverLifeEnd = 1.8f;
-        d.colorOverLife = {{1, 1, 1, 0.8f}, {1, 1, 1, 0}};
-        auto& smoke = effect(s, nullptr, "smoke", {-3.9f, -2.2f, 0}, d, "wash_smoke_puff");
-        smoke.gameObject().setActive(false);
-        w.smoke = &smoke.gameObject();
-    }
-    {
-        eng::ParticleSystemDef d = burst(120, 7.0f, 0.6f);
-        d.playOnAwake = true;
-        d.direction = {0.0f, 1.0f};
-        d.spreadAngle = 120.0f;
-        d.gravityModifier = 0.35f;
-        d.startLifetime = {1.6f, 2.6f};
-        d.angularVelocity = {-360.0f, 360.0f};
-        d.colorOverLife = {{1, 1, 1, 1}, {1, 1, 1, 1}};
-        d.sprites.clear();
-        for (const char* n : {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_confetti_4"}) {
-            if (const eng::Sprite* sp = kit::sprite(n)) d.sprites.push_back(sp);
-        }
-        eng::GameObject& win = s.createObject("winPar");
-        win.transform().setLocalPosition({0, 4.0f, 0});
-        win.addComponent<eng::ParticleSystem>(d).setSortingLayer("Drag");
-        win.setActive(false);
-        w.winPar = &win;
-    }
+    const Backgrounds bg = backgrounds(s);
+    std::vector<Vehicle> cars;
+    for (const WashVehicle& wash : vehicles()) cars.push_back(vehicle(s, wash));
+    const Sprayer sprayer = foamSprayer(s);
+    const Brush scrub = brush(s);
+    const Hints h = hints(s);
+    const Finale end = finale(s);
+    wire(director, bg, cars, sprayer, scrub, h, end);
 }

@@ -8,22 +8,50 @@
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
 #include "game/core/game_manager.h"
-#include "game/core/sound_manager.h"
+#include "game/core/script_verbs.h"
 
-eng::GameObject* FuelDrag::child(int i) const {
+namespace {
+
+bool childHasEffect(const eng::Transform& t, int i) {
+    return t.childCount() > i && t.child(i).gameObject().getComponent<eng::ParticleSystem>();
+}
+
+}  // namespace
+
+void FuelDrag::listRequired(eng::Wiring& w) const {
+    w.need("indi1", indi1).need("indi2", indi2);
     const eng::Transform& t = transform();
-    return i < t.childCount() ? &t.child(i).gameObject() : nullptr;
+    if (isfoam) {
+        w.need("child 1 (the stream)", t.childCount() > 1)
+            .need("child 3 ParticleSystem", childHasEffect(t, 3))
+            .need("child 5 ParticleSystem", childHasEffect(t, 5));
+    }
+    if (isBrush()) {
+        w.need("child 0 (Brushcol)", t.childCount() > 0)
+            .need("Animator", gameObject().getComponent<eng::Animator>() != nullptr);
+    }
+    if (isSprayer()) w.need("child 0", t.childCount() > 0);
+}
+
+eng::GameObject& FuelDrag::child(int i) const {
+    return transform().child(i).gameObject();
 }
 
 void FuelDrag::playChildEffect(int i, bool on) const {
-    eng::GameObject* c = child(i);
-    auto* ps = c ? c->getComponent<eng::ParticleSystem>() : nullptr;
-    if (!ps) return;
+    auto& ps = *child(i).getComponent<eng::ParticleSystem>();
     if (on) {
-        ps->play();
+        ps.play();
     } else {
-        ps->stop();
+        ps.stop();
     }
+}
+
+bool FuelDrag::isBrush() const {
+    return gameObject().name() == "Brush";
+}
+
+bool FuelDrag::isSprayer() const {
+    return gameObject().name() == "Sprayer";
 }
 
 void FuelDrag::onPointerDown() {
@@ -32,27 +60,23 @@ void FuelDrag::onPointerDown() {
     const eng::Vec2 touch = eng::Input::pointerWorld();
     offset = {p.x - touch.x, p.y - touch.y, 0.0f};
     pos = transform().localPosition();
-    if (indi1) indi1->setActive(false);
+    hide(*indi1);
     if (!Isclicked) {
-        if (indi2) indi2->setActive(true);
+        show(*indi2);
         Isclicked = true;
     }
-    SoundManager* sm = SoundManager::instance;
-    const std::string& n = gameObject().name();
     if (isfoam) {
-        if (eng::GameObject* stream = child(1)) stream->setActive(true);
+        show(child(1));
         playChildEffect(3, true);
         playChildEffect(5, true);
-        if (sm) sm->PlayLoop(sm->Shower);
+        sound().PlayLoop(sound().Shower);
     }
-    if (n == "Brush") {
-        if (eng::GameObject* c = child(0)) c->setActive(true);
-        if (auto* a = gameObject().getComponent<eng::Animator>()) a->setEnabled(true);
-        if (sm) sm->PlayLoop2(sm->brush);
+    if (isBrush()) {
+        show(child(0));
+        gameObject().getComponent<eng::Animator>()->setEnabled(true);
+        sound().PlayLoop2(sound().brush);
     }
-    if (n == "Sprayer") {
-        if (eng::GameObject* c = child(0)) c->setActive(true);
-    }
+    if (isSprayer()) show(child(0));
     IsUp = false;
 }
 
@@ -64,8 +88,7 @@ void FuelDrag::onPointerDrag() {
         p.x = std::clamp(p.x, -5.0f, 9.0f);
         p.y = std::clamp(p.y, -4.5f, 3.7f);
     }
-    const std::string& n = gameObject().name();
-    if (n == "Brush" || n == "Sprayer") {
+    if (isBrush() || isSprayer()) {
         p.x = std::clamp(p.x, -8.0f, 8.5f);
         p.y = 0.0f;
     }
@@ -77,22 +100,18 @@ void FuelDrag::onPointerUp() {
     transform().setPosition(pos);
     IsUp = true;
     time2 = 0.0f;
-    SoundManager* sm = SoundManager::instance;
-    const std::string& n = gameObject().name();
     if (isfoam) {
-        if (eng::GameObject* stream = child(1)) stream->setActive(false);
+        hide(child(1));
         playChildEffect(3, false);
         playChildEffect(5, false);
-        if (sm) sm->StopLoop();
+        sound().StopLoop();
     }
-    if (n == "Brush") {
-        if (eng::GameObject* c = child(0)) c->setActive(false);
-        if (auto* a = gameObject().getComponent<eng::Animator>()) a->setEnabled(false);
-        if (sm) sm->StopLoop2();
+    if (isBrush()) {
+        hide(child(0));
+        gameObject().getComponent<eng::Animator>()->setEnabled(false);
+        sound().StopLoop2();
     }
-    if (n == "Sprayer") {
-        if (eng::GameObject* c = child(0)) c->setActive(false);
-    }
+    if (isSprayer()) hide(child(0));
 }
 
 void FuelDrag::update() {
@@ -101,7 +120,7 @@ void FuelDrag::update() {
     if (Isclicked) {
         time += dt;
         if (time >= 2.0f) {
-            if (indi2) indi2->setActive(false);
+            hide(*indi2);
             Isclicked = false;
             time = 0.0f;
         }
@@ -109,14 +128,14 @@ void FuelDrag::update() {
     if (IsUp) {
         time2 += dt;
         if (time2 >= 3.0f) {
-            if (indi1) indi1->setActive(true);
+            show(*indi1);
             IsUp = false;
         }
     }
 }
 
 void FuelDrag::SetIndi() {
-    if (indi2) indi2->setActive(true);
-    if (indi1) indi1->setActive(true);
+    show(*indi2);
+    show(*indi1);
     Isclicked = true;
 }

@@ -22,6 +22,7 @@ class FuelDrag : public eng::Behaviour {
     float time = 0.0f;
     float time2 = 0.0f;
 
+    void listRequired(eng::Wiring& w) const override;
     void update() override;
     void onPointerDown() override;
     void onPointerDrag() override;
@@ -30,6 +31,9 @@ class FuelDrag : public eng::Behaviour {
     void SetIndi();
 
   private:
-    eng::GameObject* child(int i) const;
+    // Children by position (see listRequired).
+    eng::GameObject& child(int i) const;
     void playChildEffect(int i, bool on) const;
+    bool isBrush() const;
+    bool isSprayer() const;
 };

@@ -12,5 +12,6 @@ class TempPartiCol : public eng::Behaviour {
   public:
     eng::ParticleSystem* OnCol = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void onParticleCollision(eng::GameObject& other) override;
 };

@@ -13,12 +13,16 @@ void collectSprites(eng::GameObject& go, std::vector<eng::SpriteRenderer*>& out)
     for (eng::Transform* ch : go.transform().children()) collectSprites(ch->gameObject(), out);
 }
 
-Washing* director() {
-    eng::Camera* cam = eng::Camera::main();
-    return cam ? cam->gameObject().getComponent<Washing>() : nullptr;
+// Spots live in the wash only, whose main camera carries the director.
+Washing& director() {
+    return *eng::Camera::main()->gameObject().getComponent<Washing>();
 }
 
 }  // namespace
+
+void Washcol::listRequired(eng::Wiring& w) const {
+    w.need("Collider", gameObject().getComponent<eng::Collider>() != nullptr);
+}
 
 void Washcol::start() {
     items.clear();
@@ -39,7 +43,7 @@ void Washcol::OnColliding() {
     if (alpha() >= 1.0f) {
         gameObject().setLayer(kFoamedLayer);
         IsSpraying = true;
-        if (Washing* w = director()) w->OnFoaming();
+        director().OnFoaming();
         return;
     }
     for (eng::SpriteRenderer* r : items) r->setColor({1.0f, 1.0f, 1.0f, r->color().a + 0.6f});
@@ -53,14 +57,14 @@ void Washcol::onTriggerEnter(eng::Collider& other) {
     }
     Isbrushing = true;
     setAlpha(0.0f);
-    if (Washing* w = director()) w->OnBrushing();
+    director().OnBrushing();
 }
 
 void Washcol::SetAllOn() {
     setAlpha(1.0f);
     IsSpraying = true;
     gameObject().setLayer(kFoamedLayer);
-    if (auto* c = gameObject().getComponent<eng::Collider>()) c->setTrigger(true);
+    gameObject().getComponent<eng::Collider>()->setTrigger(true);
 }
 
 void Washcol::SetOn00() {

@@ -21,6 +21,7 @@ class Washcol : public eng::Behaviour {
     // The physics layer a foamed spot moves to, out of the foam's way.
     static constexpr int kFoamedLayer = 8;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void onTriggerEnter(eng::Collider& other) override;
 

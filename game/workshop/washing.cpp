@@ -6,12 +6,13 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
-#include "game/core/sound_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
 #include "game/workshop/fuel_drag.h"
@@ -19,125 +20,177 @@
 
 namespace {
 
-eng::GameObject* at(const std::vector<eng::GameObject*>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+// A component that listRequired has checked for.
+template <class T>
+T& part(const eng::GameObject& go) {
+    return *go.getComponent<T>();
 }
 
-void show(eng::GameObject* go, bool on) {
-    if (go) go->setActive(on);
+template <class T>
+bool has(const eng::GameObject* go) {
+    return go && go->getComponent<T>();
+}
+
+template <class T>
+bool childHas(const eng::GameObject* go, int i) {
+    return go && go->transform().childCount() > i && has<T>(&go->transform().child(i).gameObject());
+}
+
+eng::GameObject& child(const eng::GameObject& go, int i) {
+    return go.transform().child(i).gameObject();
+}
+
+// Every spot under the vehicle's first child is a Washcol.
+bool hasSpots(const eng::GameObject* v) {
+    if (!v || v->transform().childCount() == 0) return false;
+    for (const eng::Transform* spot : child(*v, 0).transform().children()) {
+        if (!has<Washcol>(&spot->gameObject())) return false;
+    }
+    return true;
 }
 
 void markOnce(const char* key) {
     if (eng::StoredSettings::getInt(key) == 0) eng::StoredSettings::setInt(key, 1);
 }
 
-void tyres(eng::GameObject* v, int active) {
-    if (auto* tc = v ? v->getComponent<TruckControl>() : nullptr) tc->AnimationControlTyre(active, 1);
+void tyres(eng::GameObject& v, int active) {
+    part<TruckControl>(v).AnimationControlTyre(active, 1);
 }
 
-void animators(eng::GameObject* v, int on) {
-    if (auto* ac = v ? v->getComponent<AnimatorController>() : nullptr) ac->Anim(on);
+void animators(eng::GameObject& v, int on) {
+    part<AnimatorController>(v).Anim(on);
 }
 
-void rotor(eng::GameObject* fan, bool on) {
-    auto* preset = fan ? fan->getComponent<eng::TweenPreset>() : nullptr;
-    if (!preset) return;
+void rotor(eng::GameObject& fan, bool on) {
+    auto& preset = part<eng::TweenPreset>(fan);
     if (on) {
-        preset->play();
+        preset.play();
     } else {
-        preset->pause();
+        preset.pause();
     }
-}
-
-void setCollider(eng::GameObject* go, bool on) {
-    if (auto* c = go ? go->getComponent<eng::Collider>() : nullptr) c->setEnabled(on);
 }
 
 }  // namespace
 
-eng::GameObject* Washing::vehicle() const {
-    return at(truckp, GameManager::Instance().vehicleSelected);
+void Washing::listRequired(eng::Wiring& w) const {
+    w.need("bubbles", bubbles)
+        .need("bubbles2", bubbles2)
+        .need("foamer", foamer)
+        .need("Brusher", Brusher)
+        .need("indirt", indirt)
+        .need("indilt", indilt)
+        .need("indibrush", indibrush)
+        .need("indifoam", indifoam)
+        .need("inditruck", inditruck)
+        .need("truckp", truckp, kVehicles)
+        .need("dirt", dirt, kVehicles)
+        .need("forBg", forBg)
+        .need("smoke", smoke)
+        .need("heliFan", heliFan)
+        .need("normalBg", normalBg)
+        .need("winPar", winPar);
+    // What the story reaches for on them.
+    w.need("foamer/FuelDrag", has<FuelDrag>(foamer))
+        .need("foamer/Collider", has<eng::Collider>(foamer))
+        .need("foamer/child 5 ParticleSystem", childHas<eng::ParticleSystem>(foamer, 5))
+        .need("Brusher/FuelDrag", has<FuelDrag>(Brusher))
+        .need("Brusher/Collider", has<eng::Collider>(Brusher))
+        .need("Brusher/Animator", has<eng::Animator>(Brusher))
+        .need("Brusher/child 0", Brusher && Brusher->transform().childCount() > 0)
+        .need("heliFan/TweenPreset", has<eng::TweenPreset>(heliFan));
+    for (int v = 0; v < kVehicles && v < static_cast<int>(truckp.size()); ++v) {
+        const eng::GameObject* car = truckp[static_cast<size_t>(v)];
+        w.need("truckp/child 0 of Washcol spots", hasSpots(car))
+            .need("truckp/AnimatorController", has<AnimatorController>(car))
+            .need("truckp/TruckControl", v == kHelicopter || has<TruckControl>(car));
+    }
+    for (const eng::GameObject* overlay : dirt)
+        w.need("dirt/SpriteRenderer", has<eng::SpriteRenderer>(overlay));
 }
 
-eng::GameObject* Washing::spots() const {
-    eng::GameObject* v = vehicle();
-    return v && v->transform().childCount() > 0 ? &v->transform().child(0).gameObject() : nullptr;
+eng::GameObject& Washing::vehicle() const {
+    return *truckp.at(static_cast<size_t>(GameManager::Instance().vehicleSelected));
+}
+
+eng::GameObject& Washing::spots() const {
+    return child(vehicle(), 0);
+}
+
+eng::SpriteRenderer& Washing::dirtOverlay() const {
+    return part<eng::SpriteRenderer>(*dirt.at(static_cast<size_t>(GameManager::Instance().vehicleSelected)));
 }
 
 void Washing::fadeDirt(float alpha) {
-    eng::GameObject* d = at(dirt, GameManager::Instance().vehicleSelected);
-    if (auto* r = d ? d->getComponent<eng::SpriteRenderer>() : nullptr)
-        r->setColor({1.0f, 1.0f, 1.0f, alpha});
+    dirtOverlay().setColor({1.0f, 1.0f, 1.0f, alpha});
 }
 
+// Arrival.
 void Washing::start() {
     const int v = GameManager::Instance().vehicleSelected;
-    if (v == 2) {
-        for (eng::GameObject* bg : forBg) show(bg, true);
+    eng::GameObject& car = vehicle();
+    // 1. The backgrounds and the vehicle.
+    if (v == kBoat) {
+        for (eng::GameObject* bg : forBg) show(*bg);
     } else {
-        show(normalBg, true);
+        show(*normalBg);
     }
-    eng::GameObject* car = vehicle();
-    show(car, true);
-    eng::GameObject* holder = spots();
-    target = holder ? holder->transform().childCount() : 0;
-    if (!car) return;
-    SoundManager* sm = SoundManager::instance;
-    if (v == 3) {
-        if (sm) sm->PlayLoop(sm->heliLoop);
-        eng::Tween::moveX(*car, -1.68f, 2.0f).linkTo(gameObject()).onComplete([this] {
+    show(car);
+    // 2.
+    target = spots().transform().childCount();
+    // 3. The helicopter flies in and lands in forHelireach.
+    if (v == kHelicopter) {
+        sound().PlayLoop(sound().heliLoop);
+        eng::Sequence::on(gameObject()).then(eng::Tween::moveX(car, -1.68f, 2.0f)).call([this] {
             invoke(&Washing::forHelireach, 0.4f);
         });
         return;
     }
+    // 4. The others drive (sail) in.
     tyres(car, 1);
     animators(car, 1);
-    if (sm) sm->PlayLoop(v == 2 ? sm->EngineIdle : sm->carGoing);
-    eng::Tween::moveX(*car, 0.0f, 2.0f).linkTo(gameObject()).onComplete([this, car] {
-        if (SoundManager* s = SoundManager::instance) s->StopLoop();
-        tyres(car, 0);
-        animators(car, 0);
-        show(smoke, false);
+    sound().PlayLoop(v == kBoat ? sound().EngineIdle : sound().carGoing);
+    eng::Sequence::on(gameObject()).then(eng::Tween::moveX(car, 0.0f, 2.0f)).call([this] {
+        sound().StopLoop();
+        tyres(vehicle(), 0);
+        animators(vehicle(), 0);
+        hide(*smoke);
         invoke(&Washing::WashStart, 0.1f);
         invoke(&Washing::indifoamoff, 1.0f);
     });
 }
 
 void Washing::forHelireach() {
-    eng::GameObject* car = vehicle();
-    if (!car) return;
-    eng::Tween::moveY(*car, -0.7f, 1.0f).linkTo(gameObject()).onComplete([this] {
-        rotor(heliFan, false);
-        if (SoundManager* s = SoundManager::instance) s->StopLoop();
+    eng::Sequence::on(gameObject()).then(eng::Tween::moveY(vehicle(), -0.7f, 1.0f)).call([this] {
+        rotor(*heliFan, false);
+        sound().StopLoop();
         invoke(&Washing::WashStart, 0.1f);
         invoke(&Washing::indifoamoff, 1.0f);
     });
 }
 
+// The foam sprayer's entry.
 void Washing::WashStart() {
     markOnce(keys::Sounds27);
-    if (!foamer) return;
-    eng::Tween::moveX(*foamer, 6.58f, 2.0f).linkTo(gameObject()).onComplete([this] {
+    eng::Sequence::on(gameObject()).then(eng::Tween::moveX(*foamer, 6.58f, 2.0f)).call([this] {
         markOnce(keys::Sounds28);
-        setCollider(foamer, true);
-        show(indifoam, true);
+        part<eng::Collider>(*foamer).setEnabled(true);
+        show(*indifoam);
         invoke(&Washing::indifoamoff, 2.0f);
-        show(indirt, true);
+        show(*indirt);
     });
 }
 
 void Washing::indifoamoff() {
-    show(indifoam, false);
+    hide(*indifoam);
 }
 
 void Washing::indifoamon() {
-    show(indifoam, true);
+    show(*indifoam);
 }
 
 void Washing::OnFoaming() {
     counter += 1;
-    eng::GameObject* d = at(dirt, GameManager::Instance().vehicleSelected);
-    if (auto* r = d ? d->getComponent<eng::SpriteRenderer>() : nullptr) fadeDirt(r->color().a - 0.01f);
+    fadeDirt(dirtOverlay().color().a - 0.01f);
     if (!first) {
         first = true;
         invoke(&Washing::Afterfoam, 5.0f);
@@ -145,41 +198,42 @@ void Washing::OnFoaming() {
 }
 
 void Washing::Afterfoam() {
-    if (SoundManager* s = SoundManager::instance) s->StopLoop();
+    // 1.
+    sound().StopLoop();
     IsDone = true;
-    show(indifoam, false);
-    show(inditruck, false);
-    show(indirt, false);
-    if (eng::GameObject* holder = spots()) {
-        for (int i = 0; i < target && i < holder->transform().childCount(); ++i) {
-            if (auto* spot = holder->transform().child(i).gameObject().getComponent<Washcol>())
-                spot->SetAllOn();
-        }
-    }
-    if (!foamer) return;
-    auto* drag = foamer->getComponent<FuelDrag>();
-    if (foamer->transform().childCount() > 5) {
-        if (auto* ps = foamer->transform().child(5).gameObject().getComponent<eng::ParticleSystem>())
-            ps->stop();
-    }
-    if (drag) drag->placed = true;
+    hide(*indifoam);
+    hide(*inditruck);
+    hide(*indirt);
+    // 2. Every spot is covered in foam, treated or not.
+    eng::GameObject& holder = spots();
+    for (int i = 0; i < target; ++i) part<Washcol>(child(holder, i)).SetAllOn();
+    // 3.
+    part<eng::ParticleSystem>(child(*foamer, 5)).stop();
+    part<FuelDrag>(*foamer).placed = true;
+    // 4.
     fadeDirt(0.3f);
-    show(indifoam, false);
-    eng::Tween::move(*foamer, {6.58f, -3.62f, 0.0f}, 1.0f).linkTo(gameObject()).onComplete([this] {
-        show(indirt, false);
-        show(indifoam, false);
-        eng::Tween::moveX(*foamer, 20.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
-            counter = 0;
-            IsDone = false;
-        });
-        if (!Brusher) return;
-        show(Brusher, true);
-        eng::Tween::moveX(*Brusher, -7.0f, 1.0f).linkTo(gameObject()).onComplete([this] {
+    hide(*indifoam);
+    // 5. The sprayer goes down and away while the brush comes in.
+    eng::Sequence::on(gameObject())
+        .then(eng::Tween::move(*foamer, {6.58f, kSprayerY, 0.0f}, 1.0f))
+        .call([this] {
+            hide(*indirt);
+            hide(*indifoam);
+            sprayerLeaves();
+            show(*Brusher);
+        })
+        .then(eng::Tween::moveX(*Brusher, -7.0f, 1.0f))
+        .call([this] {
             markOnce(keys::Sounds29);
-            show(indilt, true);
-            if (auto* b = Brusher->getComponent<FuelDrag>()) b->SetIndi();
-            setCollider(Brusher, true);
+            show(*indilt);
+            part<FuelDrag>(*Brusher).SetIndi();
+            part<eng::Collider>(*Brusher).setEnabled(true);
         });
+}
+
+void Washing::sprayerLeaves() {
+    eng::Sequence::on(gameObject()).then(eng::Tween::moveX(*foamer, 20.0f, 2.0f)).call([this] {
+        stageOver();
     });
 }
 
@@ -189,76 +243,72 @@ void Washing::OnBrushing() {
         invoke(&Washing::Afterbrush, 5.0f);
     }
     counter += 1;
-    if (Brusher) {
-        const eng::Vec3 at = Brusher->transform().position();
-        for (eng::ParticleSystem* ps : {bubbles, bubbles2}) {
-            if (!ps) continue;
-            ps->transform().setPosition(at);
-            ps->play();
-        }
+    const eng::Vec3 at = Brusher->transform().position();
+    for (eng::ParticleSystem* ps : {bubbles, bubbles2}) {
+        ps->transform().setPosition(at);
+        ps->play();
     }
-    eng::GameObject* d = at(dirt, GameManager::Instance().vehicleSelected);
-    if (auto* r = d ? d->getComponent<eng::SpriteRenderer>() : nullptr) fadeDirt(r->color().a - 0.01f);
+    fadeDirt(dirtOverlay().color().a - 0.01f);
 }
 
 void Washing::Afterbrush() {
     if (IsDone) return;
-    SoundManager* sm = SoundManager::instance;
-    if (sm) sm->StopLoop();
+    // 1.
+    sound().StopLoop();
     IsDone = true;
-    show(inditruck, false);
-    show(indibrush, false);
-    show(indirt, false);
-    show(indilt, false);
+    hide(*inditruck);
+    hide(*indibrush);
+    hide(*indirt);
+    hide(*indilt);
+    // 2. Clean.
     fadeDirt(0.0f);
-    if (eng::GameObject* holder = spots()) {
-        for (eng::Transform* ch : holder->transform().children()) {
-            if (auto* spot = ch->gameObject().getComponent<Washcol>()) spot->SetOn00();
-        }
-    }
-    if (!Brusher) return;
-    if (Brusher->transform().childCount() > 0) Brusher->transform().child(0).gameObject().setActive(false);
-    if (auto* a = Brusher->getComponent<eng::Animator>()) a->setEnabled(true);
-    show(smoke, true);
-    if (auto* b = Brusher->getComponent<FuelDrag>()) b->placed = true;
-    if (sm) sm->StopLoop2();
-    eng::Tween::moveX(*Brusher, -8.0f, 1.0f).linkTo(gameObject()).onComplete([this] {
-        animators(vehicle(), 1);
-        eng::Tween::moveX(*Brusher, -20.0f, 2.0f).linkTo(gameObject()).onComplete([this] { departed(); });
-    });
+    for (eng::Transform* spot : spots().transform().children()) part<Washcol>(spot->gameObject()).SetOn00();
+    // 3.
+    hide(child(*Brusher, 0));
+    part<eng::Animator>(*Brusher).setEnabled(true);
+    show(*smoke);
+    part<FuelDrag>(*Brusher).placed = true;
+    sound().StopLoop2();
+    // 4. The brush steps back, the vehicle's parts wake, the brush goes and the vehicle leaves.
+    eng::Sequence::on(gameObject())
+        .then(eng::Tween::moveX(*Brusher, -8.0f, 1.0f))
+        .call([this] { animators(vehicle(), 1); })
+        .then(eng::Tween::moveX(*Brusher, -20.0f, 2.0f))
+        .call([this] { leaveClean(); });
 }
 
-void Washing::departed() {
-    show(winPar, true);
-    SoundManager* sm = SoundManager::instance;
-    if (sm) {
-        sm->PlayEffect(sm->winLevel);
-        sm->PlayEffect2(sm->yay);
-    }
+// The end of Afterbrush: the win, and the clean vehicle's departure.
+void Washing::leaveClean() {
+    show(*winPar);
+    sound().PlayEffect(sound().winLevel);
+    sound().PlayEffect2(sound().yay);
     const int v = GameManager::Instance().vehicleSelected;
-    eng::GameObject* car = vehicle();
-    if (!car) return;
-    if (v == 3) {
-        rotor(heliFan, true);
-        eng::Tween::moveY(*car, 2.5f, 1.5f).linkTo(gameObject()).onComplete([this, car] {
-            eng::Tween::moveX(*car, 20.0f, 3.5f).linkTo(gameObject()).onComplete([this] {
+    eng::GameObject& car = vehicle();
+    if (v == kHelicopter) {
+        rotor(*heliFan, true);
+        eng::Sequence::on(gameObject())
+            .then(eng::Tween::moveY(car, kHeliFlightY, 1.5f))
+            .then(eng::Tween::moveX(car, 20.0f, 3.5f))
+            .call([this] {
                 invoke(&Washing::Toload, 1.2f);
-                counter = 0;
-                IsDone = false;
+                stageOver();
             });
-        });
         return;
     }
     tyres(car, 1);
-    eng::Tween::moveX(*car, 25.0f, 3.5f);
-    if (sm) {
-        if (v == 2) {
-            sm->PlayLoop2(sm->EngineIdle);
-        } else {
-            sm->PlayEffect(sm->carGoing);
-        }
+    eng::Tween::moveX(car, 25.0f, 3.5f).linkTo(gameObject());
+    if (v == kBoat) {
+        sound().PlayLoop2(sound().EngineIdle);
+    } else {
+        sound().PlayEffect(sound().carGoing);
     }
+    // While the vehicle is still moving.
     invoke(&Washing::Toload, 1.2f);
+    stageOver();
+}
+
+// The leaving tool (or vehicle) has gone.
+void Washing::stageOver() {
     counter = 0;
     IsDone = false;
 }
@@ -270,7 +320,7 @@ int Washing::nextSceneFor(int vehicleSelected) {
             return gm.levelControl >= 2 ? 1 : 5;
         case 1:
             return gm.eco >= 2 ? 1 : 5;
-        case 2:
+        case kBoat:
             return gm.forBoatLoad ? 1 : 5;
         default:
             return gm.forLoadHeli >= 2 ? 1 : 5;
@@ -291,7 +341,7 @@ void Washing::Toload() {
         case 1:
             gm.eco = 0;
             break;
-        case 2:
+        case kBoat:
             // The boat's scenes raise eco too: left standing, it would carry the next police chase
             // past its two missions and leave the child on the results screen.
             gm.forLoadHeli = 0;

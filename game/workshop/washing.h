@@ -7,6 +7,7 @@
 namespace eng {
 class GameObject;
 class ParticleSystem;
+class SpriteRenderer;
 }  // namespace eng
 
 // Director of the vehicle wash (scene 16): the dirty vehicle comes in, the child foams its dirt spots
@@ -14,10 +15,20 @@ class ParticleSystem;
 // after its first treated spot. Spots (Washcol) report through OnFoaming and OnBrushing.
 class Washing : public eng::Behaviour {
   public:
+    // Vehicle numbers (GameManager::vehicleSelected) that the wash tells apart; truckp and dirt hold one
+    // entry for each of the kVehicles.
+    static constexpr int kBoat = 2;
+    static constexpr int kHelicopter = 3;
+    static constexpr int kVehicles = 4;
+    // The sprayer runs along this line on its way in and out; the scene starts it there.
+    static constexpr float kSprayerY = -3.62f;
+    // The helicopter flies in and out at this height; the scene starts it there.
+    static constexpr float kHeliFlightY = 2.5f;
+
     eng::ParticleSystem* bubbles = nullptr;
     eng::ParticleSystem* bubbles2 = nullptr;
-    eng::GameObject* foamer = nullptr;   // carries FuelDrag with isfoam
-    eng::GameObject* Brusher = nullptr;  // named "Brush", carries FuelDrag and an animator
+    eng::GameObject* foamer = nullptr;   // carries FuelDrag with isfoam, a collider; child 5 the foam
+    eng::GameObject* Brusher = nullptr;  // named "Brush", carries FuelDrag, an animator, a collider
     eng::GameObject* indirt = nullptr;
     eng::GameObject* indilt = nullptr;
     eng::GameObject* indibrush = nullptr;
@@ -36,6 +47,7 @@ class Washing : public eng::Behaviour {
     bool second = false;
     eng::GameObject* winPar = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
 
     void OnFoaming();
@@ -50,13 +62,18 @@ class Washing : public eng::Behaviour {
     void forModeSelection();
     void forVehicleSelection();
 
-    // What Toload does for the current counters: 5 (the hub), 1 (vehicle selection). Vehicle selection
-    // comes after a vehicle's second mission (for the boat: after ocean cleaning), the hub otherwise.
+    // What Toload opens for the current counters: 5 (the hub) or 1 (vehicle selection). Vehicle selection
+    // comes after a vehicle's second mission (for the boat: after ocean cleaning), the hub otherwise; a
+    // counter past 2 counts as the second mission and one below 1 as the first, so every value leads on.
     static int nextSceneFor(int vehicleSelected);
 
   private:
-    eng::GameObject* vehicle() const;
-    eng::GameObject* spots() const;
+    // The vehicle of GameManager::vehicleSelected, which is 0 .. kVehicles - 1 whenever the wash opens.
+    eng::GameObject& vehicle() const;
+    eng::GameObject& spots() const;
+    eng::SpriteRenderer& dirtOverlay() const;
     void fadeDirt(float alpha);
-    void departed();
+    void sprayerLeaves();
+    void leaveClean();
+    void stageOver();
 };

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/core/wiring.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/scenes/scene_builders.h"
 #include "game/workshop/fuel_drag.h"
+#include "game/workshop/temp_parti_col.h"
 #include "game/workshop/washcol.h"
 #include "game/workshop/washing.h"
 #include "workshop_fixture.h"
@@ -186,6 +191,97 @@ INSTANTIATE_TEST_SUITE_P(
                       ToloadCase{2, 0, 1, 0, false, 5, 0, 1, 0}, ToloadCase{2, 0, 2, 1, true, 1, 0, 0, 0},
                       ToloadCase{3, 0, 0, 1, false, 5, 0, 0, 1}, ToloadCase{3, 0, 1, 2, false, 1, 0, 1, 0},
                       // Counters the missions never leave: the wash still finds a way on.
-                      ToloadCase{0, 0, 0, 0, false, 5, 0, 0, 0}, ToloadCase{1, 0, 3, 0, false, 1, 0, 0, 0}));
+                      ToloadCase{0, 0, 0, 0, false, 5, 0, 0, 0}, ToloadCase{1, 0, 3, 0, false, 1, 0, 0, 0},
+                      ToloadCase{0, -1, 0, 0, false, 5, -1, 0, 0},
+                      ToloadCase{3, 0, 0, 7, false, 1, 0, 0, 0}));
+
+// Every value of a vehicle's own counter leads to the hub or to vehicle selection, and only that
+// vehicle's counter decides: the other counters are set to lead the other way.
+struct NextSceneCase {
+    int vehicle;
+    int counter;  // the boat: forBoatLoad when non-zero
+    int scene;
+};
+
+class NextSceneTest : public ::testing::TestWithParam<NextSceneCase> {
+  protected:
+    void TearDown() override { GameManager::resetForTests(); }
+};
+
+TEST_P(NextSceneTest, OwnCounterAloneChoosesTheHubOrVehicleSelection) {
+    const NextSceneCase c = GetParam();
+    GameManager::resetForTests();
+    GameManager& gm = GameManager::Instance();
+    const int other = c.scene == 5 ? 2 : 0;
+    gm.levelControl = c.vehicle == 0 ? c.counter : other;
+    gm.eco = c.vehicle == 1 ? c.counter : other;
+    gm.forBoatLoad = c.vehicle == Washing::kBoat ? c.counter != 0 : other != 0;
+    gm.forLoadHeli = c.vehicle == Washing::kHelicopter ? c.counter : other;
+    EXPECT_EQ(Washing::nextSceneFor(c.vehicle), c.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counters, NextSceneTest,
+    ::testing::Values(NextSceneCase{0, -3, 5}, NextSceneCase{0, 0, 5}, NextSceneCase{0, 1, 5},
+                      NextSceneCase{0, 2, 1}, NextSceneCase{0, 9, 1}, NextSceneCase{1, -1, 5},
+                      NextSceneCase{1, 1, 5}, NextSceneCase{1, 2, 1}, NextSceneCase{1, 4, 1},
+                      NextSceneCase{2, 0, 5}, NextSceneCase{2, 1, 1}, NextSceneCase{3, 0, 5},
+                      NextSceneCase{3, 1, 5}, NextSceneCase{3, 2, 1}, NextSceneCase{3, 3, 1}));
+
+// A wash built with a piece missing is refused when it is built, naming the script and the field.
+struct BrokenWashCase {
+    const char* what;
+    std::function<void(eng::Scene&)> breakIt;
+    const char* script;
+    const char* field;
+};
+
+class BrokenWashTest : public WorkshopFixture, public ::testing::WithParamInterface<BrokenWashCase> {};
+
+Washing& washingOf(eng::Scene& s) {
+    return *s.find("Main Camera")->getComponent<Washing>();
+}
+
+TEST_P(BrokenWashTest, IsRefusedNamingTheScriptAndTheField) {
+    const BrokenWashCase& c = GetParam();
+    std::string message;
+    try {
+        open([&c](eng::Scene& s) {
+            buildVehicleWash(s);
+            c.breakIt(s);
+        });
+    } catch (const eng::WiringError& e) {
+        message = e.what();
+    }
+    EXPECT_NE(message.find(std::string(c.script) + " on"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::string(" ") + c.field), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, BrokenWashTest,
+    ::testing::Values(
+        BrokenWashCase{"no sprayer", [](eng::Scene& s) { washingOf(s).foamer = nullptr; }, "Washing",
+                       "foamer"},
+        BrokenWashCase{"three vehicles", [](eng::Scene& s) { washingOf(s).truckp.pop_back(); }, "Washing",
+                       "truckp"},
+        BrokenWashCase{"a mud overlay unset", [](eng::Scene& s) { washingOf(s).dirt[1] = nullptr; },
+                       "Washing", "dirt"},
+        BrokenWashCase{"a rotor without its animation",
+                       [](eng::Scene& s) { washingOf(s).heliFan = washingOf(s).normalBg; }, "Washing",
+                       "heliFan/TweenPreset"},
+        BrokenWashCase{"the brush without its hand",
+                       [](eng::Scene& s) { s.find("Brush")->getComponent<FuelDrag>()->indi1 = nullptr; },
+                       "FuelDrag", "indi1"},
+        BrokenWashCase{
+            "the foam without its splash",
+            [](eng::Scene& s) { s.find("foamer/foam")->getComponent<TempPartiCol>()->OnCol = nullptr; },
+            "TempPartiCol", "OnCol"}),
+    [](const ::testing::TestParamInfo<BrokenWashCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name) {
+            if (ch == ' ') ch = '_';
+        }
+        return name;
+    });
 
 }  // namespace
