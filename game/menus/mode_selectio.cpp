@@ -16,6 +16,39 @@ bool isOne(const char* key) { return StoredSettings::getInt(key) == 1; }
 bool isZero(const char* key) { return StoredSettings::getInt(key) == 0; }
 }  // namespace
 
+void modeSelectio::listRequired(eng::Wiring& w) const {
+    w.need("police", police);
+    w.need("fireTruck", fireTruck);
+    w.need("policeButton1", policeButton1);
+    w.need("policeButton2", policeButton2);
+    w.need("truckButton1", truckButton1);
+    w.need("truckButton2", truckButton2);
+    w.need("forPoliceHand", forPoliceHand);
+    w.need("forTruckHand", forTruckHand);
+    w.need("LockedSchool", LockedSchool);
+    w.need("lockPanel", lockPanel);
+    w.need("schoolSelect", schoolSelect);
+    w.need("LockedJew", LockedJew);
+    w.need("lockPanelJew", lockPanelJew);
+    w.need("JewSelect", JewSelect);
+    w.need("handForHouse", handForHouse);
+    w.need("jewHand", jewHand);
+    w.need("boat", boat);
+    w.need("pony", pony);
+    w.need("clean", clean);
+    w.need("rescueHand", rescueHand);
+    w.need("cleanHand", cleanHand);
+    w.need("cleanSelect", cleanSelect);
+    w.need("cleanLock", cleanLock);
+    w.need("heliFireHand", heliFireHand);
+    w.need("heliManHand", heliManHand);
+    w.need("helimanSelect", helimanSelect);
+    w.need("helliMode", helliMode);
+    w.need("heliFire", heliFire);
+    w.need("heliSave", heliSave);
+    w.need("heliLock", heliLock);
+}
+
 void modeSelectio::start() {
     GameManager& gm = GameManager::Instance();
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection");

@@ -42,6 +42,7 @@ public:
     eng::GameObject* heliSave = nullptr;
     eng::GameObject* heliLock = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void forbankScene();
     void forJewScene();

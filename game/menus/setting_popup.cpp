@@ -38,6 +38,10 @@ eng::AudioSource* SettingPopup::music() const {
 
 void SettingPopup::awake() { BGSound = eng::Engine::current().scenes().find("BgS"); }
 
+void SettingPopup::listRequired(eng::Wiring& w) const {
+    w.need("SettingPanelPopup", SettingPanelPopup).need("set_btn_main", set_btn_main).need("next_btn", next_btn);
+}
+
 void SettingPopup::start() {
     i = scene().buildIndex();
     if (eng::AudioSource* m = music()) {

@@ -41,6 +41,7 @@ public:
     int i = 0;
 
     void awake() override;
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
 
     void settingPanelOpen();

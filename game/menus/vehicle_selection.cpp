@@ -20,6 +20,24 @@ void handOnce(eng::GameObject& hand, const char* key) {
 }
 }  // namespace
 
+void vehicleSelection::listRequired(eng::Wiring& w) const {
+    w.need("vehicleStands", vehicleStands, 4);
+    w.need("handAsst", handAsst);
+    w.need("UnlockPanel", UnlockPanel);
+    w.need("lockCar", lockCar);
+    w.need("boatPanel", boatPanel);
+    w.need("boatLock", boatLock);
+    w.need("heliPanel", heliPanel);
+    w.need("heliLock", heliLock);
+    w.need("boathandAss", boathandAss);
+    w.need("policeHandAss", policeHandAss);
+    w.need("helihandAss", helihandAss);
+    w.need("car", car);
+    w.need("boat", boat);
+    w.need("helicopter", helicopter);
+    w.need("fireTruck", fireTruck);
+}
+
 void vehicleSelection::start() {
     GameManager& gm = GameManager::Instance();
     flow::progression(eng::ProgressionStatus::Start, "Vehicle_Selection");

@@ -28,6 +28,7 @@ public:
     eng::GameObject* fireTruck = nullptr;
     bool isCheck = false;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void forFireTruck();
     void forCarPolice();
