@@ -5,67 +5,89 @@
 #include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
-#include "game/core/sound_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
 #include "game/workshop/dragassem.h"
 
 namespace {
 
-eng::GameObject* at(const std::vector<eng::GameObject*>& list, int i) {
-    return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<size_t>(i)] : nullptr;
+eng::SpriteRenderer& spriteOf(eng::GameObject& go) {
+    return *go.getComponent<eng::SpriteRenderer>();
 }
 
-const eng::Sprite* spriteOf(eng::GameObject* go) {
-    auto* r = go ? go->getComponent<eng::SpriteRenderer>() : nullptr;
-    return r ? r->sprite() : nullptr;
+dragassem& partOf(eng::GameObject& go) {
+    return *go.getComponent<dragassem>();
 }
 
-void setSpriteOf(eng::GameObject* go, const eng::Sprite* s) {
-    if (auto* r = go ? go->getComponent<eng::SpriteRenderer>() : nullptr) r->setSprite(s);
-}
-
-eng::GameObject* outlineOf(eng::GameObject* part) {
-    auto* d = part ? part->getComponent<dragassem>() : nullptr;
-    return d ? d->Shadow : nullptr;
+// Every holder carries the parts of its vehicle, enough to fill the slots, each with its dragassem
+// and its sprite (the hint takes it).
+bool holdsParts(const eng::GameObject* holder) {
+    if (!holder || holder->transform().childCount() < assemble::kSlots) return false;
+    for (const eng::Transform* child : holder->transform().children()) {
+        const eng::GameObject& part = child->gameObject();
+        if (!part.getComponent<dragassem>() || !part.getComponent<eng::SpriteRenderer>()) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
+void assemble::listRequired(eng::Wiring& w) const {
+    bool allHoldParts = true;
+    for (const eng::GameObject* holder : ListItems) allHoldParts = allHoldParts && holdsParts(holder);
+    w.need("WinParti", WinParti)
+        .need("Trucks", Trucks, kVehicles)
+        .need("ListItems", ListItems, kVehicles)
+        .need("ListItems parts", allHoldParts)
+        .need("positions", positions, kSlots)
+        .need("indi", indi)
+        .need("indi sprite", indi && indi->getComponent<eng::SpriteRenderer>())
+        .need("indihand", indihand)
+        .need("SideBar", SideBar)
+        .need("backpanel", backpanel)
+        .need("helifan", helifan)
+        .need("helifan preset", helifan && helifan->getComponent<eng::TweenPreset>())
+        .need("otherBg", otherBg)
+        .need("boatBg", boatBg)
+        .need("SoundManager", SoundManager::instance != nullptr);
+}
+
 void assemble::start() {
-    const int v = GameManager::Instance().vehicleSelected;
-    if (boatBg) boatBg->setActive(v == 2);
-    if (otherBg) otherBg->setActive(v != 2);
-    if (SideBar) SideBar->transform().setParent(nullptr, true);
-    truck = at(Trucks, v);
-    eng::GameObject* holder = at(ListItems, v);
-    if (holder) {
-        for (eng::Transform* child : holder->transform().children()) {
-            items.push_back(&child->gameObject());
-            target += 1;
-        }
+    const int v = vehicleFor(GameManager::Instance().vehicleSelected);
+    // 1. The boat is built on the dock, the others in the workshop.
+    show(*boatBg, v == kBoat);
+    show(*otherBg, v != kBoat);
+    // 2. The sidebar leaves its frame where it stands.
+    SideBar->transform().setParent(nullptr, true);
+    // 3. and 4. The vehicle's body, and its parts in holder order.
+    truck = Trucks[static_cast<size_t>(v)];
+    eng::GameObject& holder = *ListItems[static_cast<size_t>(v)];
+    for (eng::Transform* child : holder.transform().children()) {
+        items.push_back(&child->gameObject());
+        target += 1;
     }
-    for (int k = 0; k < 3; ++k) {
-        eng::GameObject* slot = at(positions, k);
-        eng::GameObject* part = at(items, k);
-        if (slot && part) part->transform().setPosition(slot->transform().position());
-    }
-    if (truck) truck->setActive(true);
-    if (indi && !items.empty()) {
-        setSpriteOf(indi, spriteOf(items[0]));
-        indi->transform().setLocalScale(items[0]->transform().localScale());
-    }
-    if (holder) holder->setActive(true);
+    // 5. The first three parts into the slots; the others keep the waiting place the scene gave them.
+    for (size_t k = 0; k < kSlots; ++k)
+        items[k]->transform().setPosition(positions[k]->transform().position());
+    // 6. and 7. The outlines show; the hint ghost takes the look of the first part.
+    show(*truck);
+    eng::GameObject& first = *items[static_cast<size_t>(counter)];
+    spriteOf(*indi).setSprite(spriteOf(first).sprite());
+    indi->transform().setLocalScale(first.transform().localScale());
+    // 8. and 9. The parts show, and the hint is armed.
+    show(holder);
     AssembleStart();
 }
 
 void assemble::AssembleStart() {
     if (eng::StoredSettings::getInt(keys::firstassem) == 1) {
-        if (indihand) indihand->setActive(true);
+        show(*indihand);
     } else {
         eng::StoredSettings::setInt(keys::firstassem, 1);
     }
@@ -73,123 +95,114 @@ void assemble::AssembleStart() {
 }
 
 void assemble::SetDelay() {
-    if (items.empty()) return;
-    SetindiPos(items[0], outlineOf(items[0]));
-    if (indi) indi->transform().setPosition(items[0]->transform().position());
+    eng::GameObject& next = *items.front();
+    SetindiPos(&next, partOf(next).Shadow);
+    indi->transform().setPosition(next.transform().position());
 }
 
 void assemble::SetindiPos(eng::GameObject* part, eng::GameObject* outline) {
     // A jump cut short must not leave the ghost hanging where it stopped.
-    if (indi) {
-        eng::Tween::kill(*indi);
-        indi->setActive(false);
-    }
+    eng::Tween::kill(*indi);
+    hide(*indi);
     time2 = 1.0f;
     IsUp = true;
     Tempobj = part;
     TempShadow = outline;
-    if (indi) setSpriteOf(indi, spriteOf(part));
+    spriteOf(*indi).setSprite(spriteOf(*part).sprite());
 }
 
 void assemble::update() {
     if (GameManager::Instance().ForPause || !IsUp) return;
     time2 += eng::Time::deltaTime();
     if (time2 < 3.0f) return;
-    if (!indi || !Tempobj || !TempShadow) {
-        IsUp = false;
-        return;
-    }
+    // 1. The hint travels at 5 units per second.
     diff = eng::Vec3::distance(TempShadow->transform().position(), Tempobj->transform().position()) / 5.0f;
-    indi->setActive(true);
+    // 2. The timer stops while the ghost jumps.
+    show(*indi);
     IsUp = false;
     time2 = 0.0f;
-    eng::Tween::jump(*indi, TempShadow->transform().position(), 1.0f, 1, diff).ease(eng::Ease::Linear);
-    eng::Tween::scale(*indi, 1.0f, diff).ease(eng::Ease::Linear).linkTo(gameObject()).onComplete([this] {
-        eng::Tween::kill(*indi);
-        indi->setActive(false);
-        IsUp = true;
-        if (Tempobj) {
-            indi->transform().setLocalScale(Tempobj->transform().localScale());
-            indi->transform().setPosition(Tempobj->transform().position());
-        }
-    });
+    // 3. The ghost jumps onto the outline, growing to the part's size there; 4. then it waits at the part.
+    eng::Sequence::on(gameObject())
+        .then(eng::Tween::jump(*indi, TempShadow->transform().position(), 1.0f, 1, diff)
+                  .ease(eng::Ease::Linear))
+        .with(eng::Tween::scale(*indi, 1.0f, diff).ease(eng::Ease::Linear))
+        .call([this] { hintLanded(); });
+}
+
+void assemble::hintLanded() {
+    eng::Tween::kill(*indi);
+    hide(*indi);
+    IsUp = true;
+    indi->transform().setLocalScale(Tempobj->transform().localScale());
+    indi->transform().setPosition(Tempobj->transform().position());
 }
 
 void assemble::placing(int index) {
     counter += 1;
-    SoundManager* sm = SoundManager::instance;
     if (counter < target) {
-        if (index >= 0 && index < static_cast<int>(items.size())) items.erase(items.begin() + index);
-        if (indihand) indihand->setActive(true);
-        const int waiting = static_cast<int>(items.size());
-        const int last = counter < target - 2 ? 2 : target - counter - 1;
-        for (int k = index; k <= last && k < waiting; ++k) {
-            eng::GameObject* slot = at(positions, k);
-            if (!slot) continue;
-            if (auto* part = items[static_cast<size_t>(k)]->getComponent<dragassem>()) {
-                part->moveToSlot(slot->transform().position());
-            }
+        // 2.1 The part leaves the sidebar's list; from now on the hand shows.
+        items.erase(items.begin() + index);
+        show(*indihand);
+        // 2.2 Close the gap: at most the three slots fill, from the placed part's slot on.
+        const int last = counter < target - 2 ? kSlots - 1 : target - counter - 1;
+        for (int k = index; k <= last; ++k) {
+            partOf(*items[static_cast<size_t>(k)])
+                .moveToSlot(positions[static_cast<size_t>(k)]->transform().position());
         }
-        for (int k = index; k < waiting; ++k) {
-            if (auto* part = items[static_cast<size_t>(k)]->getComponent<dragassem>()) part->index -= 1;
-        }
+        // 2.3 The parts after it move up one place in the list.
+        for (size_t k = static_cast<size_t>(index); k < items.size(); ++k) partOf(*items[k]).index -= 1;
+        // 2.4 The hint moves on to the new first part.
         invoke(&assemble::SetDelay, 0.3f);
     } else {
+        // 3. The vehicle is complete: the hint has nothing left to show; the win, then the departure.
         IsUp = false;
-        if (indi) {
-            eng::Tween::kill(*indi);
-            indi->setActive(false);
-        }
-        if (WinParti) WinParti->setActive(true);
-        if (backpanel) backpanel->setActive(false);
-        if (sm) sm->PlayEffect2(sm->winLevel);
+        eng::Tween::kill(*indi);
+        hide(*indi);
+        show(*WinParti);
+        hide(*backpanel);
+        sound().PlayEffect2(sound().winLevel);
         invoke(&assemble::forTruckMove, 1.7f);
     }
 }
 
+// The finished vehicle leaves to the right in its own way; 0.3 s after it has gone, its mission opens.
 void assemble::forTruckMove() {
-    const int v = GameManager::Instance().vehicleSelected;
-    SoundManager* sm = SoundManager::instance;
-    eng::GameObject* holder = at(ListItems, v);
-    if (!holder) return;
-    if (v == 2) {
-        if (sm) sm->PlayLoop(sm->boatengine);
-        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
-            leaveAfterDeparture();
-        });
-    } else if (v == 3) {
-        if (helifan) {
-            if (auto* preset = helifan->getComponent<eng::TweenPreset>()) preset->play();
-        }
-        if (sm) sm->PlayLoop2(sm->heliLoop);
-        eng::Tween::moveY(*holder, 1.5f, 1.3f).linkTo(gameObject()).onComplete([this, holder] {
-            eng::Tween::rotate(*holder, -7.0f, 0.3f);
-            eng::Tween::moveX(*holder, 20.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
-                leaveAfterDeparture();
-            });
-        });
-    } else {
-        if (truck) {
-            if (auto* tc = truck->getComponent<TruckControl>()) tc->AnimationControlTyre(1, 1);
-        }
-        if (sm) sm->PlayEffect(sm->carGoing);
-        eng::Tween::moveX(*holder, 21.0f, 2.0f).linkTo(gameObject()).onComplete([this] {
-            leaveAfterDeparture();
-        });
+    const int v = vehicleFor(GameManager::Instance().vehicleSelected);
+    eng::GameObject& holder = *ListItems[static_cast<size_t>(v)];
+    eng::Sequence departure = eng::Sequence::on(gameObject());
+    switch (v) {
+        case kBoat:
+            sound().PlayLoop(sound().boatengine);
+            departure.then(eng::Tween::moveX(holder, 21.0f, 2.0f));
+            break;
+        case kHelicopter:
+            helifan->getComponent<eng::TweenPreset>()->play();
+            sound().PlayLoop2(sound().heliLoop);
+            departure.then(eng::Tween::moveY(holder, 1.5f, 1.3f))
+                .then(eng::Tween::rotate(holder, -7.0f, 0.3f))
+                .with(eng::Tween::moveX(holder, 20.0f, 2.0f));
+            break;
+        default:
+            // A body without tyres carries no tyre control.
+            if (auto* tyres = truck->getComponent<TruckControl>()) tyres->AnimationControlTyre(1, 1);
+            sound().PlayEffect(sound().carGoing);
+            departure.then(eng::Tween::moveX(holder, 21.0f, 2.0f));
+            break;
     }
+    departure.call([this] { invoke(&assemble::LoadScene, 0.3f); });
 }
 
-void assemble::leaveAfterDeparture() {
-    invoke(&assemble::LoadScene, 0.3f);
+int assemble::vehicleFor(int vehicleSelected) {
+    return vehicleSelected >= kFireTruck && vehicleSelected <= kBoat ? vehicleSelected : kHelicopter;
 }
 
 int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
     switch (vehicleSelected) {
-        case 0:
+        case kFireTruck:
             return 6;
-        case 1:
+        case kPoliceCar:
             return 2;
-        case 2:
+        case kBoat:
             return forBoatLoad ? 11 : 9;
         default:
             return 14;

@@ -13,6 +13,14 @@ class GameObject;
 // Parts carry dragassem and report here through SetindiPos and placing.
 class assemble : public eng::Behaviour {
   public:
+    // Vehicle numbers (GameManager.vehicleSelected) and how many the scene holds.
+    static constexpr int kFireTruck = 0;
+    static constexpr int kPoliceCar = 1;
+    static constexpr int kBoat = 2;
+    static constexpr int kHelicopter = 3;
+    static constexpr int kVehicles = 4;
+    static constexpr int kSlots = 3;
+
     eng::GameObject* WinParti = nullptr;
     std::vector<eng::GameObject*> Trucks;     // by vehicle number: the outlines and tyre control
     std::vector<eng::GameObject*> ListItems;  // by vehicle number: the part holder, parts as children
@@ -34,6 +42,7 @@ class assemble : public eng::Behaviour {
     eng::GameObject* otherBg = nullptr;
     eng::GameObject* boatBg = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void update() override;
 
@@ -49,9 +58,13 @@ class assemble : public eng::Behaviour {
     void OnCompletion();
     void re();
 
+    // The vehicle the scene builds and sends off for a vehicle number. A number the game does not list
+    // builds the helicopter, the vehicle of the mission LoadScene opens for it, so the child always has
+    // parts to place and a way on.
+    static int vehicleFor(int vehicleSelected);
     // The scene index LoadScene opens (through the loading scene) for a vehicle.
     static int missionFor(int vehicleSelected, bool forBoatLoad);
 
   private:
-    void leaveAfterDeparture();
+    void hintLanded();
 };

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_manager.h"
-#include "game/core/sound_manager.h"
+#include "game/core/script_verbs.h"
 #include "game/workshop/assemble.h"
 
 namespace {
@@ -13,18 +13,27 @@ namespace {
 // Beyond this world x the part has left the sidebar and grows to its size on the vehicle.
 constexpr float kSidebarEdge = -6.0f;
 
-void play2(eng::AudioClip* SoundManager::*clip) {
-    if (SoundManager* sm = SoundManager::instance) sm->PlayEffect2(sm->*clip);
-}
-
 }  // namespace
+
+void dragassem::listRequired(eng::Wiring& w) const {
+    const eng::GameObject& part = gameObject();
+    w.need("sprite", part.getComponent<eng::SpriteRenderer>() != nullptr)
+        .need("collider", part.getComponent<eng::Collider>() != nullptr)
+        .need("Shadow", Shadow)
+        .need("Shadow sprite", Shadow && Shadow->getComponent<eng::SpriteRenderer>())
+        .need("Shadow collider", Shadow && Shadow->getComponent<eng::Collider>())
+        .need("indi1", indi1)
+        .need("indi2", indi2)
+        .need("Assemble", Assemble)
+        .need("SoundManager", SoundManager::instance != nullptr);
+}
 
 void dragassem::start() {
     scale = transform().localScale().x;
 }
 
 void dragassem::setColliderEnabled(bool on) {
-    if (auto* c = gameObject().getComponent<eng::Collider>()) c->setEnabled(on);
+    gameObject().getComponent<eng::Collider>()->setEnabled(on);
 }
 
 void dragassem::onPointerDown() {
@@ -33,21 +42,17 @@ void dragassem::onPointerDown() {
     const eng::Vec3 p = transform().position();
     const eng::Vec2 touch = eng::Input::pointerWorld();
     offset = {p.x - touch.x, p.y - touch.y, 0.0f};
-    if (indi1) indi1->setActive(false);
-    play2(&SoundManager::toggle);
-    if (Shadow) {
-        shadowPulse_.kill();
-        shadowPulse_ = eng::Tween::color(*Shadow, eng::Color{1.0f, 1.0f, 0.0f, 0.9f}, 1.0f)
-                           .loops(-1, eng::LoopType::Restart);
-    }
-    if (indi2) {
-        indi2->transform().setLocalScale({scale, scale, 1.0f});
-        indi2->transform().setPosition(p);
-        eng::Tween::kill(*indi2);
-        indi2->setActive(false);
-    }
+    hide(*indi1);
+    sound().PlayEffect2(sound().toggle);
+    shadowPulse_.kill();
+    shadowPulse_ = eng::Tween::color(*Shadow, eng::Color{1.0f, 1.0f, 0.0f, 0.9f}, 1.0f)
+                       .loops(-1, eng::LoopType::Restart);
+    indi2->transform().setLocalScale({scale, scale, 1.0f});
+    indi2->transform().setPosition(p);
+    eng::Tween::kill(*indi2);
+    hide(*indi2);
     scaleZone_ = 0;
-    if (Assemble) Assemble->IsUp = false;
+    Assemble->IsUp = false;
 }
 
 void dragassem::onPointerDrag() {
@@ -72,14 +77,12 @@ void dragassem::onPointerUp() {
     setColliderEnabled(false);
     eng::Tween::kill(gameObject());
     shadowPulse_.kill();
-    if (Shadow) {
-        if (auto* r = Shadow->getComponent<eng::SpriteRenderer>()) r->setColor(eng::Color{1, 1, 1, 1});
-    }
-    play2(&SoundManager::toggle);
+    Shadow->getComponent<eng::SpriteRenderer>()->setColor(eng::Color{1, 1, 1, 1});
+    sound().PlayEffect2(sound().toggle);
     eng::Tween::scale(gameObject(), scale, 0.5f).ease(eng::Ease::Linear).onComplete([this] {
         setColliderEnabled(true);
     });
-    if (Assemble) Assemble->SetindiPos(&gameObject(), Shadow);
+    Assemble->SetindiPos(&gameObject(), Shadow);
     eng::Tween::localMove(gameObject(), pos, 0.5f).ease(eng::Ease::Linear);
 }
 
@@ -89,27 +92,22 @@ void dragassem::onTriggerEnter(eng::Collider& other) {
     eng::Tween::kill(gameObject());
     eng::Tween::scale(gameObject(), 1.0f, 0.25f);
     shadowPulse_.kill();
-    auto* mine = gameObject().getComponent<eng::SpriteRenderer>();
-    auto* outline = Shadow ? Shadow->getComponent<eng::SpriteRenderer>() : nullptr;
-    if (mine && outline) mine->setOrderInLayer(outline->orderInLayer());
+    auto& mine = *gameObject().getComponent<eng::SpriteRenderer>();
+    mine.setOrderInLayer(Shadow->getComponent<eng::SpriteRenderer>()->orderInLayer());
     setColliderEnabled(false);
-    if (Shadow) {
-        if (auto* c = Shadow->getComponent<eng::Collider>()) c->setEnabled(false);
-    }
-    if (indi2) indi2->setActive(false);
-    if (indi1) indi1->setActive(false);
-    play2(&SoundManager::placed);
-    const eng::Vec3 to = Shadow ? Shadow->transform().position() : transform().position();
-    eng::Tween::move(gameObject(), to, 0.1f).onComplete([this] {
-        if (Shadow) Shadow->setActive(false);
-        if (auto* r = gameObject().getComponent<eng::SpriteRenderer>()) r->setSortingLayer("Work");
-        if (Assemble) Assemble->placing(index);
+    Shadow->getComponent<eng::Collider>()->setEnabled(false);
+    hide(*indi2);
+    hide(*indi1);
+    sound().PlayEffect2(sound().placed);
+    eng::Tween::move(gameObject(), Shadow->transform().position(), 0.1f).onComplete([this, &mine] {
+        hide(*Shadow);
+        mine.setSortingLayer("Work");
+        Assemble->placing(index);
     });
 }
 
 void dragassem::moveToSlot(eng::Vec3 worldPosition) {
-    if (auto* r = gameObject().getComponent<eng::SpriteRenderer>())
-        r->setMaskInteraction(eng::MaskInteraction::None);
+    gameObject().getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::None);
     if (eng::Tween::isTweening(gameObject())) {
         eng::Tween::kill(gameObject());
         transform().setLocalScale({scale, scale, 1.0f});

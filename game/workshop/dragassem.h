@@ -25,6 +25,7 @@ class dragassem : public eng::Behaviour {
     assemble* Assemble = nullptr;
     int index = 0;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void onPointerDown() override;
     void onPointerDrag() override;

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
+#include "engine/core/wiring.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/tween_preset.h"
 #include "game/core/game_manager.h"
+#include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 #include "game/scenes/scene_builders.h"
 #include "game/workshop/assemble.h"
@@ -26,6 +30,7 @@ void buildMini(eng::Scene& s, int parts) {
     cam.setTag("MainCamera");
     cam.transform().setPosition({0, 0, -10});
     cam.addComponent<eng::Camera>().setOrthographicSize(5.625f);
+    s.createObject("SoundManager").addComponent<SoundManager>();  // silent: no channels
     auto& a = cam.addComponent<assemble>();
     eng::GameObject& outlines = s.createObject("outlines");
     eng::GameObject& holder = s.createObject("parts");
@@ -34,6 +39,9 @@ void buildMini(eng::Scene& s, int parts) {
     outlines.setActive(false);
     a.Trucks = {&outlines};
     a.ListItems = {&holder};
+    // Only the first vehicle is played here; the other vehicle numbers share its body and holder.
+    a.Trucks.resize(assemble::kVehicles, &outlines);
+    a.ListItems.resize(assemble::kVehicles, &holder);
     for (int k = 0; k < 3; ++k) {
         eng::GameObject& slot = s.createObject("slot_" + std::to_string(k));
         slot.transform().setPosition({kSlotX, kSlotY[k], 0});
@@ -47,6 +55,14 @@ void buildMini(eng::Scene& s, int parts) {
     a.backpanel = &s.createObject("backpanel");
     a.WinParti = &s.createObject("WinParti");
     a.WinParti->setActive(false);
+    a.SideBar = &s.createObject("SideBar");
+    a.otherBg = &s.createObject("otherBg");
+    a.boatBg = &s.createObject("boatBg");
+    a.helifan = &s.createObject("helifan");
+    a.helifan->addComponent<eng::TweenPreset>(
+        [](eng::GameObject& o) { return eng::Tween::rotateBy(o, 360.0f, 0.3f).loops(-1); }, false);
+    eng::GameObject& indi1 = s.createObject("indi1");
+    eng::GameObject& indi2 = s.createObject("indi2");
     for (int i = 0; i < parts; ++i) {
         const std::string name = "p" + std::to_string(i);
         eng::GameObject& shadow = s.createObject(name, &outlines);
@@ -66,6 +82,8 @@ void buildMini(eng::Scene& s, int parts) {
         d.Shadow = &shadow;
         d.Assemble = &a;
         d.index = i;
+        d.indi1 = &indi1;
+        d.indi2 = &indi2;
     }
 }
 
@@ -251,5 +269,71 @@ TEST_P(AssemblySceneTest, EachVehicleAssemblesAndLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, AssemblySceneTest, ::testing::Values(0, 1, 2, 3));
+
+}  // namespace
+
+namespace {
+
+// A vehicle number the game does not list still gives the child a vehicle to build and a way on: the
+// helicopter, whose mission (scene 14) the scene opens for any such number.
+class UnlistedVehicleTest : public AssemblyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(UnlistedVehicleTest, BuildsTheHelicopterAndFliesToItsMission) {
+    open(buildVehicleAssembly);
+    GameManager::Instance().vehicleSelected = GetParam();
+    engine->scenes().reloadActive();
+    engine->scenes().applyPending();
+    run(0.1f);
+    assemble& a = director();
+    eng::GameObject& helicopter = *a.ListItems[assemble::kHelicopter];
+    ASSERT_TRUE(helicopter.activeSelf());
+    ASSERT_EQ(a.target, helicopter.transform().childCount());
+    EXPECT_TRUE(a.Trucks[assemble::kHelicopter]->activeSelf());
+    EXPECT_TRUE(a.otherBg->activeSelf());
+    while (a.counter < a.target) {
+        eng::GameObject& p = *a.items.front();
+        WorkshopFixture::drag(p.transform().position(), drag(p).Shadow->transform().position());
+        run(0.5f);
+        ASSERT_TRUE(drag(p).placed) << p.path();
+    }
+    run(1.7f + 1.3f);
+    EXPECT_NEAR(helicopter.transform().position().y, 1.5f, 0.05f) << "it takes off";
+    EXPECT_TRUE(a.helifan->getComponent<eng::TweenPreset>()->playing());
+    run(2.3f + 0.5f);
+    EXPECT_EQ(GameManager::Instance().loading, 14);
+    EXPECT_EQ(activeScene(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Numbers, UnlistedVehicleTest, ::testing::Values(4, 10, -1));
+
+// A scene short of what the director or a part needs is refused when it is built, naming the gap,
+// instead of stopping halfway through the child's build.
+TEST_F(AssemblyTest, SceneWithoutWhatTheScriptsNeedIsRefusedByName) {
+    struct Case {
+        const char* gap;
+        std::function<void(eng::Scene&)> build;
+    };
+    const Case cases[] = {
+        {"ListItems parts", [](eng::Scene& s) { buildMini(s, 2); }},
+        {"SideBar",
+         [](eng::Scene& s) {
+             buildMini(s, 3);
+             s.find("Main Camera")->getComponent<assemble>()->SideBar = nullptr;
+         }},
+        {"Shadow",
+         [](eng::Scene& s) {
+             buildMini(s, 3);
+             s.find("parts/p1")->getComponent<dragassem>()->Shadow = nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        try {
+            open(c.build);
+            ADD_FAILURE() << "built without " << c.gap;
+        } catch (const eng::WiringError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.gap), std::string::npos) << e.what();
+        }
+    }
+}
 
 }  // namespace
