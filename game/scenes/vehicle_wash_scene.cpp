@@ -44,7 +44,7 @@ struct WashVehicle {
     bool rotors = false;  // the helicopter's, with Washing::heliFan
 };
 
-const std::vector<WashVehicle>& vehicles() {
+const std::vector<WashVehicle>& washVehicles() {
     static const std::vector<WashVehicle> v = {
         {.key = "fire_truck",
          .body = "fire_truck_body",
@@ -435,7 +435,7 @@ void buildVehicleWash(eng::Scene& s) {
 
     const Backgrounds bg = backgrounds(s);
     std::vector<Vehicle> cars;
-    for (const WashVehicle& wash : vehicles()) cars.push_back(vehicle(s, wash));
+    for (const WashVehicle& wash : washVehicles()) cars.push_back(vehicle(s, wash));
     const Sprayer sprayer = foamSprayer(s);
     const Brush scrub = brush(s);
     const Hints h = hints(s);

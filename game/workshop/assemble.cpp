@@ -192,9 +192,7 @@ void assemble::forTruckMove() {
     departure.call([this] { invoke(&assemble::LoadScene, 0.3f); });
 }
 
-int assemble::vehicleFor(int vehicleSelected) {
-    return vehicleSelected >= kFireTruck && vehicleSelected <= kBoat ? vehicleSelected : kHelicopter;
-}
+int assemble::vehicleFor(int vehicleSelected) { return vehicles::of(vehicleSelected); }
 
 int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
     switch (vehicleSelected) {

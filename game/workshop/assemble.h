@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/core/vehicles.h"
 
 namespace eng {
 class GameObject;
@@ -14,11 +15,11 @@ class GameObject;
 class assemble : public eng::Behaviour {
   public:
     // Vehicle numbers (GameManager.vehicleSelected) and how many the scene holds.
-    static constexpr int kFireTruck = 0;
-    static constexpr int kPoliceCar = 1;
-    static constexpr int kBoat = 2;
-    static constexpr int kHelicopter = 3;
-    static constexpr int kVehicles = 4;
+    static constexpr int kFireTruck = vehicles::kFireTruck;
+    static constexpr int kPoliceCar = vehicles::kPoliceCar;
+    static constexpr int kBoat = vehicles::kBoat;
+    static constexpr int kHelicopter = vehicles::kHelicopter;
+    static constexpr int kVehicles = vehicles::kCount;
     static constexpr int kSlots = 3;
 
     eng::GameObject* WinParti = nullptr;

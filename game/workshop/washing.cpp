@@ -109,7 +109,7 @@ void Washing::listRequired(eng::Wiring& w) const {
 }
 
 eng::GameObject& Washing::vehicle() const {
-    return *truckp.at(static_cast<size_t>(GameManager::Instance().vehicleSelected));
+    return *truckp[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))];
 }
 
 eng::GameObject& Washing::spots() const {
@@ -117,7 +117,7 @@ eng::GameObject& Washing::spots() const {
 }
 
 eng::SpriteRenderer& Washing::dirtOverlay() const {
-    return part<eng::SpriteRenderer>(*dirt.at(static_cast<size_t>(GameManager::Instance().vehicleSelected)));
+    return part<eng::SpriteRenderer>(*dirt[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]);
 }
 
 void Washing::fadeDirt(float alpha) {
@@ -126,7 +126,7 @@ void Washing::fadeDirt(float alpha) {
 
 // Arrival.
 void Washing::start() {
-    const int v = GameManager::Instance().vehicleSelected;
+    const int v = vehicles::of(GameManager::Instance().vehicleSelected);
     eng::GameObject& car = vehicle();
     // 1. The backgrounds and the vehicle.
     if (v == kBoat) {
@@ -282,7 +282,7 @@ void Washing::leaveClean() {
     show(*winPar);
     sound().PlayEffect(sound().winLevel);
     sound().PlayEffect2(sound().yay);
-    const int v = GameManager::Instance().vehicleSelected;
+    const int v = vehicles::of(GameManager::Instance().vehicleSelected);
     eng::GameObject& car = vehicle();
     if (v == kHelicopter) {
         rotor(*heliFan, true);

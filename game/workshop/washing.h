@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/core/vehicles.h"
 
 namespace eng {
 class GameObject;
@@ -17,9 +18,9 @@ class Washing : public eng::Behaviour {
   public:
     // Vehicle numbers (GameManager::vehicleSelected) that the wash tells apart; truckp and dirt hold one
     // entry for each of the kVehicles.
-    static constexpr int kBoat = 2;
-    static constexpr int kHelicopter = 3;
-    static constexpr int kVehicles = 4;
+    static constexpr int kBoat = vehicles::kBoat;
+    static constexpr int kHelicopter = vehicles::kHelicopter;
+    static constexpr int kVehicles = vehicles::kCount;
     // The sprayer runs along this line on its way in and out; the scene starts it there.
     static constexpr float kSprayerY = -3.62f;
     // The helicopter flies in and out at this height; the scene starts it there.
@@ -68,7 +69,7 @@ class Washing : public eng::Behaviour {
     static int nextSceneFor(int vehicleSelected);
 
   private:
-    // The vehicle of GameManager::vehicleSelected, which is 0 .. kVehicles - 1 whenever the wash opens.
+    // The vehicle of GameManager::vehicleSelected (see vehicles::of).
     eng::GameObject& vehicle() const;
     eng::GameObject& spots() const;
     eng::SpriteRenderer& dirtOverlay() const;

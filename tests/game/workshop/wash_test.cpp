@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_manager.h"
+#include "game/core/vehicles.h"
 #include "game/scenes/scene_builders.h"
 #include "game/workshop/fuel_drag.h"
 #include "game/workshop/temp_parti_col.h"
@@ -28,7 +29,7 @@ class WashTest : public WorkshopFixture {
     Washing& director() { return *eng::Camera::main()->gameObject().getComponent<Washing>(); }
     eng::GameObject& spots() {
         return director()
-            .truckp[static_cast<size_t>(GameManager::Instance().vehicleSelected)]
+            .truckp[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]
             ->transform()
             .child(0)
             .gameObject();
@@ -89,7 +90,8 @@ TEST_F(WashTest, BrushFadesAtTheFirstEntryAndCountsAtTheSecond) {
 }
 
 // One spot foamed, one brushed: both stages end on their own, the vehicle leaves, and the wash opens
-// the scene the counters ask for (here the vehicle's second mission: vehicle selection).
+// the scene the counters ask for (here the vehicle's second mission: vehicle selection). A number no
+// vehicle selection gives (7) washes the helicopter, as the assembly and the mission took it.
 class WashStagesTest : public WashTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WashStagesTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
@@ -129,7 +131,7 @@ TEST_P(WashStagesTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
     EXPECT_EQ(gm.loading, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vehicles, WashStagesTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(Vehicles, WashStagesTest, ::testing::Values(0, 1, 2, 3, 7));
 
 TEST_F(WashTest, ToolsIgnoreTouchesAndHoldTheirHintTimersWhilePaused) {
     openWash(0);
