@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -110,7 +111,7 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
     Vec2 pivot = d.pivot.x >= 0.0f ? d.pivot : sp->pivot;
     float x0 = -pivot.x * w;
     float y0 = -pivot.y * h;
-    float rad = d.rotation * 3.14159265358979f / 180.0f;
+    float rad = d.rotation * kDegToRad;
     float cs = std::cos(rad), sn = std::sin(rad);
     // Texture-space rectangle of the sprite: v grows downwards in the picture.
     float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/core/game_object.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite.h"
@@ -36,7 +37,7 @@ bool SpriteRenderer::worldBounds(float& minX, float& minY, float& maxX, float& m
     float h = size.y * s.y;
     float x0 = -sprite_->pivot.x * w, x1 = x0 + w;
     float y0 = -sprite_->pivot.y * h, y1 = y0 + h;
-    float rad = t.rotation() * 3.14159265358979f / 180.0f;
+    float rad = t.rotation() * kDegToRad;
     float c = std::cos(rad), sn = std::sin(rad);
     Vec3 p = t.position();
     const Vec2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};

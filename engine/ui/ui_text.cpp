@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/angles.h"
 #include "engine/render/render_context.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_cache.h"
@@ -32,7 +33,7 @@ void UiText::drawUi(RenderContext& ctx, const UiPlacement& at) {
     if (vAlign_ == VAlign::Top) oy = at.size.y * 0.5f - th * 0.5f;
     if (vAlign_ == VAlign::Bottom) oy = -at.size.y * 0.5f + th * 0.5f;
     ox *= at.scale.x, oy *= at.scale.y;
-    float rad = at.rotation * 3.14159265358979f / 180.0f;
+    float rad = at.rotation * kDegToRad;
     float c = std::cos(rad), s = std::sin(rad);
     Vec2 centre{at.centre.x + ox * c - oy * s, at.centre.y + ox * s + oy * c};
 
