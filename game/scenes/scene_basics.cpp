@@ -39,11 +39,8 @@ eng::UiSlider& slider(eng::Scene& s, eng::GameObject& parent, const char* name, 
     return sl;
 }
 
-}  // namespace
-
-SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
-    SceneBasics basics;
-
+// The sound manager and its eight channels.
+SoundManager& soundManager(eng::Scene& s) {
     eng::GameObject& soundGo = s.createObject("SoundManager");
     auto& sm = soundGo.addComponent<SoundManager>();
     sm.effectSource = &channel(s, soundGo, "effectSource", false, 0.5f);
@@ -55,27 +52,26 @@ SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
     sm.loopSource3 = &channel(s, soundGo, "loopSource3", true, 0.5f);
     sm.loopSource4 = &channel(s, soundGo, "loopSource4", true, 0.5f);
     sm.loadClips();
-    basics.sound = &sm;
+    return sm;
+}
 
-    eng::GameObject& music = s.createObject("BgS");
-    music.addComponent<eng::AudioSource>().setLoop(true);
-
-    eng::GameObject& ui = kit::canvas(s, "SettingCanvas", 50);
-    basics.canvas = &ui;
-    eng::GameObject& popupGo = s.createObject("SettingPopup", &ui);
-    auto& p = popupGo.addComponent<SettingPopup>();
-    basics.panel = &p;
+// The panel's script with the tunes it plays, its open button and the next button that stands in for it.
+SettingPopup& panelScript(eng::Scene& s, eng::GameObject& ui) {
+    auto& p = s.createObject("SettingPopup", &ui).addComponent<SettingPopup>();
     if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) {
         p.Bg1 = audio->clips().get("Bg1");
         p.gameplay = {audio->clips().get("gameplay_0"), audio->clips().get("gameplay_1")};
         std::erase(p.gameplay, nullptr);
     }
-
     p.set_btn_main = &kit::button(s, ui, "settingPanelOpen", "panel_settings_button", {860, 440}, {160, 160},
                                   [&p] { p.settingPanelOpen(); });
     p.next_btn = &kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160}, [&p] { p.nextforload(); });
     p.next_btn->setActive(false);
+    return p;
+}
 
+// The card: close, the sound, music and vibration switches and the two volume sliders.
+eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) {
     eng::GameObject& panel = kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080});
     p.SettingPanelPopup = &panel;
     kit::image(s, panel, "Card", "panel_settings_card", {0, 0}, {1100, 780});
@@ -98,7 +94,11 @@ SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
     p.ForBgs = &slider(s, panel, "ForBgs", {60, -120});
     p.ForBgs->addListener([&p](float v) { p.OnSliderChangeMusic(v); });
     kit::image(s, panel, "ForBgsIcon", "panel_music_on", {-340, -120}, {110, 110});
+    return panel;
+}
 
+// The leaving buttons this scene offers, in one centred row.
+void leavingButtons(eng::Scene& s, eng::GameObject& panel, SettingPopup& p, PanelButtons buttons) {
     struct Leave {
         bool on;
         const char* name;
@@ -122,6 +122,20 @@ SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
         kit::button(s, panel, l.name, l.picture, {x, -280}, {160, 160}, [&p, op] { (p.*op)(); });
         x += 200.0f;
     }
+}
+
+}  // namespace
+
+SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
+    SceneBasics basics;
+    basics.sound = &soundManager(s);
+    s.createObject("BgS").addComponent<eng::AudioSource>().setLoop(true);
+    eng::GameObject& ui = kit::canvas(s, "SettingCanvas", 50);
+    basics.canvas = &ui;
+    SettingPopup& p = panelScript(s, ui);
+    basics.panel = &p;
+    eng::GameObject& panel = panelCard(s, ui, p);
+    leavingButtons(s, panel, p, buttons);
     panel.setActive(false);
     return basics;
 }
