@@ -153,9 +153,13 @@ void Scene::runUpdates() {
     }
 }
 
-void Scene::fixedUpdate() { runUpdates<&Behaviour::fixedUpdate>(); }
+void Scene::fixedUpdate() {
+    runUpdates<&Behaviour::fixedUpdate>();
+}
 
-void Scene::update() { runUpdates<&Behaviour::update>(); }
+void Scene::update() {
+    runUpdates<&Behaviour::update>();
+}
 
 void Scene::lateUpdate() {
     for (size_t i = 0; i < behaviours_.size(); ++i) {

@@ -47,9 +47,13 @@ Sequence& Sequence::add(const Tween& tween, bool newStep) {
     return *this;
 }
 
-Sequence& Sequence::then(Tween tween) { return add(tween, true); }
+Sequence& Sequence::then(Tween tween) {
+    return add(tween, true);
+}
 
-Sequence& Sequence::with(Tween tween) { return add(tween, false); }
+Sequence& Sequence::with(Tween tween) {
+    return add(tween, false);
+}
 
 Sequence& Sequence::call(std::function<void()> fn) {
     if (state()) TweenSystem::instance()->addCallStep(slot_, std::move(fn));
@@ -78,7 +82,9 @@ void Sequence::kill() {
     if (state()) TweenSystem::instance()->killSequenceNow(slot_);
 }
 
-bool Sequence::active() const { return state() != nullptr; }
+bool Sequence::active() const {
+    return state() != nullptr;
+}
 
 int Sequence::step() const {
     const SequenceState* q = state();

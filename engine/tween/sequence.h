@@ -67,7 +67,8 @@ class Sequence {
     int step() const;
 
   private:
-    Sequence(std::uint32_t slot, std::uint32_t generation) : slot_(slot), generation_(generation), valid_(true) {}
+    Sequence(std::uint32_t slot, std::uint32_t generation)
+        : slot_(slot), generation_(generation), valid_(true) {}
     SequenceState* state() const;
     Sequence& add(const Tween& tween, bool newStep);
 

@@ -45,10 +45,14 @@ void FiretruckStart::listRequired(eng::Wiring& w) const {
     w.need("Throttle", Throttle).need("breaks", breaks).need("Distance", Distance);
     w.need("waterparti", waterparti).need("water", water).need("Dino1", Dino1).need("Dino2", Dino2);
     w.need("Truck", Truck).need("CanonTop", CanonTop).need("endpoint", endpoint).need("BackImage", BackImage);
-    w.need("parti", parti).need("firetruckbody", firetruckbody).need("firetruckbodyburned", firetruckbodyburned);
+    w.need("parti", parti)
+        .need("firetruckbody", firetruckbody)
+        .need("firetruckbodyburned", firetruckbodyburned);
     w.need("window", window).need("windowbroken", windowbroken).need("raceAssistance", raceAssistance);
     w.needEntries("skybox", skybox).need("endLevel", endLevel).need("handlevel1", handlevel1);
-    w.need("bell", bell).need("canon", canon).need("canon's ForParticle", canon && canon->getComponent<ForParticle>());
+    w.need("bell", bell)
+        .need("canon", canon)
+        .need("canon's ForParticle", canon && canon->getComponent<ForParticle>());
     w.needEntries("building", building, 2);
     for (const Building& b : building) {
         w.need("building.main", b.main).need("building.Rooms", b.Rooms, fireLayout::kFloors);
@@ -83,7 +87,8 @@ void FiretruckStart::setCameraSize(float size) {
 }
 
 Tween FiretruckStart::fade(bool toBlack, float duration, float delay) {
-    return Tween::color(*BackImage, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration).delay(delay);
+    return Tween::color(*BackImage, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration)
+        .delay(delay);
 }
 
 void FiretruckStart::setRoomArea(int floor, bool on) {
@@ -94,29 +99,39 @@ void FiretruckStart::setRoomArea(int floor, bool on) {
 // slide down the pole while the camera looks on (GameStart, AfterAnimation), then the child drives.
 void FiretruckStart::opening() {
     GameManager& gm = GameManager::Instance();
-    invoke(&FiretruckStart::forFireSound, 1.5f);                  // 2
-    showIfSet(stadiumScene.hospStart, false);                     // 3
+    // 2.
+    invoke(&FiretruckStart::forFireSound, 1.5f);
+    // 3.
+    showIfSet(stadiumScene.hospStart, false);
     pickSky();
-    gm.indiControl = true;                                        // 4
-    if (gm.home) {                                                // 5
+    // 4.
+    gm.indiControl = true;
+    // 5.
+    if (gm.home) {
         sound().forVoiceOvers(9);
     } else if (gm.office) {
         sound().forVoiceOvers(10);
     }
-    chooseBuilding();                                             // 6
-    hide(*Throttle);                                              // 7
+    // 6.
+    chooseBuilding();
+    // 7.
+    hide(*Throttle);
     hide(*breaks);
     hide(*Distance);
     gm.CutSceneStart = true;
     gm.CutScene = true;
     eng::GameObject& cam = gameObject();
     Sequence::on(cam)
-        .then(Tween::moveY(cam, 0.0f, 5.0f).delay(1.0f))         // 8
-        .call([this] { show(*BackImage); })                       // 9
+        // 8.
+        .then(Tween::moveY(cam, 0.0f, 5.0f).delay(1.0f))
+        // 9.
+        .call([this] { show(*BackImage); })
         .then(fade(true, 0.5f, 0.1f))
-        .call([this] { atTheStation(); })                         // 10
+        // 10.
+        .call([this] { atTheStation(); })
         .then(fade(false, 0.1f, 0.1f))
-        .call([this] {                                            // 11
+        // 11.
+        .call([this] {
             hide(*BackImage);
             setCameraSize(kCloseUpSize);
             GameStart();
@@ -131,7 +146,8 @@ void FiretruckStart::chooseBuilding() {
         BuildingChoosed = b.Rooms;
         FireChoosed = b.Fire;
     }
-    if (localCounter < static_cast<int>(BuildingChoosed.size())) parti->cannon = BuildingChoosed[localCounter];
+    if (localCounter < static_cast<int>(BuildingChoosed.size()))
+        parti->cannon = BuildingChoosed[localCounter];
 }
 
 void FiretruckStart::atTheStation() {
@@ -146,14 +162,17 @@ void FiretruckStart::atTheStation() {
 
 void FiretruckStart::GameStart() {
     Sequence::on(gameObject())
-        .then(Tween::move(gameObject(), kAtThePole, 2.0f).delay(0.25f))                    // 12
+        // 12.
+        .then(Tween::move(gameObject(), kAtThePole, 2.0f).delay(0.25f))
         .call([this] { invoke(&FiretruckStart::AfterAnimation, 2.0f); });
 }
 
 void FiretruckStart::AfterAnimation() {
     Sequence::on(gameObject())
-        .then(Tween::move(gameObject(), kDrivingView, 5.0f).delay(1.8f))                   // 13
-        .call([this] { handOverToTheChild(); })                                            // 14
+        // 13.
+        .then(Tween::move(gameObject(), kDrivingView, 5.0f).delay(1.8f))
+        // 14.
+        .call([this] { handOverToTheChild(); })
         .then(Tween::scale(*Dino1, eng::Vec3{-0.9f, 0.9f, 0.0f}, 0.3f))
         .with(Tween::localMove(*Dino1, {-0.4f, 1.3f, 0.0f}, 0.3f))
         .with(Tween::localMove(*Dino2, {2.334f, -0.586f, 0.0f}, 0.3f))
@@ -184,7 +203,9 @@ void FiretruckStart::handOverToTheChild() {
     }
 }
 
-void FiretruckStart::forFireSound() { sound().PlayEffect(sound().fire); }
+void FiretruckStart::forFireSound() {
+    sound().PlayEffect(sound().fire);
+}
 
 void FiretruckStart::forDinoSlideSound() {
     ++count;
@@ -203,29 +224,39 @@ void FiretruckStart::OnPickingWater() {
 // The truck has stopped at the building (the contact has braked it and stopped its loops).
 void FiretruckStart::OnReachingEnd() {
     GameManager& gm = GameManager::Instance();
-    if (gm.forFifa) showIfSet(stadiumScene.stadiumFire);                                // 1
-    gm.CutSceneStart = true;                                                           // 2
+    // 1.
+    if (gm.forFifa) showIfSet(stadiumScene.stadiumFire);
+    // 2.
+    gm.CutSceneStart = true;
     show(*handlevel1);
     gm.CutScene = true;
-    hide(*Throttle);                                                                   // 3
+    // 3.
+    hide(*Throttle);
     hide(*breaks);
     hide(*Distance);
     show(*endpoint);
     show(*BackImage);
-    canon->getComponent<ForParticle>()->setEnabled(true);                              // 4
-    sound().PlayLoop(sound().fire);                                                    // 5
+    // 4.
+    canon->getComponent<ForParticle>()->setEnabled(true);
+    // 5.
+    sound().PlayLoop(sound().fire);
     eng::GameObject& cam = gameObject();
     Sequence::on(cam)
-        .then(fade(true, 0.5f, 0.1f))                                                  // 6
-        .call([this] {                                                                 // 7
+        // 6.
+        .then(fade(true, 0.5f, 0.1f))
+        // 7.
+        .call([this] {
             gameObject().transform().setPosition(
                 {fireLayout::kCameraAtBuildingX, fireLayout::kArrivalCameraY, kCameraZ});
         })
         .then(fade(false, 0.1f, 0.1f))
-        .then(Tween::moveY(cam, fireLayout::kFloorCameraY[0], 6.0f).delay(0.1f))        // 8
-        .call([] { sound().PlayLoop(sound().ladderUp); })                              // 9
+        // 8.
+        .then(Tween::moveY(cam, fireLayout::kFloorCameraY[0], 6.0f).delay(0.1f))
+        // 9.
+        .call([] { sound().PlayLoop(sound().ladderUp); })
         .then(Tween::localMoveY(*CanonTop, fireLayout::kFloorLadderY[0], 1.5f))
-        .call([this] {                                                                 // 10
+        // 10.
+        .call([this] {
             sound().StopLoop();
             setRoomArea(localCounter, true);
             sound().forVoiceOvers(5);
@@ -233,32 +264,50 @@ void FiretruckStart::OnReachingEnd() {
 }
 
 void FiretruckStart::OnFireExtinguish() {
-    if (isDone) return;                                                                // 1
-    setRoomArea(localCounter, false);                                                  // 2
+    // 1.
+    if (isDone) return;
+    // 2.
+    setRoomArea(localCounter, false);
     hide(*FireChoosed[static_cast<size_t>(localCounter)]);
     isDone = true;
     parti->water->stop();
-    const int floor = localCounter++;                                                  // 3
+    // 3.
+    const int floor = localCounter++;
     switch (floor) {
-        case 0: OnCompletionFoor1(); break;
-        case 1: OnCompletionFoor2(); break;
-        case 2: OnCompletionFoor3(); break;
-        default: break;
+        case 0:
+            OnCompletionFoor1();
+            break;
+        case 1:
+            OnCompletionFoor2();
+            break;
+        case 2:
+            OnCompletionFoor3();
+            break;
+        default:
+            break;
     }
 }
 
-void FiretruckStart::OnCompletionFoor1() { climbTo(1, 2); }
+void FiretruckStart::OnCompletionFoor1() {
+    climbTo(1, 2);
+}
 
-void FiretruckStart::OnCompletionFoor2() { climbTo(2, 29); }
+void FiretruckStart::OnCompletionFoor2() {
+    climbTo(2, 29);
+}
 
 // To the next floor: the camera climbs, then the ladder; the floor's area opens when the ladder is there.
 void FiretruckStart::climbTo(int floor, int voice) {
-    sound().forVoiceOvers(voice);                                                      // a
+    // a.
+    sound().forVoiceOvers(voice);
     Sequence::on(gameObject())
-        .then(Tween::moveY(gameObject(), fireLayout::kFloorCameraY[floor], 5.0f).delay(0.1f))  // b
-        .call([] { sound().PlayLoop(sound().ladderUp); })                              // c
+        // b.
+        .then(Tween::moveY(gameObject(), fireLayout::kFloorCameraY[floor], 5.0f).delay(0.1f))
+        // c.
+        .call([] { sound().PlayLoop(sound().ladderUp); })
         .then(Tween::localMoveY(*CanonTop, fireLayout::kFloorLadderY[floor], 3.5f))
-        .call([this] {                                                                 // d
+        // d.
+        .call([this] {
             sound().StopLoop();
             isDone = false;
             setRoomArea(localCounter, true);
@@ -269,16 +318,19 @@ void FiretruckStart::climbTo(int floor, int voice) {
 // The finale: the truck shows the fire's marks, the ladder comes down while the camera returns, and
 // the mission is complete when the camera is down.
 void FiretruckStart::OnCompletionFoor3() {
-    sound().StopLoop();                                                                // 1
+    // 1.
+    sound().StopLoop();
     hideSprite(*firetruckbody);
     show(*firetruckbodyburned);
     hideSprite(*window);
     show(*windowbroken);
-    sound().PlayLoop(sound().ladderUp);                                                // 2
+    // 2.
+    sound().PlayLoop(sound().ladderUp);
     Sequence::on(gameObject())
         .then(Tween::localMoveY(*CanonTop, fireLayout::kLadderDownY, 5.0f).delay(0.2f))
         .with(Tween::moveY(gameObject(), fireLayout::kFloorCameraY[0], 5.0f).delay(0.5f))
-        .call([this] { completeMission(); });                                          // 3
+        // 3.
+        .call([this] { completeMission(); });
 }
 
 void FiretruckStart::completeMission() {
@@ -317,16 +369,13 @@ void FiretruckStart::forFifaMode() {
     if (canon->transform().childCount() > 0) canon->transform().child(0).gameObject().setActive(false);
     sound().StopLoop2();
     show(*BackImage);
-    Sequence::on(gameObject())
-        .then(fade(true, 1.7f, 0.0f))
-        .then(fade(false, 0.2f, 0.0f))
-        .call([this, &st] {
-            sound().PlayLoop(sound().fire);
-            sound().PlayEffect2(sound().fireOutofControl);
-            show(*st.stadium);
-            hide(*BackImage);
-            invoke(&FiretruckStart::forCutscene, 4.0f);
-        });
+    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
+        sound().PlayLoop(sound().fire);
+        sound().PlayEffect2(sound().fireOutofControl);
+        show(*st.stadium);
+        hide(*BackImage);
+        invoke(&FiretruckStart::forCutscene, 4.0f);
+    });
 }
 
 void FiretruckStart::forCutscene() {
@@ -334,13 +383,10 @@ void FiretruckStart::forCutscene() {
     sound().StopLoop();
     show(*BackImage);
     hide(*st.stadium);
-    Sequence::on(gameObject())
-        .then(fade(true, 1.7f, 0.0f))
-        .then(fade(false, 0.2f, 0.0f))
-        .call([this, &st] {
-            hide(*BackImage);
-            show(*st.phone);
-        });
+    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
+        hide(*BackImage);
+        show(*st.phone);
+    });
 }
 
 void FiretruckStart::forPhone() {
@@ -362,13 +408,10 @@ void FiretruckStart::forHeliModeOn() {
     sound().StopLoop4();
     show(*BackImage);
     hide(*st.phone);
-    Sequence::on(gameObject())
-        .then(fade(true, 1.7f, 0.0f))
-        .then(fade(false, 0.2f, 0.0f))
-        .call([this, &st] {
-            hide(*BackImage);
-            show(*st.takeOff);
-        });
+    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
+        hide(*BackImage);
+        show(*st.takeOff);
+    });
 }
 
 // Scene 17 after its reload: the ambulance drives to the hospital.
@@ -401,4 +444,6 @@ void FiretruckStart::ambulanceReachEnd() {
     invoke(&FiretruckStart::loadForFifa, 3.0f);
 }
 
-void FiretruckStart::loadForFifa() { flow::throughLoading(1); }
+void FiretruckStart::loadForFifa() {
+    flow::throughLoading(1);
+}

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/tween/tween.h"
 #include "engine/render/sky.h"
+#include "engine/tween/tween.h"
 
 namespace eng {
 class GameObject;
@@ -20,14 +20,14 @@ class FiretruckStart : public eng::Behaviour {
   public:
     // One building the mission can take place in, chosen by GameManager.Firetruck.
     struct Building {
-        eng::GameObject* main = nullptr;           // root; only the chosen one is shown
-        std::vector<eng::GameObject*> Rooms;       // a target area a floor (box collider), bottom first
-        std::vector<eng::GameObject*> Fire;        // a group of flames tagged "fire" a floor, bottom first
+        eng::GameObject* main = nullptr;      // root; only the chosen one is shown
+        std::vector<eng::GameObject*> Rooms;  // a target area a floor (box collider), bottom first
+        std::vector<eng::GameObject*> Fire;   // a group of flames tagged "fire" a floor, bottom first
     };
 
-    eng::GameObject* Throttle = nullptr;  // gas pedal
-    eng::GameObject* breaks = nullptr;    // brake pedal
-    eng::GameObject* Distance = nullptr;  // distance display and speed meter
+    eng::GameObject* Throttle = nullptr;    // gas pedal
+    eng::GameObject* breaks = nullptr;      // brake pedal
+    eng::GameObject* Distance = nullptr;    // distance display and speed meter
     eng::GameObject* waterparti = nullptr;  // splash restarted at each pick-up
     eng::GameObject* water = nullptr;       // water gauge: its vertical scale shows the water collected
     eng::GameObject* Dino1 = nullptr;

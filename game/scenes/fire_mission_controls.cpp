@@ -20,8 +20,8 @@ std::shared_ptr<const eng::AnimatorDef> pointing() {
     return def;
 }
 
-eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, std::string_view sprite, Vec2 at,
-                          Vec2 size) {
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, std::string_view sprite,
+                          Vec2 at, Vec2 size) {
     eng::GameObject& hand = kit::image(s, ui, std::move(name), sprite, at, size);
     hand.addComponent<eng::Animator>(pointing());
     hand.setActive(false);
@@ -61,7 +61,8 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
     c.pedals->needle = &needle;
 
-    eng::GameObject& gauge = kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 140}, {150, 440});
+    eng::GameObject& gauge =
+        kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 140}, {150, 440});
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
     c.gaugeFill->getComponent<eng::UiRect>()->setPivot({0.5f, 0.0f});
     c.gaugeFill->transform().setLocalScale({1.0f, 0.0f, 1.0f});
@@ -70,7 +71,8 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
 
 }  // namespace
 
-Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills, eng::GameObject& truckBody) {
+Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills,
+                       eng::GameObject& truckBody) {
     Controls c;
     eng::GameObject& ui = kit::canvas(s);
     c.pedals = &ui.addComponent<CarInput>();

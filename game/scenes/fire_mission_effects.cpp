@@ -20,8 +20,8 @@ constexpr eng::ColorGradient kFadeOut{eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1
 }  // namespace
 
 // One burst in every direction (the pick-up splash, the drum's explosion, a flame going out).
-eng::ParticleSystem& puff(eng::GameObject& go, std::string_view sprite, eng::Color tint, int burst, float speed,
-                          float size) {
+eng::ParticleSystem& puff(eng::GameObject& go, std::string_view sprite, eng::Color tint, int burst,
+                          float speed, float size) {
     return add(go,
                {.maxParticles = burst + 4,
                 .duration = 1.0f,

@@ -36,8 +36,8 @@ inline constexpr float kTruckStartX = -3.5f;
 inline constexpr float kEndColliderX = 257.0f;
 
 // A world sprite of a fixed size in world units.
-eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view sprite,
-                             eng::Vec3 at, eng::Vec2 size, int order);
+eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view sprite, eng::Vec3 at, eng::Vec2 size, int order);
 // The road's height at x.
 float groundAt(float x);
 
@@ -76,12 +76,13 @@ struct Controls {
 };
 // The interface: pedals, speed meter, water gauge, hints and the black fade. The back button is
 // bound by the builder (it calls the director).
-Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills, eng::GameObject& truckBody);
+Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills,
+                       eng::GameObject& truckBody);
 
 // The effects of the mission, as presets.
 namespace effects {
-eng::ParticleSystem& puff(eng::GameObject& go, std::string_view sprite, eng::Color tint, int burst, float speed,
-                          float size);
+eng::ParticleSystem& puff(eng::GameObject& go, std::string_view sprite, eng::Color tint, int burst,
+                          float speed, float size);
 eng::ParticleSystem& waterJet(eng::GameObject& go);
 eng::ParticleSystem& exhaust(eng::GameObject& go);
 eng::ParticleSystem& wheelDust(eng::GameObject& go);

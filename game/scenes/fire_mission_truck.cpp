@@ -45,7 +45,8 @@ void engineHum(eng::GameObject& truck) {
     auto& hum = truck.addComponent<eng::AudioSource>();
     hum.setLoop(true);
     hum.setVolume(0.25f);
-    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) hum.setClip(audio->clips().get("EngineIdle"));
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
+        hum.setClip(audio->clips().get("EngineIdle"));
     hum.playOnAwake = true;
 }
 
@@ -66,11 +67,13 @@ Truck buildTruck(eng::Scene& s) {
 
     t.body = &kit::worldSprite(s, &truck, "firetruckbody", "fire_truck_body", {0, 0, 0}, "Default", 10);
     t.body->addComponent<eng::Animator>(rumble()).setEnabled(false);
-    t.burnt = &kit::worldSprite(s, &truck, "firetruckbodyburned", "fire_truck_body_burnt", {0, 0, 0}, "Default", 10);
+    t.burnt = &kit::worldSprite(s, &truck, "firetruckbodyburned", "fire_truck_body_burnt", {0, 0, 0},
+                                "Default", 10);
     t.burnt->setActive(false);
     const eng::Vec3 windowAt{1.4141f, 0.3516f, 0};
     t.window = &kit::worldSprite(s, &truck, "window", "fire_truck_window", windowAt, "Default", 11);
-    t.windowBroken = &kit::worldSprite(s, &truck, "windowbroken", "fire_truck_window_broken", windowAt, "Default", 11);
+    t.windowBroken =
+        &kit::worldSprite(s, &truck, "windowbroken", "fire_truck_window_broken", windowAt, "Default", 11);
     t.windowBroken->setActive(false);
     eng::GameObject& centre = s.createObject("centerOfMass", &truck);
     centre.transform().setLocalPosition({0.0f, -0.55f, 0});
@@ -94,7 +97,8 @@ Ladder buildLadder(eng::Scene& s, eng::GameObject& truck) {
     Ladder l;
     eng::GameObject& ladder = s.createObject("Ladder", &truck);
     ladder.transform().setLocalPosition({-0.4f, 1.6f, 0});
-    eng::GameObject& mast = solidSprite(s, &ladder, "LadderMast", "fire_truck_ladder_mast", {0, -0.6f, 0}, {0.7f, 0.1f}, 8);
+    eng::GameObject& mast =
+        solidSprite(s, &ladder, "LadderMast", "fire_truck_ladder_mast", {0, -0.6f, 0}, {0.7f, 0.1f}, 8);
     auto& mastScript = mast.addComponent<LadderMast>();
     mastScript.foot = -0.7f;
     mastScript.width = 0.7f;
@@ -134,8 +138,9 @@ void buildWheels(eng::Scene& s, Truck& t) {
     eng::WheelJoint2D* joints[2] = {};
     for (int i = 0; i < 2; ++i) {
         const Wheel& w = wheels[i];
-        eng::GameObject& go = kit::worldSprite(s, nullptr, w.name, "fire_truck_wheel",
-                                               {kTruckStartX + w.axle.x, kTruckY + w.axle.y, 0}, "Default", 12);
+        eng::GameObject& go =
+            kit::worldSprite(s, nullptr, w.name, "fire_truck_wheel",
+                             {kTruckStartX + w.axle.x, kTruckY + w.axle.y, 0}, "Default", 12);
         go.setLayer(kIgnoreRay);
         go.addComponent<eng::Rigidbody2D>().setMass(3.0f);
         go.addComponent<eng::CircleCollider2D>(0.58f).setFriction(1.2f);

@@ -48,11 +48,13 @@ namespace {
 // The road's top surface, a point every 10 units from x -30 to 300; the bridge spans 110..130.
 const std::vector<Vec2>& roadPoints() {
     static const std::vector<Vec2> pts = [] {
-        const float ys[] = {-8.6f, -8.6f, -8.6f, -8.6f, -8.6f, -8.2f, -7.3f, -6.4f, -6.5f, -7.3f, -8.0f, -7.5f,
-                            -6.6f, -6.0f, -6.0f, -6.0f, -6.0f, -6.3f, -5.5f, -4.5f, -4.0f, -4.6f, -5.6f, -6.0f,
-                            -5.6f, -5.0f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f};
+        const float ys[] = {-8.6f,  -8.6f,  -8.6f,  -8.6f,  -8.6f,  -8.2f,  -7.3f, -6.4f, -6.5f,
+                            -7.3f,  -8.0f,  -7.5f,  -6.6f,  -6.0f,  -6.0f,  -6.0f, -6.0f, -6.3f,
+                            -5.5f,  -4.5f,  -4.0f,  -4.6f,  -5.6f,  -6.0f,  -5.6f, -5.0f, -4.75f,
+                            -4.75f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f, -4.75f};
         std::vector<Vec2> v;
-        for (size_t i = 0; i < std::size(ys); ++i) v.push_back({-30.0f + 10.0f * static_cast<float>(i), ys[i]});
+        for (size_t i = 0; i < std::size(ys); ++i)
+            v.push_back({-30.0f + 10.0f * static_cast<float>(i), ys[i]});
         return v;
     }();
     return pts;
@@ -82,7 +84,8 @@ World buildSkyAndCamera(eng::Scene& s) {
     w.camera = &kit::camera(s, 7.0f, {-8.0f, 8.0f, fireLayout::kCameraZ});
     w.director = &w.camera->addComponent<FiretruckStart>();
     w.camera->addComponent<SmoothFollow2D>();
-    eng::GameObject& hills = solidSprite(s, w.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
+    eng::GameObject& hills =
+        solidSprite(s, w.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
     w.hills = &hills.addComponent<ScrollBackGround>();
     w.hills->mover = true;
     return w;
@@ -90,7 +93,8 @@ World buildSkyAndCamera(eng::Scene& s) {
 
 void buildRoad(eng::Scene& s) {
     eng::GameObject& road = s.createObject("Ground");
-    road.addComponent<eng::EdgeCollider2D>(roadPoints(), eng::EdgeCollider2D::SolidSide::Top).setFriction(1.0f);
+    road.addComponent<eng::EdgeCollider2D>(roadPoints(), eng::EdgeCollider2D::SolidSide::Top)
+        .setFriction(1.0f);
     const auto& p = roadPoints();
     for (size_t i = 1; i < p.size(); ++i) {
         const Vec2 a = p[i - 1], b = p[i];
@@ -111,8 +115,10 @@ void buildRoad(eng::Scene& s) {
 }
 
 eng::GameObject& buildStation(eng::Scene& s) {
-    kit::worldSprite(s, nullptr, "FireStation", "fire_station", {-12.5f, kStationGround + 4.5f, 0}, "Default", 3);
-    eng::GameObject& bell = kit::worldSprite(s, nullptr, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
+    kit::worldSprite(s, nullptr, "FireStation", "fire_station", {-12.5f, kStationGround + 4.5f, 0}, "Default",
+                     3);
+    eng::GameObject& bell =
+        kit::worldSprite(s, nullptr, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
     bell.transform().setLocalScale({0.6f, 0.6f, 1});
     bell.addComponent<eng::Animator>(stateDef("ring", {eng::AnimTrack::walk(12.0f, 0.0f, 0.5f)}));
     bell.setActive(false);
@@ -130,8 +136,8 @@ Firefighters buildFirefighters(eng::Scene& s) {
         eng::GameObject& d = kit::worldSprite(s, nullptr, name, sprite, {x, -4.6f, 0}, "Default", 20);
         d.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
         d.getComponent<eng::SpriteRenderer>()->setFlipX(true);
-        d.addComponent<eng::Animator>(
-            stateDef("slide", {eng::AnimTrack::bob(-3.0f, 4.0f).at(at, 1.0f), eng::AnimTrack::walk(4.0f, 0.0f, 1.2f)}));
+        d.addComponent<eng::Animator>(stateDef("slide", {eng::AnimTrack::bob(-3.0f, 4.0f).at(at, 1.0f),
+                                                         eng::AnimTrack::walk(4.0f, 0.0f, 1.2f)}));
         d.addComponent<AnimatorController>().Items = {&d};
         d.setActive(false);
         return &d;
@@ -140,10 +146,13 @@ Firefighters buildFirefighters(eng::Scene& s) {
 }
 
 void buildBridge(eng::Scene& s, forCollision& sensor) {
-    eng::GameObject& left = solidSprite(s, nullptr, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
-    eng::GameObject& right = solidSprite(s, nullptr, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+    eng::GameObject& left =
+        solidSprite(s, nullptr, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+    eng::GameObject& right =
+        solidSprite(s, nullptr, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
     for (eng::GameObject* b : {&left, &right}) {
-        b->addComponent<eng::Animator>(stateDef("shake", {eng::AnimTrack::bob(0.06f, 0.35f)})).setEnabled(false);
+        b->addComponent<eng::Animator>(stateDef("shake", {eng::AnimTrack::bob(0.06f, 0.35f)}))
+            .setEnabled(false);
     }
     sensor.bridge1 = &left;
     sensor.bridge2 = &right;
@@ -159,8 +168,8 @@ eng::GameObject& buildWaterPickups(eng::Scene& s) {
     auto bob = stateDef("bob", {eng::AnimTrack::bob(0.18f, 1.2f)});
     for (int i = 0; i < 20; ++i) {
         const float x = 14.0f + 11.5f * static_cast<float>(i) + (i >= 9 ? 4.0f : 0.0f);
-        eng::GameObject& w = kit::worldSprite(s, &roadWater, "WaterPickup_" + std::to_string(i), "road_water_pickup",
-                                              {x, groundAt(x) + 1.4f, 0}, "Default", 6);
+        eng::GameObject& w = kit::worldSprite(s, &roadWater, "WaterPickup_" + std::to_string(i),
+                                              "road_water_pickup", {x, groundAt(x) + 1.4f, 0}, "Default", 6);
         w.setTag("water");
         w.setLayer(kIgnoreRay);
         w.transform().setLocalScale({0.8f, 0.8f, 1});
@@ -177,7 +186,8 @@ void buildObstacles(eng::Scene& s, CarController& car) {
         const char* sprite;
         Vec2 size;
     };
-    const Look looks[] = {{"road_crate", {1.2f, 1.2f}}, {"road_pot", {1.0f, 1.3f}}, {"road_drum", {1.1f, 1.35f}}};
+    const Look looks[] = {
+        {"road_crate", {1.2f, 1.2f}}, {"road_pot", {1.0f, 1.3f}}, {"road_drum", {1.1f, 1.35f}}};
     const struct {
         float x;
         Kind kind;
@@ -185,8 +195,9 @@ void buildObstacles(eng::Scene& s, CarController& car) {
     int n = 0;
     for (const auto& o : obstacles) {
         const Look& look = looks[o.kind];
-        eng::GameObject& go = kit::worldSprite(s, nullptr, std::string(look.sprite) + "_" + std::to_string(n++),
-                                               look.sprite, {o.x, groundAt(o.x) + look.size.y * 0.5f, 0}, "Default", 7);
+        eng::GameObject& go =
+            kit::worldSprite(s, nullptr, std::string(look.sprite) + "_" + std::to_string(n++), look.sprite,
+                             {o.x, groundAt(o.x) + look.size.y * 0.5f, 0}, "Default", 7);
         go.getComponent<eng::SpriteRenderer>()->setSize(look.size);
         go.setLayer(kIgnoreRay);
         go.addComponent<eng::Rigidbody2D>().setConstraints(eng::RigidbodyConstraints2D::FreezeAll);
@@ -214,8 +225,8 @@ void buildEndOfRoad(eng::Scene& s) {
 
 // One building: three floors, each with its target area (off until the director opens it) and a group
 // of 21 flames.
-FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const char* floorPrefix, const char* roof,
-                                       float roofHeight) {
+FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const char* floorPrefix,
+                                       const char* roof, float roofHeight) {
     auto flicker = stateDef("flicker", {eng::AnimTrack::squash({0.06f, 0.12f}, 0.45f)});
     FiretruckStart::Building b;
     eng::GameObject& root = s.createObject(name);
@@ -280,9 +291,9 @@ Finale buildBuildingEffects(eng::Scene& s) {
 }
 
 // Every field of the director, in one place.
-void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladder& l, const Firefighters& crew,
-                  eng::GameObject& bell, eng::GameObject& roadWater, std::vector<FiretruckStart::Building> buildings,
-                  const Finale& f, const Controls& c) {
+void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladder& l,
+                  const Firefighters& crew, eng::GameObject& bell, eng::GameObject& roadWater,
+                  std::vector<FiretruckStart::Building> buildings, const Finale& f, const Controls& c) {
     d.Throttle = c.throttle;
     d.breaks = c.brakes;
     d.Distance = c.distance;
@@ -311,8 +322,8 @@ void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladde
 
 }  // namespace
 
-eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view sprite,
-                             Vec3 at, Vec2 size, int order) {
+eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view sprite, Vec3 at, Vec2 size, int order) {
     eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), sprite, at, "Default", order);
     go.getComponent<eng::SpriteRenderer>()->setSize(size);
     return go;
@@ -346,8 +357,9 @@ void buildFireTruckMission(eng::Scene& s) {
     eng::GameObject& roadWater = buildWaterPickups(s);
     buildObstacles(s, *truck.car);
     buildEndOfRoad(s);
-    std::vector<FiretruckStart::Building> buildings = {buildBuilding(s, "House", "house_floor_", "house_roof", 4.0f),
-                                                       buildBuilding(s, "Office", "office_floor_", "office_roof", 3.0f)};
+    std::vector<FiretruckStart::Building> buildings = {
+        buildBuilding(s, "House", "house_floor_", "house_roof", 4.0f),
+        buildBuilding(s, "Office", "office_floor_", "office_roof", 3.0f)};
     Finale finale = buildBuildingEffects(s);
     ladder.flameCount->extinguish = finale.extinguish;
     Controls controls = buildControls(s, *truck.car, *world.hills, *truck.body);
@@ -355,5 +367,6 @@ void buildFireTruckMission(eng::Scene& s) {
     truck.sensor->car = controls.pedals;
     FiretruckStart& director = *world.director;
     kit::buttonOf(*controls.backButton).onClick().add([&director] { director.forBack(5); });
-    wireDirector(director, world, truck, ladder, crew, bell, roadWater, std::move(buildings), finale, controls);
+    wireDirector(director, world, truck, ladder, crew, bell, roadWater, std::move(buildings), finale,
+                 controls);
 }

@@ -65,14 +65,16 @@ SettingPopup& panelScript(eng::Scene& s, eng::GameObject& ui) {
     }
     p.set_btn_main = &kit::button(s, ui, "settingPanelOpen", "panel_settings_button", {860, 440}, {160, 160},
                                   [&p] { p.settingPanelOpen(); });
-    p.next_btn = &kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160}, [&p] { p.nextforload(); });
+    p.next_btn = &kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160},
+                              [&p] { p.nextforload(); });
     p.next_btn->setActive(false);
     return p;
 }
 
 // The card: close, the sound, music and vibration switches and the two volume sliders.
 eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) {
-    eng::GameObject& panel = kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080});
+    eng::GameObject& panel =
+        kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080});
     p.SettingPanelPopup = &panel;
     kit::image(s, panel, "Card", "panel_settings_card", {0, 0}, {1100, 780});
     kit::button(s, panel, "settingPanelClose", "panel_close_button", {500, 340}, {160, 160},
@@ -82,10 +84,10 @@ eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) 
     p.VolumeOff = kit::sprite("panel_sound_off");
     p.MusicOn = kit::sprite("panel_music_on");
     p.MusicOff = kit::sprite("panel_music_off");
-    p.VolumeButton = &kit::buttonOf(kit::button(s, panel, "VolumeBtn", "panel_sound_on", {-300, 170}, {160, 160},
-                                                [&p] { p.VolumeBtn(); }));
-    p.MusicButton = &kit::buttonOf(kit::button(s, panel, "MusicBtn", "panel_music_on", {0, 170}, {160, 160},
-                                               [&p] { p.MusicBtn(); }));
+    p.VolumeButton = &kit::buttonOf(kit::button(s, panel, "VolumeBtn", "panel_sound_on", {-300, 170},
+                                                {160, 160}, [&p] { p.VolumeBtn(); }));
+    p.MusicButton = &kit::buttonOf(
+        kit::button(s, panel, "MusicBtn", "panel_music_on", {0, 170}, {160, 160}, [&p] { p.MusicBtn(); }));
     p.VibrationButton = &kit::buttonOf(kit::button(s, panel, "Vibration_On", "panel_vibration_on", {300, 170},
                                                    {160, 160}, [&p] { p.Vibration_On(); }));
     p.ForVolume = &slider(s, panel, "ForVolume", {60, 0});

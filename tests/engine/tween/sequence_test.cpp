@@ -40,7 +40,9 @@ TEST_F(SequenceSteps, PlaysFrameForFrameAsChainedCompletionCallbacks) {
 
     Trace chained;
     int frame = 0;
-    auto mark = [&](Trace& t, const char* what) { t.calls.push_back(std::string(what) + "@" + std::to_string(frame)); };
+    auto mark = [&](Trace& t, const char* what) {
+        t.calls.push_back(std::string(what) + "@" + std::to_string(frame));
+    };
     Tween::moveX(a, 4.0f, 0.5f).delay(0.25f).onComplete([&] {
         mark(chained, "first");
         Tween::moveX(a, 1.0f, 0.375f).ease(Ease::Linear);
@@ -136,12 +138,24 @@ TEST_F(SequenceSteps, EndsSilentlyWithItsOwnerItsStepsOrTheScene) {
                          .call([&] { ++calls; });
         run(0.25f);
         switch (c.end) {
-            case End::Handle: s.kill(); break;
-            case End::KillAll: Tween::killAll(); break;
-            case End::OwnerDestroyed: obj("a").destroy(); break;
-            case End::StepObjectDestroyed: obj("b").destroy(); break;
-            case End::StepTweenKilled: Tween::kill(obj("b")); break;
-            case End::SceneLeft: engine_->scenes().loadScene(1); break;
+            case End::Handle:
+                s.kill();
+                break;
+            case End::KillAll:
+                Tween::killAll();
+                break;
+            case End::OwnerDestroyed:
+                obj("a").destroy();
+                break;
+            case End::StepObjectDestroyed:
+                obj("b").destroy();
+                break;
+            case End::StepTweenKilled:
+                Tween::kill(obj("b"));
+                break;
+            case End::SceneLeft:
+                engine_->scenes().loadScene(1);
+                break;
         }
         run(1.0f);
         EXPECT_EQ(calls, 0);
