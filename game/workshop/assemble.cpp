@@ -154,7 +154,9 @@ void assemble::placing(int index) {
         // 2.4 The hint moves on to the new first part.
         invoke(&assemble::SetDelay, 0.3f);
     } else {
-        // 3. The vehicle is complete: the hint has nothing left to show; the win, then the departure.
+        // 3. The vehicle is complete: the hint has nothing left to show (a move-on the last but one part
+        // asked for is still pending when the last comes within 0.3 s); the win, then the departure.
+        cancelInvoke(&assemble::SetDelay);
         IsUp = false;
         eng::Tween::kill(*indi);
         hide(*indi);

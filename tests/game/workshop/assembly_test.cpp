@@ -148,6 +148,24 @@ TEST_F(AssemblyTest, EveryPartPlacedCompletesAndTheVehicleLeavesForItsMission) {
     EXPECT_EQ(activeScene(), 7);
 }
 
+// The last two parts placed within 0.3 s: the hint that the last but one moved on to the next part
+// must not come back while the finished vehicle leaves.
+TEST_F(AssemblyTest, NoHintOnceTheLastPartIsIn) {
+    open([](eng::Scene& s) { buildMini(s, 3); });
+    run(0.1f);
+    place(0);
+    // As the parts' contacts report them, one frame apart.
+    director().placing(0);
+    run(1.0f / 60.0f);
+    director().placing(0);
+    ASSERT_EQ(director().counter, 3);
+    for (int i = 0; i < 15; ++i) {
+        run(0.2f);
+        EXPECT_FALSE(director().IsUp) << i;
+        EXPECT_FALSE(director().indi->activeSelf()) << i;
+    }
+}
+
 TEST_F(AssemblyTest, HintJumpsTwoSecondsAfterArmingAndStopsOnAPress) {
     open([](eng::Scene& s) { buildMini(s, 3); });
     eng::GameObject& indi = *director().indi;
