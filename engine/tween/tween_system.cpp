@@ -381,8 +381,9 @@ void TweenSystem::setLink(std::uint32_t slot, GameObject& go) {
 void TweenSystem::sceneUnloaded() {
     Scene* kept = Engine::exists() ? &Engine::current().scenes().persistent() : nullptr;
     for (std::uint32_t q : liveSequences_) {
-        GameObject* owner = sequences_[q].owner;
-        if (!kept || !owner || &owner->scene() != kept) killSequence(q);
+        const SequenceState& seq = sequences_[q];
+        if (seq.status == SequenceState::Status::Dead) continue;
+        if (!kept || &seq.owner->scene() != kept) killSequence(q);
     }
     for (std::uint32_t i : live_) {
         TweenState& s = slots_[i];
@@ -509,6 +510,8 @@ void TweenSystem::endSequence(SequenceState& q) {
     q.status = SequenceState::Status::Dead;
     ++q.generation;
     q.current = -1;
+    // The owner may be on its way out (this may be its destruction): nothing reads it from here on.
+    q.owner = nullptr;
     anyDeadSequence_ = true;
     for (auto& step : q.steps) {
         for (auto& item : step.items) {
