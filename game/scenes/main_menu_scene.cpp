@@ -28,14 +28,15 @@ void buildMainMenu(eng::Scene& s) {
     pc.play = play.getComponent<eng::ColliderButton>();
     eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
 
-    eng::ParticleSystemDef coins;
-    coins.rateOverTime = 30;
-    coins.startLifetime = {1.5f};
-    coins.startSpeed = {4.0f};
-    coins.spreadAngle = 70;
-    coins.gravityModifier = 0.8f;
-    coins.startSize = {0.6f};
-    coins.sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")};
+    // A shower of stars and confetti, shown by particleControl::forParticles.
+    const eng::ParticleSystemDef coins{
+        .rateOverTime = 30,
+        .startLifetime = 1.5f,
+        .startSpeed = 4.0f,
+        .spreadAngle = 70,
+        .startSize = 0.6f,
+        .gravityModifier = 0.8f,
+        .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")}};
     eng::GameObject& money = s.createObject("moneyParticles");
     money.transform().setPosition({0, -2, 0});
     money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
