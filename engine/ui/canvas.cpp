@@ -102,6 +102,10 @@ void drawTree(GameObject& go, const Transform& root, Squeeze sq, float alpha, Re
 
 bool inside(const Transform& root, const GameObject& go, const Parts& parts, const UiGraphic& g, Vec2 canvasPt) {
     if (g.coversCanvas()) return true;
+    // An item scaled to nothing (a panel popping in from scale 0) covers nothing: the inverse mapping
+    // would put every point at its centre.
+    const Vec3 scale = go.transform().lossyScale();
+    if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     Vec2 local = go.transform().inverseTransformPoint(root.transformPoint(canvasPt));
     Vec2 size = parts.rect ? parts.rect->size() : g.naturalSize();
     Vec2 pivot = parts.rect ? parts.rect->pivot() : Vec2{0.5f, 0.5f};

@@ -202,6 +202,28 @@ TEST_F(UiTest, NonInteractableButtonIgnoresPressesButBlocksThem) {
     EXPECT_EQ(events, 2);
 }
 
+// A panel that pops in from scale 0 sits over the screen while it waits: at scale 0 it covers nothing,
+// and a button elsewhere (and the world) takes the press.
+TEST_F(UiTest, AnItemScaledToNothingTakesNoPress) {
+    UiButton& pedal = button("pedal", {700, -300});
+    GameObject& panel = item("panel", {0, 0}, {900, 600});
+    panel.transform().setLocalScale({0, 0, 1});
+    int pressed = 0;
+    pedal.onPress().add([&] { ++pressed; });
+    const Vec2 onPedal = Canvas::canvasToScreen({700, -300});
+    press(onPedal);
+    release(onPedal);
+    EXPECT_EQ(pressed, 1);
+    press({640, 360});
+    release({640, 360});
+    EXPECT_FALSE(log.empty()) << "the world under the collapsed panel hears the press";
+    panel.transform().setLocalScale({1, 1, 1});
+    log.clear();
+    press({640, 360});
+    release({640, 360});
+    EXPECT_TRUE(log.empty()) << "grown, the panel takes presses again";
+}
+
 TEST_F(UiTest, PressOnAnInterfaceItemDoesNotReachTheWorld) {
     GameObject& panel = item("panel", {0, 0}, {400, 400});
     panel.addComponent<Recorder>(log);
