@@ -7,11 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/angles.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
@@ -31,6 +29,7 @@
 #include "game/police/car_controller.h"
 #include "game/police/car_input.h"
 #include "game/scenes/fire_mission_pieces.h"
+#include "game/scenes/road_pieces.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
@@ -92,26 +91,7 @@ World buildSkyAndCamera(eng::Scene& s) {
 }
 
 void buildRoad(eng::Scene& s) {
-    eng::GameObject& road = s.createObject("Ground");
-    road.addComponent<eng::EdgeCollider2D>(roadPoints(), eng::EdgeCollider2D::SolidSide::Top)
-        .setFriction(1.0f);
-    const auto& p = roadPoints();
-    for (size_t i = 1; i < p.size(); ++i) {
-        const Vec2 a = p[i - 1], b = p[i];
-        const float mid = (a.x + b.x) * 0.5f;
-        if (mid > 110.0f && mid < 130.0f) continue;  // the bridge and the ravine under it
-        const float angle = std::atan2(b.y - a.y, b.x - a.x);
-        const float len = Vec2::distance(a, b) + 0.4f;
-        // The tile's grass line is its top edge: centre it 1.5 units below the surface.
-        const float nx = std::sin(angle) * 1.45f, ny = -std::cos(angle) * 1.45f;
-        eng::GameObject& tile = solidSprite(s, &road, "RoadTile", "road_ground",
-                                            {mid + nx, (a.y + b.y) * 0.5f + ny, 0}, {len, 3.0f}, 2);
-        tile.transform().setLocalRotation(angle * eng::kRadToDeg);
-        // Earth below the road; its own grass edge hides under the road tile. Neither flipped nor
-        // turned: the software renderer copies turned and mirrored pictures through a scratch surface.
-        const float top = std::min(a.y, b.y) - 2.2f;
-        solidSprite(s, &road, "RoadFill", "road_ground_flat", {mid, top - 2.0f, 0}, {10.2f, 4.0f}, 1);
-    }
+    buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 8.0f});
 }
 
 eng::GameObject& buildStation(eng::Scene& s) {
@@ -329,17 +309,7 @@ eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
-float groundAt(float x) {
-    const auto& p = roadPoints();
-    for (size_t i = 1; i < p.size(); ++i) {
-        if (x <= p[i].x) {
-            const float t = (x - p[i - 1].x) / (p[i].x - p[i - 1].x);
-            return p[i - 1].y + (p[i].y - p[i - 1].y) * t;
-        }
-    }
-    return p.back().y;
-}
-
+float groundAt(float x) { return roadHeightAt(roadPoints(), x); }
 }  // namespace fireScene
 
 void buildFireTruckMission(eng::Scene& s) {
