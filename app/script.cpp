@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <charconv>
+#include <cctype>
 #include <cmath>
 #include <sstream>
 
@@ -24,6 +25,30 @@ bool inInt32(double v) {
     return v >= -2147483648.0 && v <= 2147483647.0;
 }
 
+// Words are separated by blanks; "double quotes" hold a word with blanks in it (an event name such
+// as "Car Drive"). False for a quote left open.
+bool splitWords(const std::string& line, std::vector<std::string>& out) {
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+            continue;
+        }
+        if (line[i] == '"') {
+            const size_t close = line.find('"', i + 1);
+            if (close == std::string::npos) return false;
+            out.push_back(line.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        size_t end = i;
+        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
+        out.push_back(line.substr(i, end - i));
+        i = end;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, std::string& error) {
@@ -34,9 +59,11 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
     while (std::getline(in, raw)) {
         ++lineNo;
         if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream ls(raw);
         std::vector<std::string> w;
-        for (std::string t; ls >> t;) w.push_back(t);
+        if (!splitWords(raw, w)) {
+            error = "line " + std::to_string(lineNo) + ": a quote is not closed: \"" + raw + "\"";
+            return std::nullopt;
+        }
         if (w.empty()) continue;
 
         Command c{};
