@@ -9,6 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/services/analytics.h"
 #include "engine/services/stored_settings.h"
 #include "game/core/game_manager.h"
@@ -115,6 +116,25 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             for (long i = 0; !resolve(c.words[0], ignored); ++i) {
                 if (i >= limit || !frame()) {
                     why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
+                    return false;
+                }
+            }
+            return true;
+        }
+        case Op::UntilVisible: {
+            // Well inside the view: the centre at least a tenth of the view's size from every edge.
+            long limit = std::lround(c.within / dt_);
+            const eng::Rect view = eng::Screen::viewRect();
+            auto visible = [&] {
+                std::string ignored;
+                eng::Vec2 at;
+                return locate(c.words[0], at, ignored) && at.x >= view.x + view.w * 0.1f &&
+                       at.x <= view.x + view.w * 0.9f && at.y >= view.y + view.h * 0.1f &&
+                       at.y <= view.y + view.h * 0.9f;
+            };
+            for (long i = 0; !visible(); ++i) {
+                if (i >= limit || !frame()) {
+                    why = "\"" + c.words[0] + "\" did not come into view within " + std::to_string(c.within) + " s";
                     return false;
                 }
             }

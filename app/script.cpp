@@ -85,7 +85,8 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             if (n != 2 || !seconds(w[1], c.number)) return fail("wait wants a number of seconds");
             c.op = Op::Wait;
         } else if (verb == "until") {
-            if (n < 3 || (w[1] != "scene" && w[1] != "active")) return fail("until wants 'scene N' or 'active NAME'");
+            if (n < 3 || (w[1] != "scene" && w[1] != "active" && w[1] != "visible"))
+                return fail("until wants 'scene N', 'active NAME' or 'visible NAME'");
             if (n != 3 && !(n == 5 && w[3] == "within")) return fail("until takes an optional 'within S' only");
             if (n == 5 && !seconds(w[4], c.within)) return fail("within wants a number of seconds");
             if (w[1] == "scene") {
@@ -93,7 +94,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
                     return fail("until scene wants a build index");
                 c.op = Op::UntilScene;
             } else {
-                c.op = Op::UntilActive;
+                c.op = w[1] == "active" ? Op::UntilActive : Op::UntilVisible;
                 c.words = {w[2]};
             }
         } else if (verb == "tap") {

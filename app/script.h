@@ -11,6 +11,7 @@ public:
         Wait,           // wait S
         UntilScene,     // until scene N [within S]
         UntilActive,    // until active NAME [within S]
+        UntilVisible,   // until visible NAME [within S]
         Tap,            // tap NAME | tap X Y
         Press,          // press NAME
         Release,        // release NAME
