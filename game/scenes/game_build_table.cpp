@@ -9,7 +9,7 @@ eng::BuildTable gameBuildTable() {
     };
     t.add(0, "MainMenu", buildMainMenu);
     t.add(1, "VehicleSelection", buildVehicleSelection);
-    standIn(2, "PoliceChase", "Police chase", 5);
+    t.add(2, "PoliceChase", buildPoliceChase);
     standIn(3, "CatchResults", "Catch results", 5);
     t.add(4, "Showcase", buildShowcase);
     t.add(5, "MissionHub", buildMissionHub);

@@ -10,6 +10,7 @@ class Scene;
 void buildShowcase(eng::Scene& s);
 void buildMainMenu(eng::Scene& s);              // 0
 void buildVehicleSelection(eng::Scene& s);      // 1
+void buildPoliceChase(eng::Scene& s);           // 2
 void buildMissionHub(eng::Scene& s);            // 5
 void buildFireTruckMission(eng::Scene& s);      // 6
 void buildLoading(eng::Scene& s);               // 7

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/behaviour.h"
+
+class dinoControl;
+
+// One roaming thief on the road. It walks between its way points, now and then pausing or hopping;
+// a tap on it catches it: the caught figure flies into the police car and the director counts it.
+class DinoThiefRun : public eng::Behaviour {
+  public:
+    bool Collided = false;  // caught
+    std::vector<eng::GameObject*> pos;  // way points
+    float dinoMove = 2.0f;  // walking speed, units per second
+    int count = 0;           // moves since the last pause or hop
+    eng::GameObject* dinoCatch = nullptr;  // the caught figure
+    eng::GameObject* dino = nullptr;       // the walking thief: sprite, animator, collider
+    eng::GameObject* carBody = nullptr;    // where the caught figure flies
+    eng::GameObject* carParticles = nullptr;
+    eng::GameObject* starParticles = nullptr;
+    eng::GameObject* forCarDown = nullptr;  // the police-car body whose animator bounces
+    dinoControl* control = nullptr;
+
+    void listRequired(eng::Wiring& w) const override;
+    void start() override;
+    void update() override;
+
+    void forbitDelay();
+    void forDinooff();
+    void forDinoReset();
+    void forStopParticles();
+
+  private:
+    void moveOn();
+    void arrived();
+    void resume();
+    void caught();
+
+    int speed = 0;
+    float duration = 0.0f;
+};

@@ -1,0 +1,193 @@
+// Scene 2's cars: the police car the child drives, and the getaway car the thief drives ahead of it.
+#include <string>
+
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/engine.h"
+#include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/wheel_joint_2d.h"
+#include "engine/render/sprite_mask.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/police/car_controller.h"
+#include "game/police/dead_trigger.h"
+#include "game/scenes/police_chase_pieces.h"
+#include "game/scenes/scene_kit.h"
+
+namespace policeScene {
+
+namespace {
+
+using eng::Vec2;
+
+// The police car's picture: 4.375 x 2.3125 units, its wheels 1.1875 across.
+constexpr Vec2 kPoliceAxles[2] = {{-1.1094f, -0.5781f}, {1.0938f, -0.5781f}};
+constexpr float kPoliceWheel = 1.1875f;
+constexpr float kPoliceY = kStartGround + 0.5781f + kPoliceWheel * 0.5f + 0.05f;
+// It waits just off screen to the left until it rolls in.
+constexpr float kPoliceStartX = -15.0f;
+
+void tuneCar(CarController& car) {
+    car.isMobile = true;
+    car.motorPower = 1000.0f;
+    car.decelerationSpeed = 12.0f;
+    // Slower than the fire truck: the thieves on the road stay in view long enough for a small finger.
+    car.maxSpeed = 11.0f;
+    car.RotateForce = 140.0f;
+}
+
+void engineHum(eng::GameObject& car) {
+    auto& hum = car.addComponent<eng::AudioSource>();
+    hum.setLoop(true);
+    hum.setVolume(0.25f);
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) hum.setClip(audio->clips().get("EngineIdle"));
+    hum.playOnAwake = true;
+}
+
+eng::GameObject& sensor(eng::Scene& s, eng::GameObject& car, const char* name, const char* tag, Vec2 at, Vec2 size) {
+    eng::GameObject& go = s.createObject(name, &car);
+    if (tag) go.setTag(tag);
+    go.setLayer(kIgnoreRay);
+    go.transform().setLocalPosition({at.x, at.y, 0});
+    go.addComponent<eng::BoxCollider2D>(size).setTrigger(true);
+    return go;
+}
+
+// A bounce when a thief lands in the car; idle otherwise.
+std::shared_ptr<const eng::AnimatorDef> bounce() {
+    auto def = std::make_shared<eng::AnimatorDef>();
+    def->states.push_back({"idle", {}, true, 0.0f});
+    def->states.push_back({"policeCar", {eng::AnimTrack::squash({0.12f, -0.1f}, 0.3f)}, false, 0.3f});
+    return def;
+}
+
+void policeWheels(eng::Scene& s, PoliceCar& p) {
+    eng::WheelJoint2D* joints[2] = {};
+    eng::GameObject* tyres[2] = {};
+    const char* names[2] = {"WheelRear", "WheelFront"};
+    const char* tyreNames[2] = {"tyre1", "tyre2"};
+    for (int i = 0; i < 2; ++i) {
+        const Vec2 axle = kPoliceAxles[i];
+        eng::GameObject& w = s.createObject(names[i]);
+        w.transform().setPosition({kPoliceStartX + axle.x, kPoliceY + axle.y, 0});
+        w.setLayer(kIgnoreRay);
+        w.addComponent<eng::Rigidbody2D>().setMass(3.0f);
+        w.addComponent<eng::CircleCollider2D>(kPoliceWheel * 0.49f).setFriction(1.2f);
+        // The picture turns on its own while the car rolls in, then with the wheel: an animator on the
+        // wheel's body would hold the body where it froze.
+        eng::GameObject& tyre = kit::worldSprite(s, &w, tyreNames[i], "police_car_wheel", {0, 0, 0}, "Default", 12);
+        tyre.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
+        auto& j = p.root->addComponent<eng::WheelJoint2D>();
+        j.setConnectedBody(w.getComponent<eng::Rigidbody2D>());
+        j.setAnchor(axle);
+        j.setSuspension({.frequency = 5.0f, .dampingRatio = 0.8f, .angle = 90.0f});
+        j.setMotor({.motorSpeed = 0.0f, .maxMotorTorque = 900.0f});
+        joints[i] = &j;
+        tyres[i] = &tyre;
+    }
+    p.car->motorWheel = joints[0];
+    p.car->motorWheel1 = joints[1];
+    p.tyre1 = tyres[0];
+    p.tyre2 = tyres[1];
+}
+
+}  // namespace
+
+PoliceCar buildPoliceCar(eng::Scene& s) {
+    PoliceCar p;
+    eng::GameObject& car = s.createObject("policeCar");
+    p.root = &car;
+    car.setTag("Player");
+    car.setLayer(kPoliceLayer);
+    car.transform().setPosition({kPoliceStartX, kPoliceY, 0});
+    car.addComponent<eng::Rigidbody2D>().setMass(30.0f);
+    car.addComponent<eng::BoxCollider2D>(Vec2{4.0f, 1.2f}).setOffset({0.0f, 0.1f});
+    engineHum(car);
+    p.car = &car.addComponent<CarController>();
+    tuneCar(*p.car);
+    p.body = &kit::worldSprite(s, &car, "forCarDown", "police_car_body", {0, 0, 0}, "Default", 10);
+    p.body->addComponent<eng::Animator>(bounce());
+    eng::GameObject& centre = s.createObject("centerOfMass", &car);
+    centre.transform().setLocalPosition({0.0f, -0.5f, 0});
+    p.car->centerOfMass = &centre;
+    sensor(s, car, "CoinCollector", "CoinTrigger", {0.0f, 0.2f}, {4.4f, 2.4f});
+    sensor(s, car, "RoofTrigger", nullptr, {0.0f, 1.1f}, {2.6f, 0.3f}).addComponent<DeadTrigger>();
+    p.carParticles = &s.createObject("carParticles", &car);
+    p.carParticles->transform().setLocalPosition({0.0f, 1.0f, 0});
+    burst(*p.carParticles, {"fire_star"}, 10, 4.0f, 0.45f, 30);
+    p.carParticles->setActive(false);
+    policeWheels(s, p);
+    return p;
+}
+
+namespace {
+
+// The getaway car's picture: 4.25 x 2.125 units; wheels 1.125 across, their centres 0.6875 below.
+constexpr float kGetawayWheelY = -0.6875f;
+constexpr float kGetawayWheelX = 1.0625f;
+constexpr float kGetawayLift = 0.6875f + 0.5625f;
+constexpr float kGetawayStartX = 16.0f;
+
+eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
+    eng::GameObject& w =
+        kit::worldSprite(s, &car, name, "police_getaway_wheel", {x, kGetawayWheelY, 0}, "Default", 8);
+    w.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
+    return w;
+}
+
+// The thief in the driver's seat, seen only through the car's window until he jumps out; his bag
+// (two banknotes) goes with him.
+eng::GameObject& seatedThief(eng::Scene& s, eng::GameObject& car) {
+    eng::GameObject& window = s.createObject("Window", &car);
+    window.transform().setLocalPosition({0.35f, 0.55f, 0});
+    window.addComponent<eng::SpriteMask>(Vec2{2.2f, 1.3f});
+    eng::GameObject& thief = kit::worldSprite(s, &car, "dinoInCar", "police_thief_seated", {0.3f, 0.5f, 0}, "Default", 9);
+    thief.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+    s.createObject("Seat", &thief);
+    eng::GameObject& loot = s.createObject("Loot", &thief);
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& note = kit::worldSprite(s, &loot, "Note_" + std::to_string(i), "police_banknote",
+                                                 {0.55f + 0.15f * static_cast<float>(i), 0.1f + 0.2f * static_cast<float>(i), 0},
+                                                 "Default", 10);
+        note.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
+        note.transform().setLocalRotation(20.0f - 35.0f * static_cast<float>(i));
+    }
+    return thief;
+}
+
+}  // namespace
+
+GetawayCar buildGetawayCar(eng::Scene& s) {
+    GetawayCar g;
+    eng::GameObject& car = s.createObject("autoCar");
+    g.root = &car;
+    car.setLayer(kGetawayLayer);
+    car.transform().setPosition({kGetawayStartX, kStartGround + kGetawayLift, 0});
+    // A sled: it keeps the speed of each push on the road, turned neither by bumps nor by the brake.
+    auto& body = car.addComponent<eng::Rigidbody2D>();
+    body.setMass(20.0f);
+    body.setFreezeRotation(true);
+    car.addComponent<eng::BoxCollider2D>(Vec2{4.0f, 1.2f}).setOffset({0.0f, -0.65f});
+    car.getComponent<eng::BoxCollider2D>()->setFriction(0.0f);
+    kit::worldSprite(s, &car, "GetawayBody", "police_getaway_car", {0, 0, 0}, "Default", 7);
+    g.rearWheel = &getawayWheel(s, car, "autocarWheel", -kGetawayWheelX);
+    g.frontWheel = &getawayWheel(s, car, "frontwheel", kGetawayWheelX);
+    g.thief = &seatedThief(s, car);
+    g.money = &s.createObject("moneyParticles", &car);
+    g.money->transform().setLocalPosition({-1.6f, 0.4f, 0});
+    burst(*g.money, {"police_banknote"}, 14, 5.0f, 0.9f, 20);
+    g.money->setActive(false);
+    eng::GameObject& hit = s.createObject("hitEffect", &car);
+    hit.transform().setLocalPosition({-2.0f, 0.0f, 0});
+    g.hitEffect = &burst(hit, {"fire_star"}, 12, 5.0f, 0.5f, 21);
+    g.hitEffect->settings().playOnAwake = false;
+    eng::GameObject& landing = s.createObject("hit", &car);
+    g.thiefHit = &burst(landing, {"police_smoke"}, 6, 2.5f, 0.8f, 21);
+    g.thiefHit->settings().playOnAwake = false;
+    return g;
+}
+
+}  // namespace policeScene

@@ -1,0 +1,253 @@
+// Scene 2: the police chase. The bank (or the jewellery shop) on a flat stretch where the getaway
+// starts, a road of gentle hills climbing to the jail at its end, fourteen thieves roaming along it and
+// coins to pick up. The drive ends at x 412, just before the barrier where the getaway car stops.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/angles.h"
+#include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sky.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_button.h"
+#include "game/core/scroll_back_ground.h"
+#include "game/core/smooth_follow_2d.h"
+#include "game/police/dino_control.h"
+#include "game/police/dino_thief_run.h"
+#include "game/police/game_manager1.h"
+#include "game/scenes/police_chase_pieces.h"
+#include "game/scenes/road_pieces.h"
+#include "game/scenes/scene_basics.h"
+#include "game/scenes/scene_builders.h"
+#include "game/scenes/scene_kit.h"
+
+namespace policeScene {
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+// Flat to x 70, then a climb of gentle hills (slopes under 6 %, crests a sliding car stays on at 20
+// units a second) to the flat end at x 380.
+constexpr float kClimbFrom = 70.0f;
+constexpr float kClimbTo = 380.0f;
+// Where the getaway car waits for the police car after its first run.
+constexpr float kWaitX = 62.0f;
+
+float roadProfile(float x) {
+    if (x <= kClimbFrom) return kStartGround;
+    if (x >= kClimbTo) return kEndGround;
+    const float t = (x - kClimbFrom) / (kClimbTo - kClimbFrom);
+    const float climb = t * t * (3.0f - 2.0f * t);
+    const float hills = 0.6f * std::sin(2.0f * eng::kPi * (x - kClimbFrom) / 60.0f) * std::sin(eng::kPi * t);
+    return kStartGround + (kEndGround - kStartGround) * climb + hills;
+}
+
+struct World {
+    eng::GameObject* camera = nullptr;
+    dinoControl* director = nullptr;
+    ScrollBackGround* hills = nullptr;
+    std::vector<eng::SkyMaterial> skies;
+};
+
+World buildSkyAndCamera(eng::Scene& s) {
+    World w;
+    w.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
+               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
+               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    s.createObject("Sky").addComponent<eng::Sky>(w.skies[0]);
+    // The intro looks at the bank; the follow takes the camera when the police car has rolled in.
+    w.camera = &kit::camera(s, 6.5f, {0.0f, -5.5f, -10.0f});
+    w.director = &w.camera->addComponent<dinoControl>();
+    // The car is held a little below mid-height: the road and the thieves on it stay clear of the pedals
+    // and the speed meter, with the sky above for the catch cards.
+    auto& follow = w.camera->addComponent<SmoothFollow2D>();
+    follow.position = {0.3f, 0.46f};
+    follow.setEnabled(false);
+    eng::GameObject& hills = sprite(s, w.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
+    w.hills = &hills.addComponent<ScrollBackGround>();
+    w.hills->mover = true;
+    return w;
+}
+
+// The end of the road: the jail, the barrier that stops the getaway car, the celebration.
+struct Finish {
+    eng::GameObject* desti = nullptr;
+    eng::GameObject* winPar = nullptr;
+};
+
+Finish buildFinish(eng::Scene& s) {
+    Finish f;
+    sprite(s, nullptr, "Jail", "police_finish", {kJailX, kEndGround + 3.5f - 0.05f, 0}, {6.0f, 7.0f}, 3);
+    eng::GameObject& barrier = s.createObject("Barrier");
+    barrier.setLayer(kBarrierLayer);
+    barrier.transform().setPosition({kBarrierX, kEndGround + 3.0f, 0});
+    barrier.addComponent<eng::BoxCollider2D>(Vec2{0.6f, 6.0f});
+    f.desti = &s.createObject("desti");
+    f.desti->transform().setPosition({kWaitX, kStartGround + 1.25f, 0});
+    f.winPar = &s.createObject("winPar");
+    f.winPar->transform().setPosition({kJailX - 8.0f, kEndGround + 6.0f, 0});
+    burst(*f.winPar, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f, 50);
+    f.winPar->setActive(false);
+    return f;
+}
+
+// The police car meets the road only: not the getaway car, nor the barrier that stops it.
+void separateLayers() {
+    eng::PhysicsWorld* world = eng::PhysicsWorld::find();
+    if (!world) return;
+    for (int layer : {kPoliceLayer, kIgnoreRay}) {
+        world->setLayerCollision(layer, kGetawayLayer, false);
+        world->setLayerCollision(layer, kBarrierLayer, false);
+    }
+    world->setLayerCollision(kThiefLayer, kGetawayLayer, false);
+}
+
+void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const GetawayCar& g, const Getaway& intro,
+                  const Lesson& l, std::vector<eng::GameObject*> cards, eng::GameObject& manager,
+                  eng::GameObject& runDinos, const Finish& f, const Interface& ui) {
+    d.canv = ui.canvas;
+    d.gameObj = &manager;
+    d.dinoParent = &runDinos;
+    d.forCarDown = p.body;
+    d.brake = ui.brake;
+    d.race = ui.race;
+    d.car = p.root;
+    d.dino = l.dino;
+    d.backimage = l.backimage;
+    d.handAssistance = l.handAssistance;
+    d.carParticles = p.carParticles;
+    d.dinoCards = std::move(cards);
+    d.bank = intro.bank;
+    d.jew = intro.jew;
+    d.speedoMeter = ui.speedoMeter;
+    d.tyre1 = p.tyre1;
+    d.tyre2 = p.tyre2;
+    d.autoCar = g.root;
+    d.policeCar = p.root;
+    d.autocarWheel = g.rearWheel;
+    d.frontwheel = g.frontWheel;
+    d.carMove = g.root;
+    d.desti = f.desti;
+    d.moneyParticles = g.money;
+    d.showStartPanel = ui.startPanel;
+    d.skybox = w.skies;
+    d.catched = ui.catched;
+    d.remain = ui.remain;
+    d.total = kThieves;
+    d.hitEffect = g.hitEffect;
+    d.explosion = intro.explosion;
+    d.carCut = intro.carCut;
+    d.dinoJump = intro.dinoJump;
+    d.dinoOn = intro.dinoOn;
+    d.smoke1 = intro.smoke1;
+    d.smoke2 = intro.smoke2;
+    d.wall = intro.wall;
+    d.wheel1 = intro.wheel1;
+    d.wheel2 = intro.wheel2;
+}
+
+void wireRunManager(GameManager1& m, const GetawayCar& g, const Finish& f, const Interface& ui) {
+    m.DistanceTXT = ui.distance;
+    m.CoinTXT = ui.coins;
+    m.LastRecord = ui.record;
+    m.DitanceSlider = ui.distanceBar;
+    m.coinAwardedBox = ui.awardBox;
+    m.awardedText = ui.awardText;
+    m.awardAnimator = ui.awardBox->getComponent<eng::Animator>();
+    m.youWinMenu = ui.winMenu;
+    m.youLostMenu = ui.lostMenu;
+    m.levelLength = GameManager1::kEndOfRoad;
+    m.throttle = ui.race;
+    m.brake = ui.brake;
+    m.dinoInCar = g.thief;
+    m.hit = g.thiefHit;
+    m.controller = ui.pedals;
+    m.failPanel = ui.failPanel;
+    m.watchAdPanel = ui.watchAdPanel;
+    m.winPar = f.winPar;
+    kit::buttonOf(*ui.lostRetry).onClick().add([&m] { m.forLostMenu(2); });
+    kit::buttonOf(*ui.lostHome).onClick().add([&m] { m.forLostMenu(5); });
+}
+
+}  // namespace
+
+const std::vector<Vec2>& roadPoints() {
+    static const std::vector<Vec2> pts = [] {
+        std::vector<Vec2> v;
+        for (float x = -40.0f; x <= kRoadEnd; x += 10.0f) v.push_back({x, roadProfile(x)});
+        return v;
+    }();
+    return pts;
+}
+
+float groundAt(float x) { return roadHeightAt(roadPoints(), x); }
+
+eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view picture, Vec3 at,
+                        Vec2 size, int order) {
+    eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), picture, at, "Default", order);
+    go.getComponent<eng::SpriteRenderer>()->setSize(size);
+    return go;
+}
+
+std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks, bool loop) {
+    auto def = std::make_shared<eng::AnimatorDef>();
+    def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
+    return def;
+}
+
+// One burst in every direction that fades as it grows; played each time the object is shown.
+eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
+                           float size, int order) {
+    eng::ParticleSystemDef def{.maxParticles = count + 4,
+                               .duration = 1.0f,
+                               .looping = false,
+                               .rateOverTime = 0.0f,
+                               .bursts = {{0.0f, count}},
+                               .startLifetime = {0.6f, 1.0f},
+                               .startSpeed = {speed * 0.5f, speed},
+                               .spreadAngle = 360.0f,
+                               .startSize = {size * 0.7f, size},
+                               .sizeOverLifeEnd = 1.4f,
+                               .angularVelocity = {-120.0f, 120.0f},
+                               .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0}},
+                               .gravityModifier = 0.3f};
+    for (std::string_view p : pictures) def.sprites.push_back(kit::sprite(p));
+    auto& ps = go.addComponent<eng::ParticleSystem>(def);
+    ps.setOrderInLayer(order);
+    return ps;
+}
+
+}  // namespace policeScene
+
+void buildPoliceChase(eng::Scene& s) {
+    using namespace policeScene;
+    addSceneBasics(s, PanelButtons{.home = true, .retry = true});
+    World world = buildSkyAndCamera(s);
+    buildRoadFrom(s, {.points = roadPoints(), .depth = 8.0f, .tag = "Ground"});
+    Getaway intro = buildGetaway(s);
+    Lesson lesson = buildLesson(s);
+    PoliceCar police = buildPoliceCar(s);
+    GetawayCar getaway = buildGetawayCar(s);
+    std::vector<DinoThiefRun*> thieves = buildThieves(s, police);
+    buildCoins(s);
+    Finish finish = buildFinish(s);
+    separateLayers();
+    eng::GameObject& runDinos = s.createObject("RunDinos");
+    runDinos.setActive(false);
+    eng::GameObject& manager = s.createObject("gameObj");
+    GameManager1& run = manager.addComponent<GameManager1>();
+    run.setEnabled(false);
+    std::vector<eng::GameObject*> cards = buildCatchCards(s, *world.camera);
+    Interface ui = buildInterface(s, *police.car, *world.hills);
+    dinoControl& director = *world.director;
+    for (DinoThiefRun* t : thieves) t->control = &director;
+    kit::buttonOf(*ui.backButton).onClick().add([&director] { director.forBack(); });
+    wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish, ui);
+    wireRunManager(run, getaway, finish, ui);
+}
