@@ -35,6 +35,9 @@ inline constexpr int kPoliceLayer = 10;
 inline constexpr int kGetawayLayer = 11;
 inline constexpr int kThiefLayer = 12;
 inline constexpr int kBarrierLayer = 13;
+// Where the police car stops, its bumper at the getaway car's: it meets only the police car.
+inline constexpr int kStopLayer = 14;
+inline constexpr float kPoliceStopX = 414.8f;
 
 // The road is flat where the getaway starts and where it ends.
 inline constexpr float kStartGround = -10.2f;

@@ -88,6 +88,10 @@ Finish buildFinish(eng::Scene& s) {
     barrier.setLayer(kBarrierLayer);
     barrier.transform().setPosition({kBarrierX, kEndGround + 3.0f, 0});
     barrier.addComponent<eng::BoxCollider2D>(Vec2{0.6f, 6.0f});
+    eng::GameObject& stop = s.createObject("PoliceStop");
+    stop.setLayer(kStopLayer);
+    stop.transform().setPosition({kPoliceStopX, kEndGround + 3.0f, 0});
+    stop.addComponent<eng::BoxCollider2D>(Vec2{0.4f, 6.0f});
     f.desti = &s.createObject("desti");
     f.desti->transform().setPosition({kWaitX, kStartGround + 1.25f, 0});
     f.winPar = &s.createObject("winPar");
@@ -97,7 +101,8 @@ Finish buildFinish(eng::Scene& s) {
     return f;
 }
 
-// The police car meets the road only: not the getaway car, nor the barrier that stops it.
+// The police car meets the road and its own stop only: not the getaway car, nor the getaway car's
+// barrier.
 void separateLayers() {
     eng::PhysicsWorld* world = eng::PhysicsWorld::find();
     if (!world) return;
@@ -106,6 +111,7 @@ void separateLayers() {
         world->setLayerCollision(layer, kBarrierLayer, false);
     }
     world->setLayerCollision(kThiefLayer, kGetawayLayer, false);
+    for (int layer : {kGetawayLayer, kThiefLayer, kBarrierLayer}) world->setLayerCollision(kStopLayer, layer, false);
 }
 
 void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const GetawayCar& g, const Getaway& intro,
