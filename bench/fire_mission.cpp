@@ -4,73 +4,32 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
-#include "engine/audio/audio_system.h"
-#include "engine/core/asset_manifest.h"
 #include "engine/core/engine.h"
-#include "engine/core/random.h"
-#include "engine/fx/fx_system.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
-#include "engine/services/analytics.h"
-#include "engine/services/stored_settings.h"
-#include "engine/tween/tween_system.h"
 #include "game/core/game_manager.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/on_collision_fire.h"
-#include "game/scenes/game_build_table.h"
+#include "support/headless_game.h"
 
 namespace {
 
-constexpr float kDt = 1.0f / 60.0f;
-
-const eng::AssetManifest& manifest() {
-    static eng::AssetManifest m = [] {
-        eng::AssetManifest a;
-        std::string error;
-        if (!a.load(RS_ASSETS_DIR, &error)) std::fprintf(stderr, "bench: built assets: %s\n", error.c_str());
-        return a;
-    }();
-    return m;
-}
+using bench::kDt;
 
 // Scene 6 with the truck parked at the house, the first floor's area on and the water running.
 struct Spraying {
-    std::unique_ptr<eng::Engine> engine;
+    bench::HeadlessGame game;
+    eng::Engine& engine;
     eng::Renderer* renderer = nullptr;
     FiretruckStart* director = nullptr;
     OnCollisionFire* jet = nullptr;
 
-    explicit Spraying(bool draw) {
-        GameManager::resetForTests();
+    explicit Spraying(bool draw) : game(draw), engine(*game.engine), renderer(game.renderer) {
         GameManager::Instance().home = true;
-        eng::Random::seed(3);
-        engine = std::make_unique<eng::Engine>(gameBuildTable());
-        eng::Engine& e = *engine;
-        e.addSystem<eng::Input>();
-        e.addSystem<eng::StoredSettings>();
-        e.addSystem<eng::Analytics>();
-        e.addSystem<eng::PhysicsWorld>();
-        e.addSystem<eng::TweenSystem>();
-        e.addSystem<eng::FxSystem>();
-        eng::AudioSystemDef audio;
-        audio.output = eng::AudioOutput::Silent;
-        e.addSystem<eng::AudioSystem>(audio).clips().setManifest(&manifest());
-        if (draw) {
-            eng::RendererOptions ro;
-            ro.headless = true;
-            ro.vsync = false;
-            ro.width = 1280;
-            ro.height = 720;
-            ro.manifest = manifest();
-            renderer = &e.addSystem<eng::Renderer>(std::move(ro));
-        }
-        e.scenes().loadScene(6);
-        e.scenes().applyPending();
-        e.frame(kDt);
+        game.open(6);
+        eng::Engine& e = engine;
         eng::Scene& s = e.scenes().active();
         director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
         jet = s.find("WaterJet")->getComponent<OnCollisionFire>();
@@ -88,12 +47,12 @@ struct Spraying {
         e.system<eng::Input>()->injectPointer(at.x, at.y, true);
         for (int i = 0; i < 30; ++i) e.frame(kDt);
     }
-    ~Spraying() { GameManager::resetForTests(); }
 
     // Keeps the floor burning: the flames come back and the count never reaches a floor's end.
     void relight() {
         jet->counter = 0;
-        for (eng::Transform* f : director->FireChoosed[0]->transform().children()) f->gameObject().setActive(true);
+        for (eng::Transform* f : director->FireChoosed[0]->transform().children())
+            f->gameObject().setActive(true);
     }
 };
 
@@ -106,7 +65,7 @@ void BM_FireMissionLogic(benchmark::State& state) {
             s.relight();
             state.ResumeTiming();
         }
-        s.engine->frame(kDt);
+        s.engine.frame(kDt);
     }
     state.counters["floor_done"] = s.director->floorDone() ? 1 : 0;
 }
@@ -114,7 +73,7 @@ BENCHMARK(BM_FireMissionLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_FireMissionDraw(benchmark::State& state) {
     Spraying s(true);
-    if (!s.renderer || !s.renderer->ok()) {
+    if (!s.game.canDraw()) {
         state.SkipWithError("no renderer");
         return;
     }
@@ -122,7 +81,7 @@ void BM_FireMissionDraw(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         if (++n % 30 == 0) s.relight();
-        s.engine->frame(kDt);
+        s.engine.frame(kDt);
         state.ResumeTiming();
         s.renderer->draw();
     }

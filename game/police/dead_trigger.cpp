@@ -4,7 +4,9 @@
 #include "engine/physics/collider.h"
 #include "game/police/game_manager1.h"
 
-void DeadTrigger::start() { manager = scene().findObjectOfType<GameManager1>(); }
+void DeadTrigger::start() {
+    manager = scene().findObjectOfType<GameManager1>();
+}
 
 void DeadTrigger::onTriggerEnter(eng::Collider& other) {
     if (!manager || !other.gameObject().compareTag("Ground")) return;

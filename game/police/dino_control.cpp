@@ -29,14 +29,19 @@ bool has(const eng::GameObject* go) {
     return go && go->getComponent<T>() != nullptr;
 }
 
-eng::Rigidbody2D& body(eng::GameObject& go) { return *go.getComponent<eng::Rigidbody2D>(); }
+eng::Rigidbody2D& body(eng::GameObject& go) {
+    return *go.getComponent<eng::Rigidbody2D>();
+}
 
 }  // namespace
 
 void dinoControl::listRequired(eng::Wiring& w) const {
     w.need("canv's CarInput", has<CarInput>(canv)).need("gameObj's GameManager1", has<GameManager1>(gameObj));
     w.need("dinoParent", dinoParent).need("forCarDown's Animator", has<eng::Animator>(forCarDown));
-    w.need("brake", brake).need("race", race).need("car", car).need("dino's collider", has<eng::Collider>(dino));
+    w.need("brake", brake)
+        .need("race", race)
+        .need("car", car)
+        .need("dino's collider", has<eng::Collider>(dino));
     w.need("backimage", backimage).need("handAssistance", handAssistance).need("carParticles", carParticles);
     w.need("dinoCards", dinoCards, static_cast<size_t>(total) + 1).need("bank", bank).need("jew", jew);
     w.need("speedoMeter", speedoMeter).need("tyre1", tyre1).need("tyre2", tyre2);
@@ -47,7 +52,11 @@ void dinoControl::listRequired(eng::Wiring& w) const {
     w.need("showStartPanel", showStartPanel).needEntries("skybox", skybox);
     w.need("catched", catched).need("remain", remain).need("hitEffect", hitEffect);
     w.need("explosion", explosion).need("carCut", carCut).need("dinoJump", dinoJump).need("dinoOn", dinoOn);
-    w.need("smoke1", smoke1).need("smoke2", smoke2).need("wall", wall).need("wheel1", wheel1).need("wheel2", wheel2);
+    w.need("smoke1", smoke1)
+        .need("smoke2", smoke2)
+        .need("wall", wall)
+        .need("wheel1", wheel1)
+        .need("wheel2", wheel2);
     w.need("a SmoothFollow2D beside it", gameObject().getComponent<SmoothFollow2D>() != nullptr);
 }
 
@@ -102,22 +111,22 @@ void dinoControl::forCarDinoOn() {
     show(*dinoOn);
 }
 
-void dinoControl::forDinoInCarSound() { sound().PlayEffect(sound().thiefjump); }
+void dinoControl::forDinoInCarSound() {
+    sound().PlayEffect(sound().thiefjump);
+}
 
 void dinoControl::forCarMove() {
     sound().PlayEffect2(sound().dinocarStart);
     sound().PlayLoop(sound().EngineIdle);
     startAnimator(*wheel1, true);
     startAnimator(*wheel2, true);
-    Sequence::on(gameObject())
-        .then(Tween::moveX(*carCut, 15.0f, 1.5f).ease(eng::Ease::Linear))
-        .call([this] {
-            show(*showStartPanel);
-            Tween::scale(*showStartPanel, eng::Vec3{1.0f, 1.0f, 1.0f}, 0.6f).linkTo(gameObject());
-            invoke(&dinoControl::forOffStartPanel, 5.0f);
-            invoke(&dinoControl::forCarScene, 5.3f);
-            hide(*carCut);
-        });
+    Sequence::on(gameObject()).then(Tween::moveX(*carCut, 15.0f, 1.5f).ease(eng::Ease::Linear)).call([this] {
+        show(*showStartPanel);
+        Tween::scale(*showStartPanel, eng::Vec3{1.0f, 1.0f, 1.0f}, 0.6f).linkTo(gameObject());
+        invoke(&dinoControl::forOffStartPanel, 5.0f);
+        invoke(&dinoControl::forCarScene, 5.3f);
+        hide(*carCut);
+    });
 }
 
 void dinoControl::forOffStartPanel() {
@@ -126,9 +135,9 @@ void dinoControl::forOffStartPanel() {
 
 void dinoControl::forCarScene() {
     sound().PlayLoop3(sound().policeSiren);
-    Sequence::on(gameObject())
-        .then(Tween::moveX(*car, -7.0f, 0.5f).ease(eng::Ease::Linear))
-        .call([this] { carRolledIn(); });
+    Sequence::on(gameObject()).then(Tween::moveX(*car, -7.0f, 0.5f).ease(eng::Ease::Linear)).call([this] {
+        carRolledIn();
+    });
 }
 
 // The police car is in: the child gets the car, the camera follows it, and the lesson begins.
@@ -145,7 +154,9 @@ void dinoControl::carRolledIn() {
     show(*handAssistance);
 }
 
-void dinoControl::forCatchDinoVoice() { sound().forVoiceOvers(8); }
+void dinoControl::forCatchDinoVoice() {
+    sound().forVoiceOvers(8);
+}
 
 void dinoControl::forDinoCardsOn() {
     if (m >= static_cast<int>(dinoCards.size())) return;
@@ -214,7 +225,9 @@ void dinoControl::forStopCarVelocity() {
     setWheelRotation(*frontwheel, false);
 }
 
-void dinoControl::moneyParticlesStop() { hide(*moneyParticles); }
+void dinoControl::moneyParticlesStop() {
+    hide(*moneyParticles);
+}
 
 void dinoControl::push(float v, float particleDelay, bool ramming) {
     if (ramming) {
@@ -292,9 +305,9 @@ void dinoControl::forPanelDinoCount() {
 
 void dinoControl::forRundino() {
     for (eng::GameObject* d : dinos) {
-        Sequence::on(gameObject())
-            .then(Tween::moveX(*d, 17.0f, 3.0f).ease(eng::Ease::Linear))
-            .call([this] { hide(*dinoParent); });
+        Sequence::on(gameObject()).then(Tween::moveX(*d, 17.0f, 3.0f).ease(eng::Ease::Linear)).call([this] {
+            hide(*dinoParent);
+        });
     }
 }
 
@@ -309,7 +322,9 @@ void dinoControl::forStopCar() {
 }
 
 // The getaway car slides; its wheels are pictures that turn while their animators run.
-void dinoControl::setWheelRotation(eng::GameObject& wheel, bool free) { startAnimator(wheel, free); }
+void dinoControl::setWheelRotation(eng::GameObject& wheel, bool free) {
+    startAnimator(wheel, free);
+}
 
 void dinoControl::startAnimator(eng::GameObject& go, bool on) {
     if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);

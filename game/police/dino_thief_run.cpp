@@ -16,7 +16,10 @@ using eng::Sequence;
 using eng::Tween;
 
 void DinoThiefRun::listRequired(eng::Wiring& w) const {
-    w.need("pos", pos).need("dinoCatch", dinoCatch).need("carBody", carBody).need("carParticles", carParticles);
+    w.need("pos", pos)
+        .need("dinoCatch", dinoCatch)
+        .need("carBody", carBody)
+        .need("carParticles", carParticles);
     w.need("starParticles", starParticles).need("control", control);
     w.need("forCarDown's Animator", forCarDown && forCarDown->getComponent<eng::Animator>());
     w.need("dino's sprite, animator and collider", dino && dino->getComponent<eng::SpriteRenderer>() &&
@@ -38,9 +41,9 @@ void DinoThiefRun::moveOn() {
     const eng::Vec3 from = dino->transform().localPosition();
     dino->getComponent<eng::SpriteRenderer>()->setFlipX(to.x < from.x);
     const float seconds = eng::Vec3::distance(from, to) / dinoMove;
-    Sequence::on(gameObject())
-        .then(Tween::moveX(*dino, p.transform().position().x, seconds))
-        .call([this] { arrived(); });
+    Sequence::on(gameObject()).then(Tween::moveX(*dino, p.transform().position().x, seconds)).call([this] {
+        arrived();
+    });
 }
 
 // Every second move ends in a pause or a hop, unless the thief has been caught meanwhile.
@@ -112,9 +115,13 @@ void DinoThiefRun::forbitDelay() {
         });
 }
 
-void DinoThiefRun::forDinooff() { hide(*dinoCatch); }
+void DinoThiefRun::forDinooff() {
+    hide(*dinoCatch);
+}
 
 // A step of the thief's that nothing schedules; it changes nothing.
 void DinoThiefRun::forDinoReset() {}
 
-void DinoThiefRun::forStopParticles() { hide(*carParticles); }
+void DinoThiefRun::forStopParticles() {
+    hide(*carParticles);
+}

@@ -10,10 +10,10 @@ class dinoControl;
 // a tap on it catches it: the caught figure flies into the police car and the director counts it.
 class DinoThiefRun : public eng::Behaviour {
   public:
-    bool Collided = false;  // caught
-    std::vector<eng::GameObject*> pos;  // way points
-    float dinoMove = 2.0f;  // walking speed, units per second
-    int count = 0;           // moves since the last pause or hop
+    bool Collided = false;                 // caught
+    std::vector<eng::GameObject*> pos;     // way points
+    float dinoMove = 2.0f;                 // walking speed, units per second
+    int count = 0;                         // moves since the last pause or hop
     eng::GameObject* dinoCatch = nullptr;  // the caught figure
     eng::GameObject* dino = nullptr;       // the walking thief: sprite, animator, collider
     eng::GameObject* carBody = nullptr;    // where the caught figure flies

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/scene.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
+#include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
@@ -34,17 +34,22 @@ struct Band {
     const char* record;
 };
 constexpr Band kBands[8] = {
-    {500, 1000, 1000, "1000 Coins Awarded", "Record:500"},   {1000, 1500, 2000, "2000 Coins Awarded", "Record:1000"},
-    {1500, 2000, 3000, "3000 Coins Awarded", "Record:1500"}, {2000, 2500, 4000, "4000 Coins Awarded", "Record:2000"},
-    {2500, 3000, 5000, "5000 Coins Awarded", "Record:2500"}, {3000, 3500, 6000, "6000 Coins Awarded", "Record:3000"},
-    {3500, 4000, 7000, "7000 Coins Awarded", "Record:3500"}, {3700, 4500, 8000, "8000 Coins Awarded", "Record:4000"},
+    {500, 1000, 1000, "1000 Coins Awarded", "Record:500"},
+    {1000, 1500, 2000, "2000 Coins Awarded", "Record:1000"},
+    {1500, 2000, 3000, "3000 Coins Awarded", "Record:1500"},
+    {2000, 2500, 4000, "4000 Coins Awarded", "Record:2000"},
+    {2500, 3000, 5000, "5000 Coins Awarded", "Record:2500"},
+    {3000, 3500, 6000, "6000 Coins Awarded", "Record:3000"},
+    {3500, 4000, 7000, "7000 Coins Awarded", "Record:3500"},
+    {3700, 4500, 8000, "8000 Coins Awarded", "Record:4000"},
 };
 constexpr int kLastBand = 7;
 constexpr int kBandReached = 3;
 
 // A band's stored key: its name followed by the stored level's digits ("c5000").
 std::string bandKey(int band) {
-    return std::string(keys::recordPrefixes[band]) + std::to_string(eng::StoredSettings::getInt(keys::SelectedLevel));
+    return std::string(keys::recordPrefixes[band]) +
+           std::to_string(eng::StoredSettings::getInt(keys::SelectedLevel));
 }
 
 void stopMasking(eng::GameObject& go) {
@@ -55,7 +60,9 @@ void stopMasking(eng::GameObject& go) {
 
 void GameManager1::listRequired(eng::Wiring& w) const {
     w.need("DistanceTXT", DistanceTXT).need("CoinTXT", CoinTXT).need("LastRecord", LastRecord);
-    w.need("DitanceSlider", DitanceSlider).need("coinAwardedBox", coinAwardedBox).need("awardedText", awardedText);
+    w.need("DitanceSlider", DitanceSlider)
+        .need("coinAwardedBox", coinAwardedBox)
+        .need("awardedText", awardedText);
     w.need("awardAnimator", awardAnimator).need("youWinMenu", youWinMenu).need("youLostMenu", youLostMenu);
     w.need("throttle", throttle).need("brake", brake).need("dinoInCar", dinoInCar).need("hit", hit);
     w.need("controller", controller).need("failPanel", failPanel).need("watchAdPanel", watchAdPanel);
@@ -71,7 +78,9 @@ void GameManager1::listRequired(eng::Wiring& w) const {
     w.need("dinoInCar's sprite and the two pictures of its second child", thiefShape);
 }
 
-void GameManager1::start() { startRoutine(startUp()); }
+void GameManager1::start() {
+    startRoutine(startUp());
+}
 
 eng::Routine GameManager1::startUp() {
     flow::progression(eng::ProgressionStatus::Start, "Car Drive");
@@ -173,7 +182,9 @@ void GameManager1::forFailPanel() {
     sound().PlayLoop3(sound().missionFail);
 }
 
-void GameManager1::forLoadScene() { flow::throughLoading(3); }
+void GameManager1::forLoadScene() {
+    flow::throughLoading(3);
+}
 
 void GameManager1::forOffFailPanel() {
     sound().StopLoop3();
@@ -227,9 +238,13 @@ eng::Routine GameManager1::banner() {
     hide(*coinAwardedBox);
 }
 
-void GameManager1::StartDead() { startRoutine(lostAfter(&GameManager1::isDead)); }
+void GameManager1::StartDead() {
+    startRoutine(lostAfter(&GameManager1::isDead));
+}
 
-void GameManager1::StartFuelFinish() { startRoutine(lostAfter(&GameManager1::fuelFinished)); }
+void GameManager1::StartFuelFinish() {
+    startRoutine(lostAfter(&GameManager1::fuelFinished));
+}
 
 // Three seconds on the roof (or out of fuel) loses the run: the lost menu shows and the game stands
 // still until one of its buttons leaves.

@@ -43,11 +43,13 @@ void engineHum(eng::GameObject& car) {
     auto& hum = car.addComponent<eng::AudioSource>();
     hum.setLoop(true);
     hum.setVolume(0.25f);
-    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>()) hum.setClip(audio->clips().get("EngineIdle"));
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
+        hum.setClip(audio->clips().get("EngineIdle"));
     hum.playOnAwake = true;
 }
 
-eng::GameObject& sensor(eng::Scene& s, eng::GameObject& car, const char* name, const char* tag, Vec2 at, Vec2 size) {
+eng::GameObject& sensor(eng::Scene& s, eng::GameObject& car, const char* name, const char* tag, Vec2 at,
+                        Vec2 size) {
     eng::GameObject& go = s.createObject(name, &car);
     if (tag) go.setTag(tag);
     go.setLayer(kIgnoreRay);
@@ -78,7 +80,8 @@ void policeWheels(eng::Scene& s, PoliceCar& p) {
         w.addComponent<eng::CircleCollider2D>(kPoliceWheel * 0.49f).setFriction(1.2f);
         // The picture turns on its own while the car rolls in, then with the wheel: an animator on the
         // wheel's body would hold the body where it froze.
-        eng::GameObject& tyre = kit::worldSprite(s, &w, tyreNames[i], "police_car_wheel", {0, 0, 0}, "Default", 12);
+        eng::GameObject& tyre =
+            kit::worldSprite(s, &w, tyreNames[i], "police_car_wheel", {0, 0, 0}, "Default", 12);
         tyre.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
         auto& j = p.root->addComponent<eng::WheelJoint2D>();
         j.setConnectedBody(w.getComponent<eng::Rigidbody2D>());
@@ -144,14 +147,15 @@ eng::GameObject& seatedThief(eng::Scene& s, eng::GameObject& car) {
     eng::GameObject& window = s.createObject("Window", &car);
     window.transform().setLocalPosition({0.35f, 0.55f, 0});
     window.addComponent<eng::SpriteMask>(Vec2{2.2f, 1.3f});
-    eng::GameObject& thief = kit::worldSprite(s, &car, "dinoInCar", "police_thief_seated", {0.3f, 0.5f, 0}, "Default", 9);
+    eng::GameObject& thief =
+        kit::worldSprite(s, &car, "dinoInCar", "police_thief_seated", {0.3f, 0.5f, 0}, "Default", 9);
     thief.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
     s.createObject("Seat", &thief);
     eng::GameObject& loot = s.createObject("Loot", &thief);
     for (int i = 0; i < 2; ++i) {
-        eng::GameObject& note = kit::worldSprite(s, &loot, "Note_" + std::to_string(i), "police_banknote",
-                                                 {0.55f + 0.15f * static_cast<float>(i), 0.1f + 0.2f * static_cast<float>(i), 0},
-                                                 "Default", 10);
+        eng::GameObject& note = kit::worldSprite(
+            s, &loot, "Note_" + std::to_string(i), "police_banknote",
+            {0.55f + 0.15f * static_cast<float>(i), 0.1f + 0.2f * static_cast<float>(i), 0}, "Default", 10);
         note.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
         note.transform().setLocalRotation(20.0f - 35.0f * static_cast<float>(i));
     }

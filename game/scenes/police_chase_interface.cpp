@@ -18,7 +18,9 @@ namespace {
 
 using eng::Vec2;
 
-eng::UiText& textOf(eng::GameObject& go) { return *go.getComponent<eng::UiText>(); }
+eng::UiText& textOf(eng::GameObject& go) {
+    return *go.getComponent<eng::UiText>();
+}
 
 void pedals(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     CarInput& in = *f.pedals;
@@ -60,7 +62,8 @@ void speedoMeter(eng::Scene& s, eng::GameObject& ui, Interface& f) {
 // The road as a bar along the top, from the start to the jail's flag, with the distance at its left
 // end and the coins at its right.
 void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
-    eng::GameObject& track = kit::image(s, ui, "DitanceSlider", "panel_slider_background", {0, 490}, {1000, 56});
+    eng::GameObject& track =
+        kit::image(s, ui, "DitanceSlider", "panel_slider_background", {0, 490}, {1000, 56});
     eng::GameObject& fill = kit::image(s, track, "Fill", "panel_slider_fill", {0, 0}, {1000, 56});
     auto* fillImage = fill.getComponent<eng::UiImage>();
     fillImage->setFillMethod(eng::UiImage::Fill::Horizontal);
@@ -94,7 +97,8 @@ void endPanels(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     f.remain = &textOf(kit::text(s, *f.winMenu, "remain", "0", {200, -260}, {200, 90}, 64));
     f.lostMenu = &panel(s, ui, "youLostMenu", "police_lost_panel");
     f.lostRetry = &kit::button(s, *f.lostMenu, "re", "panel_retry_button", {-130, -250}, {180, 180}, nullptr);
-    f.lostHome = &kit::button(s, *f.lostMenu, "HomeBtn", "panel_home_button", {130, -250}, {180, 180}, nullptr);
+    f.lostHome =
+        &kit::button(s, *f.lostMenu, "HomeBtn", "panel_home_button", {130, -250}, {180, 180}, nullptr);
     f.failPanel = &panel(s, ui, "failPanel", "police_fail_panel");
     f.watchAdPanel = &panel(s, ui, "watchAdPanel", "police_watch_ad_panel");
 }

@@ -54,8 +54,8 @@ eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name
                         eng::Vec3 at, eng::Vec2 size, int order);
 std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
                                                  bool loop = true);
-eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
-                           float size, int order);
+eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
+                           float speed, float size, int order);
 
 struct PoliceCar {
     eng::GameObject* root = nullptr;

@@ -96,7 +96,8 @@ Finish buildFinish(eng::Scene& s) {
     f.desti->transform().setPosition({kWaitX, kStartGround + 1.25f, 0});
     f.winPar = &s.createObject("winPar");
     f.winPar->transform().setPosition({kJailX - 8.0f, kEndGround + 6.0f, 0});
-    burst(*f.winPar, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f, 50);
+    burst(*f.winPar, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f,
+          50);
     f.winPar->setActive(false);
     return f;
 }
@@ -111,12 +112,13 @@ void separateLayers() {
         world->setLayerCollision(layer, kBarrierLayer, false);
     }
     world->setLayerCollision(kThiefLayer, kGetawayLayer, false);
-    for (int layer : {kGetawayLayer, kThiefLayer, kBarrierLayer}) world->setLayerCollision(kStopLayer, layer, false);
+    for (int layer : {kGetawayLayer, kThiefLayer, kBarrierLayer})
+        world->setLayerCollision(kStopLayer, layer, false);
 }
 
-void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const GetawayCar& g, const Getaway& intro,
-                  const Lesson& l, std::vector<eng::GameObject*> cards, eng::GameObject& manager,
-                  eng::GameObject& runDinos, const Finish& f, const Interface& ui) {
+void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const GetawayCar& g,
+                  const Getaway& intro, const Lesson& l, std::vector<eng::GameObject*> cards,
+                  eng::GameObject& manager, eng::GameObject& runDinos, const Finish& f, const Interface& ui) {
     d.canv = ui.canvas;
     d.gameObj = &manager;
     d.dinoParent = &runDinos;
@@ -192,24 +194,27 @@ const std::vector<Vec2>& roadPoints() {
     return pts;
 }
 
-float groundAt(float x) { return roadHeightAt(roadPoints(), x); }
+float groundAt(float x) {
+    return roadHeightAt(roadPoints(), x);
+}
 
-eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view picture, Vec3 at,
-                        Vec2 size, int order) {
+eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view picture,
+                        Vec3 at, Vec2 size, int order) {
     eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), picture, at, "Default", order);
     go.getComponent<eng::SpriteRenderer>()->setSize(size);
     return go;
 }
 
-std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks, bool loop) {
+std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
+                                                 bool loop) {
     auto def = std::make_shared<eng::AnimatorDef>();
     def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
     return def;
 }
 
 // One burst in every direction that fades as it grows; played each time the object is shown.
-eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
-                           float size, int order) {
+eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
+                           float speed, float size, int order) {
     eng::ParticleSystemDef def{.maxParticles = count + 4,
                                .duration = 1.0f,
                                .looping = false,
@@ -254,6 +259,7 @@ void buildPoliceChase(eng::Scene& s) {
     dinoControl& director = *world.director;
     for (DinoThiefRun* t : thieves) t->control = &director;
     kit::buttonOf(*ui.backButton).onClick().add([&director] { director.forBack(); });
-    wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish, ui);
+    wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish,
+                 ui);
     wireRunManager(run, getaway, finish, ui);
 }

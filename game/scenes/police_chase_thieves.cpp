@@ -33,18 +33,22 @@ eng::GameObject& tapArea(eng::GameObject& go, Vec2 size) {
 
 std::shared_ptr<const eng::AnimatorDef> roaming() {
     auto def = std::make_shared<eng::AnimatorDef>();
-    def->states.push_back({"dinowalk",
-                           {eng::AnimTrack::frameSwap({kit::sprite("police_roaming_thief"),
-                                                       kit::sprite("police_roaming_thief_still")},
-                                                      6.0f),
-                            eng::AnimTrack::bob(0.12f, 0.33f)},
-                           true, 0.0f});
     def->states.push_back(
-        {"DinoStatic", {eng::AnimTrack::frameSwap({kit::sprite("police_roaming_thief_still")}, 1.0f)}, true, 0.0f});
+        {"dinowalk",
+         {eng::AnimTrack::frameSwap(
+              {kit::sprite("police_roaming_thief"), kit::sprite("police_roaming_thief_still")}, 6.0f),
+          eng::AnimTrack::bob(0.12f, 0.33f)},
+         true,
+         0.0f});
+    def->states.push_back({"DinoStatic",
+                           {eng::AnimTrack::frameSwap({kit::sprite("police_roaming_thief_still")}, 1.0f)},
+                           true,
+                           0.0f});
     return def;
 }
 
-DinoThiefRun& thief(eng::Scene& s, int i, const PoliceCar& car, const std::shared_ptr<const eng::AnimatorDef>& walk) {
+DinoThiefRun& thief(eng::Scene& s, int i, const PoliceCar& car,
+                    const std::shared_ptr<const eng::AnimatorDef>& walk) {
     const float x = kFirstThiefX + kThiefSpacing * static_cast<float>(i);
     eng::GameObject& root = s.createObject("Thief_" + std::to_string(i));
     root.transform().setPosition({x, groundAt(x) + kThiefSize.y * 0.5f, 0});
@@ -84,7 +88,8 @@ Lesson buildLesson(eng::Scene& s) {
     Lesson l;
     l.backimage = &sprite(s, nullptr, "backimage", "dim_backdrop", {0, -4, 0}, {60, 40}, 40);
     l.backimage->setActive(false);
-    l.dino = &sprite(s, nullptr, "dino", "police_thief_big", {3.0f, kStartGround + 1.55f, 0}, {2.5f, 3.0f}, 45);
+    l.dino =
+        &sprite(s, nullptr, "dino", "police_thief_big", {3.0f, kStartGround + 1.55f, 0}, {2.5f, 3.0f}, 45);
     l.dino->addComponent<eng::Animator>(oneState("wave", {eng::AnimTrack::walk(6.0f, 0.08f, 0.8f)}));
     tapArea(*l.dino, {3.0f, 3.4f});
     l.dino->setActive(false);

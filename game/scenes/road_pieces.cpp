@@ -21,8 +21,8 @@ constexpr float kFillGrassEnd = kFillHeight * 114.0f / 384.0f;
 // Tucks the fill's grass band a little further under the tile, so no line shows at the seam.
 constexpr float kSeamOverlap = 0.08f;
 
-eng::GameObject& tile(eng::Scene& s, eng::GameObject& road, const char* name, const char* sprite, eng::Vec2 at,
-                      eng::Vec2 size, int order) {
+eng::GameObject& tile(eng::Scene& s, eng::GameObject& road, const char* name, const char* sprite,
+                      eng::Vec2 at, eng::Vec2 size, int order) {
     eng::GameObject& go = kit::worldSprite(s, &road, name, sprite, {at.x, at.y, 0}, "Default", order);
     go.getComponent<eng::SpriteRenderer>()->setSize(size);
     return go;
@@ -45,8 +45,8 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         // wheels roll on.
         const float drop = kTileHeight * 0.5f - kGrassLine;
         const float nx = std::sin(angle) * drop, ny = -std::cos(angle) * drop;
-        eng::GameObject& top =
-            tile(s, road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny}, {len, kTileHeight}, 2);
+        eng::GameObject& top = tile(s, road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny},
+                                    {len, kTileHeight}, 2);
         top.transform().setLocalRotation(angle * eng::kRadToDeg);
         // Earth below the road. Its picture has a grass band of its own (kFillGrassEnd down from its
         // top): that band must lie where the tile is solid, below the tile's grass line and above its
@@ -55,10 +55,12 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float high = std::max(a.y, b.y);
         const float width = b.x - a.x + 0.2f;
         const float fillTop = high - (kTileHeight - kGrassLine) + kFillGrassEnd + kSeamOverlap;
-        tile(s, road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f}, {width, kFillHeight}, 1);
+        tile(s, road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f},
+             {width, kFillHeight}, 1);
         // Deeper earth is a plain block behind the fill (a stretched fill would stretch its grass edge).
         if (def.depth > 4.0f) {
-            tile(s, road, "RoadEarth", "road_earth", {mid, high - 3.0f - def.depth * 0.5f}, {width, def.depth}, 0);
+            tile(s, road, "RoadEarth", "road_earth", {mid, high - 3.0f - def.depth * 0.5f},
+                 {width, def.depth}, 0);
         }
     }
     return road;
