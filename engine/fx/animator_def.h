@@ -79,10 +79,10 @@ struct AnimTransition {
 // An animator's states and transitions, written in the scene; shareable by many animators (all the
 // tyres of a vehicle).
 struct AnimatorDef {
-    std::vector<AnimState> states;
-    std::vector<AnimTransition> transitions;
+    std::vector<AnimState> states{};
+    std::vector<AnimTransition> transitions{};
     // The state played when the animator is enabled; empty: the first state.
-    std::string defaultState;
+    std::string defaultState{};
 };
 
 }  // namespace eng

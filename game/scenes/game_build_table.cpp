@@ -10,7 +10,7 @@ eng::BuildTable gameBuildTable() {
     t.add(0, "MainMenu", buildMainMenu);
     t.add(1, "VehicleSelection", buildVehicleSelection);
     t.add(2, "PoliceChase", buildPoliceChase);
-    standIn(3, "CatchResults", "Catch results", 5);
+    t.add(3, "CatchResults", buildCatchResults);
     t.add(4, "Showcase", buildShowcase);
     t.add(5, "MissionHub", buildMissionHub);
     t.add(6, "FireTruckMission", buildFireTruckMission);

@@ -11,6 +11,7 @@ void buildShowcase(eng::Scene& s);
 void buildMainMenu(eng::Scene& s);              // 0
 void buildVehicleSelection(eng::Scene& s);      // 1
 void buildPoliceChase(eng::Scene& s);           // 2
+void buildCatchResults(eng::Scene& s);          // 3
 void buildMissionHub(eng::Scene& s);            // 5
 void buildFireTruckMission(eng::Scene& s);      // 6
 void buildLoading(eng::Scene& s);               // 7
