@@ -56,7 +56,8 @@ struct Room {
 Room buildRoom(eng::Scene& s) {
     Room r;
     picture(s, nullptr, "Background", "results_background", {0, 0, 0}, {20.0f, 11.25f}, -50);
-    r.dino = &picture(s, nullptr, "dino", "police_thief_caught", {kJailX, kAboveView, 0}, {1.6f, 1.9f}, 10);
+    // Beside the padlock, which hangs between the middle bars.
+    r.dino = &picture(s, nullptr, "dino", "police_thief_caught", {kJailX - 0.95f, kAboveView, 0}, {1.6f, 1.9f}, 10);
     r.jail = &picture(s, nullptr, "jail", "results_jail", {kJailX, kAboveView, 0}, {4.0f, 4.5f}, 11);
     r.dinoMiss =
         &picture(s, nullptr, "dinoMiss", "police_roaming_thief", {-1.9f, -0.9f, 0}, {1.5f, 1.75f}, 12);
