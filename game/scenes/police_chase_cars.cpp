@@ -117,7 +117,8 @@ PoliceCar buildPoliceCar(eng::Scene& s) {
     centre.transform().setLocalPosition({0.0f, -0.5f, 0});
     p.car->centerOfMass = &centre;
     sensor(s, car, "CoinCollector", "CoinTrigger", {0.0f, 0.2f}, {4.4f, 2.4f});
-    sensor(s, car, "RoofTrigger", nullptr, {0.0f, 1.1f}, {2.6f, 0.3f}).addComponent<DeadTrigger>();
+    // Across the body's top edge (0.7 up), so it lies across the road line while the car rests on its roof.
+    sensor(s, car, "RoofTrigger", nullptr, {0.0f, 0.75f}, {2.6f, 0.3f}).addComponent<DeadTrigger>();
     p.carParticles = &s.createObject("carParticles", &car);
     p.carParticles->transform().setLocalPosition({0.0f, 1.0f, 0});
     burst(*p.carParticles, {"fire_star"}, 10, 4.0f, 0.45f, 30);
