@@ -91,7 +91,7 @@ World buildSkyAndCamera(eng::Scene& s) {
 }
 
 void buildRoad(eng::Scene& s) {
-    buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 8.0f});
+    buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 6.5f});
 }
 
 eng::GameObject& buildStation(eng::Scene& s) {

@@ -57,10 +57,13 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float fillTop = high - (kTileHeight - kGrassLine) + kFillGrassEnd + kSeamOverlap;
         tile(s, road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f},
              {width, kFillHeight}, 1);
-        // Deeper earth is a plain block behind the fill (a stretched fill would stretch its grass edge).
-        if (def.depth > 4.0f) {
-            tile(s, road, "RoadEarth", "road_earth", {mid, high - 3.0f - def.depth * 0.5f},
-                 {width, def.depth}, 0);
+        // Deeper earth is a plain block below the fill, overlapping it a little (a stretched fill would
+        // stretch its grass edge, and a block behind the whole fill would be drawn for nothing).
+        const float fillBottom = fillTop - kFillHeight;
+        const float below = def.depth - (high - fillBottom);
+        if (below > 0.0f) {
+            tile(s, road, "RoadEarth", "road_earth", {mid, fillBottom + 0.1f - (below + 0.1f) * 0.5f},
+                 {width, below + 0.1f}, 0);
         }
     }
     return road;
