@@ -211,6 +211,9 @@ void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
         flush();
         if (clipEmpty_) return;
         const int bands = top == bottom ? 1 : std::max(1, static_cast<int>(r.h / 4.0f));
+        // Opaque bands replace what is under them: blending them costs a read of every pixel for nothing.
+        const bool opaque = top.a >= 1.0f && bottom.a >= 1.0f;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
         for (int i = 0; i < bands; ++i) {
             SDL_Color c = toSdl(Color::lerp(top, bottom, (i + 0.5f) / static_cast<float>(bands)));
             float y0 = r.y + r.h * static_cast<float>(i) / static_cast<float>(bands);
@@ -219,6 +222,7 @@ void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
             SDL_FRect f{r.x, y0, r.w, y1 - y0};
             SDL_RenderFillRectF(renderer_, &f);
         }
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ++drawCalls_;
         return;
     }
