@@ -5,6 +5,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/police/car_input.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/fire_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -26,28 +27,6 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, 
     hand.addComponent<eng::Animator>(pointing());
     hand.setActive(false);
     return hand;
-}
-
-void pedals(eng::Scene& s, eng::GameObject& ui, Controls& c) {
-    CarInput& in = *c.pedals;
-    c.throttle = &kit::button(s, ui, "Throttle", "gas_pedal", {730, -320}, {340, 392}, nullptr);
-    kit::buttonOf(*c.throttle).onPress().add([&in] {
-        in.Gas();
-        in.startMeter();
-    });
-    kit::buttonOf(*c.throttle).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
-    });
-    c.brakes = &kit::button(s, ui, "breaks", "brake_pedal", {-730, -320}, {340, 392}, nullptr);
-    kit::buttonOf(*c.brakes).onPress().add([&in] {
-        in.Brake();
-        in.brakeMeter();
-    });
-    kit::buttonOf(*c.brakes).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
-    });
 }
 
 void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
@@ -79,7 +58,9 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.pedals->carController = &car;
     c.pedals->scroll = {&hills};
     c.pedals->TruckAni = &truckBody;
-    pedals(s, ui, c);
+    const Pedals pedals = buildPedals(s, ui, *c.pedals, "Throttle", "breaks");
+    c.throttle = pedals.gas;
+    c.brakes = pedals.brake;
     dials(s, ui, c);
     c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
     c.pedals->raceAssist = c.raceHand;

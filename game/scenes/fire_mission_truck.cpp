@@ -15,6 +15,7 @@
 #include "game/fire/ladder_mast.h"
 #include "game/fire/on_collision_fire.h"
 #include "game/police/car_controller.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/fire_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -32,24 +33,6 @@ std::shared_ptr<const eng::AnimatorDef> rumble() {
     return def;
 }
 
-void tuneCar(CarController& car) {
-    car.isMobile = true;
-    car.motorPower = 1000.0f;
-    car.decelerationSpeed = 12.0f;
-    car.maxSpeed = 14.0f;
-    car.RotateForce = 140.0f;
-    car.useSmoke = true;
-}
-
-void engineHum(eng::GameObject& truck) {
-    auto& hum = truck.addComponent<eng::AudioSource>();
-    hum.setLoop(true);
-    hum.setVolume(0.25f);
-    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
-        hum.setClip(audio->clips().get("EngineIdle"));
-    hum.playOnAwake = true;
-}
-
 }  // namespace
 
 Truck buildTruck(eng::Scene& s) {
@@ -61,9 +44,9 @@ Truck buildTruck(eng::Scene& s) {
     truck.transform().setPosition({kTruckStartX, kTruckY, 0});
     truck.addComponent<eng::Rigidbody2D>().setMass(30.0f);
     truck.addComponent<eng::BoxCollider2D>(Vec2{4.3f, 1.5f});
-    engineHum(truck);
-    t.car = &truck.addComponent<CarController>();
-    tuneCar(*t.car);
+    addEngineHum(truck);
+    t.car = &addCarController(truck, 14.0f);
+    t.car->useSmoke = true;
 
     t.body = &kit::worldSprite(s, &truck, "firetruckbody", "fire_truck_body", {0, 0, 0}, "Default", 10);
     t.body->addComponent<eng::Animator>(rumble()).setEnabled(false);
@@ -130,29 +113,11 @@ void buildTruckEffects(eng::Scene& s, Truck& t) {
 
 // Wheels: bodies of their own on the truck's joints.
 void buildWheels(eng::Scene& s, Truck& t) {
-    struct Wheel {
-        const char* name;
-        Vec2 axle;
-    };
-    const Wheel wheels[] = {{"WheelRear", {-1.0781f, -0.75f}}, {"WheelFront", {1.2656f, -0.75f}}};
-    eng::WheelJoint2D* joints[2] = {};
-    for (int i = 0; i < 2; ++i) {
-        const Wheel& w = wheels[i];
-        eng::GameObject& go =
-            kit::worldSprite(s, nullptr, w.name, "fire_truck_wheel",
-                             {kTruckStartX + w.axle.x, kTruckY + w.axle.y, 0}, "Default", 12);
-        go.setLayer(kIgnoreRay);
-        go.addComponent<eng::Rigidbody2D>().setMass(3.0f);
-        go.addComponent<eng::CircleCollider2D>(0.58f).setFriction(1.2f);
-        auto& j = t.root->addComponent<eng::WheelJoint2D>();
-        j.setConnectedBody(go.getComponent<eng::Rigidbody2D>());
-        j.setAnchor(w.axle);
-        j.setSuspension({.frequency = 5.0f, .dampingRatio = 0.8f, .angle = 90.0f});
-        j.setMotor({.motorSpeed = 0.0f, .maxMotorTorque = 900.0f});
-        joints[i] = &j;
+    constexpr Vec2 kAxles[2] = {{-1.0781f, -0.75f}, {1.2656f, -0.75f}};
+    const Wheels wheels = addWheels(s, *t.root, *t.car, kAxles, 0.58f, kIgnoreRay);
+    for (eng::GameObject* w : {wheels.rear, wheels.front}) {
+        kit::worldSprite(s, w, "Tyre", "fire_truck_wheel", {0, 0, 0}, "Default", 12);
     }
-    t.car->motorWheel = joints[0];
-    t.car->motorWheel1 = joints[1];
 }
 
 }  // namespace fireScene

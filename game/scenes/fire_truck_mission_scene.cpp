@@ -28,8 +28,8 @@
 #include "game/fire/to_interact.h"
 #include "game/police/car_controller.h"
 #include "game/police/car_input.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/fire_mission_pieces.h"
-#include "game/scenes/road_pieces.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
@@ -72,21 +72,12 @@ struct World {
     std::vector<eng::SkyMaterial> skies;
 };
 
-// The sky, and the camera above the station (the director pans it down from there) with the hills
-// that ride with it and scroll with the pedals.
+// The camera starts above the station; the director pans it down from there.
 World buildSkyAndCamera(eng::Scene& s) {
-    World w;
-    w.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
-               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
-               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
-    s.createObject("Sky").addComponent<eng::Sky>(w.skies[0]);
-    w.camera = &kit::camera(s, 7.0f, {-8.0f, 8.0f, fireLayout::kCameraZ});
+    DrivingView view = buildDrivingView(s, 7.0f, {-8.0f, 8.0f, fireLayout::kCameraZ});
+    World w{.camera = view.camera, .hills = view.hills, .skies = view.skies};
     w.director = &w.camera->addComponent<FiretruckStart>();
     w.camera->addComponent<SmoothFollow2D>();
-    eng::GameObject& hills =
-        solidSprite(s, w.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
-    w.hills = &hills.addComponent<ScrollBackGround>();
-    w.hills->mover = true;
     return w;
 }
 
@@ -309,7 +300,9 @@ eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
-float groundAt(float x) { return roadHeightAt(roadPoints(), x); }
+float groundAt(float x) {
+    return roadHeightAt(roadPoints(), x);
+}
 }  // namespace fireScene
 
 void buildFireTruckMission(eng::Scene& s) {

@@ -14,6 +14,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/police/car_controller.h"
 #include "game/police/dead_trigger.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/police_chase_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -29,24 +30,6 @@ constexpr float kPoliceWheel = 1.1875f;
 constexpr float kPoliceY = kStartGround + 0.5781f + kPoliceWheel * 0.5f + 0.05f;
 // It waits just off screen to the left until it rolls in.
 constexpr float kPoliceStartX = -15.0f;
-
-void tuneCar(CarController& car) {
-    car.isMobile = true;
-    car.motorPower = 1000.0f;
-    car.decelerationSpeed = 12.0f;
-    // Slower than the fire truck: the thieves on the road stay in view long enough for a small finger.
-    car.maxSpeed = 11.0f;
-    car.RotateForce = 140.0f;
-}
-
-void engineHum(eng::GameObject& car) {
-    auto& hum = car.addComponent<eng::AudioSource>();
-    hum.setLoop(true);
-    hum.setVolume(0.25f);
-    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
-        hum.setClip(audio->clips().get("EngineIdle"));
-    hum.playOnAwake = true;
-}
 
 eng::GameObject& sensor(eng::Scene& s, eng::GameObject& car, const char* name, const char* tag, Vec2 at,
                         Vec2 size) {
@@ -66,35 +49,15 @@ std::shared_ptr<const eng::AnimatorDef> bounce() {
     return def;
 }
 
+// The tyre pictures turn on their own while the car rolls in, then with the wheels: an animator on a
+// wheel's body would hold the body where it froze.
 void policeWheels(eng::Scene& s, PoliceCar& p) {
-    eng::WheelJoint2D* joints[2] = {};
-    eng::GameObject* tyres[2] = {};
-    const char* names[2] = {"WheelRear", "WheelFront"};
-    const char* tyreNames[2] = {"tyre1", "tyre2"};
-    for (int i = 0; i < 2; ++i) {
-        const Vec2 axle = kPoliceAxles[i];
-        eng::GameObject& w = s.createObject(names[i]);
-        w.transform().setPosition({kPoliceStartX + axle.x, kPoliceY + axle.y, 0});
-        w.setLayer(kIgnoreRay);
-        w.addComponent<eng::Rigidbody2D>().setMass(3.0f);
-        w.addComponent<eng::CircleCollider2D>(kPoliceWheel * 0.49f).setFriction(1.2f);
-        // The picture turns on its own while the car rolls in, then with the wheel: an animator on the
-        // wheel's body would hold the body where it froze.
-        eng::GameObject& tyre =
-            kit::worldSprite(s, &w, tyreNames[i], "police_car_wheel", {0, 0, 0}, "Default", 12);
-        tyre.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
-        auto& j = p.root->addComponent<eng::WheelJoint2D>();
-        j.setConnectedBody(w.getComponent<eng::Rigidbody2D>());
-        j.setAnchor(axle);
-        j.setSuspension({.frequency = 5.0f, .dampingRatio = 0.8f, .angle = 90.0f});
-        j.setMotor({.motorSpeed = 0.0f, .maxMotorTorque = 900.0f});
-        joints[i] = &j;
-        tyres[i] = &tyre;
+    const Wheels wheels = addWheels(s, *p.root, *p.car, kPoliceAxles, kPoliceWheel * 0.49f, kIgnoreRay);
+    p.tyre1 = &kit::worldSprite(s, wheels.rear, "tyre1", "police_car_wheel", {0, 0, 0}, "Default", 12);
+    p.tyre2 = &kit::worldSprite(s, wheels.front, "tyre2", "police_car_wheel", {0, 0, 0}, "Default", 12);
+    for (eng::GameObject* tyre : {p.tyre1, p.tyre2}) {
+        tyre->addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
     }
-    p.car->motorWheel = joints[0];
-    p.car->motorWheel1 = joints[1];
-    p.tyre1 = tyres[0];
-    p.tyre2 = tyres[1];
 }
 
 }  // namespace
@@ -108,9 +71,9 @@ PoliceCar buildPoliceCar(eng::Scene& s) {
     car.transform().setPosition({kPoliceStartX, kPoliceY, 0});
     car.addComponent<eng::Rigidbody2D>().setMass(30.0f);
     car.addComponent<eng::BoxCollider2D>(Vec2{4.0f, 1.2f}).setOffset({0.0f, 0.1f});
-    engineHum(car);
-    p.car = &car.addComponent<CarController>();
-    tuneCar(*p.car);
+    addEngineHum(car);
+    // Slower than the fire truck: the thieves on the road stay in view long enough for a small finger.
+    p.car = &addCarController(car, 11.0f);
     p.body = &kit::worldSprite(s, &car, "forCarDown", "police_car_body", {0, 0, 0}, "Default", 10);
     p.body->addComponent<eng::Animator>(bounce());
     eng::GameObject& centre = s.createObject("centerOfMass", &car);

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/police/car_input.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/police_chase_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -20,30 +21,6 @@ using eng::Vec2;
 
 eng::UiText& textOf(eng::GameObject& go) {
     return *go.getComponent<eng::UiText>();
-}
-
-void pedals(eng::Scene& s, eng::GameObject& ui, Interface& f) {
-    CarInput& in = *f.pedals;
-    f.race = &kit::button(s, ui, "race", "gas_pedal", {730, -320}, {340, 392}, nullptr);
-    kit::buttonOf(*f.race).onPress().add([&in] {
-        in.Gas();
-        in.startMeter();
-    });
-    kit::buttonOf(*f.race).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
-    });
-    f.brake = &kit::button(s, ui, "brake", "brake_pedal", {-730, -320}, {340, 392}, nullptr);
-    kit::buttonOf(*f.brake).onPress().add([&in] {
-        in.Brake();
-        in.brakeMeter();
-    });
-    kit::buttonOf(*f.brake).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
-    });
-    f.race->setActive(false);
-    f.brake->setActive(false);
 }
 
 void speedoMeter(eng::Scene& s, eng::GameObject& ui, Interface& f) {
@@ -113,7 +90,11 @@ Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hi
     f.pedals->carController = &car;
     f.pedals->scroll = {&hills};
     f.pedals->setEnabled(false);
-    pedals(s, ui, f);
+    const Pedals pedals = buildPedals(s, ui, *f.pedals, "race", "brake");
+    f.race = pedals.gas;
+    f.brake = pedals.brake;
+    f.race->setActive(false);
+    f.brake->setActive(false);
     speedoMeter(s, ui, f);
     progress(s, ui, f);
     f.startPanel = &kit::image(s, ui, "showStartPanel", "police_start_panel", {0, 20}, {960, 640});

@@ -19,8 +19,8 @@
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
 #include "game/police/game_manager1.h"
+#include "game/scenes/driving_pieces.h"
 #include "game/scenes/police_chase_pieces.h"
-#include "game/scenes/road_pieces.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
@@ -55,23 +55,16 @@ struct World {
     std::vector<eng::SkyMaterial> skies;
 };
 
+// The intro looks at the bank; the follow takes the camera when the police car has rolled in.
 World buildSkyAndCamera(eng::Scene& s) {
-    World w;
-    w.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
-               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
-               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
-    s.createObject("Sky").addComponent<eng::Sky>(w.skies[0]);
-    // The intro looks at the bank; the follow takes the camera when the police car has rolled in.
-    w.camera = &kit::camera(s, 6.5f, {0.0f, -5.5f, -10.0f});
+    DrivingView view = buildDrivingView(s, 6.5f, {0.0f, -5.5f, -10.0f});
+    World w{.camera = view.camera, .hills = view.hills, .skies = view.skies};
     w.director = &w.camera->addComponent<dinoControl>();
     // The car is held a little below mid-height: the road and the thieves on it stay clear of the pedals
     // and the speed meter, with the sky above for the catch cards.
     auto& follow = w.camera->addComponent<SmoothFollow2D>();
     follow.position = {0.3f, 0.46f};
     follow.setEnabled(false);
-    eng::GameObject& hills = sprite(s, w.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
-    w.hills = &hills.addComponent<ScrollBackGround>();
-    w.hills->mover = true;
     return w;
 }
 

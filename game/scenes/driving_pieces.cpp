@@ -1,13 +1,23 @@
-#include "game/scenes/road_pieces.h"
+#include "game/scenes/driving_pieces.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
 #include "engine/core/angles.h"
+#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/ui_button.h"
+#include "game/core/scroll_back_ground.h"
+#include "game/police/car_controller.h"
+#include "game/police/car_input.h"
 #include "game/scenes/scene_kit.h"
 
 namespace {
@@ -77,4 +87,86 @@ float roadHeightAt(const std::vector<eng::Vec2>& p, float x) {
         }
     }
     return p.back().y;
+}
+
+DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
+    DrivingView v;
+    v.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
+               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
+               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    s.createObject("Sky").addComponent<eng::Sky>(v.skies[0]);
+    v.camera = &kit::camera(s, cameraSize, at);
+    eng::GameObject& hills = tile(s, *v.camera, "Hills", "road_hills", {0, -3.0f}, {26, 4.225f}, -20);
+    hills.transform().setLocalPosition({0, -3.0f, 15});
+    v.hills = &hills.addComponent<ScrollBackGround>();
+    v.hills->mover = true;
+    return v;
+}
+
+void addEngineHum(eng::GameObject& car) {
+    auto& hum = car.addComponent<eng::AudioSource>();
+    hum.setLoop(true);
+    hum.setVolume(0.25f);
+    if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
+        hum.setClip(audio->clips().get("EngineIdle"));
+    hum.playOnAwake = true;
+}
+
+CarController& addCarController(eng::GameObject& car, float maxSpeed) {
+    auto& c = car.addComponent<CarController>();
+    c.isMobile = true;
+    c.motorPower = 1000.0f;
+    c.decelerationSpeed = 12.0f;
+    c.maxSpeed = maxSpeed;
+    c.RotateForce = 140.0f;
+    return c;
+}
+
+Wheels addWheels(eng::Scene& s, eng::GameObject& car, CarController& controller, const eng::Vec2 (&axles)[2],
+                 float radius, int layer) {
+    eng::GameObject* bodies[2] = {};
+    eng::WheelJoint2D* joints[2] = {};
+    const eng::Vec3 at = car.transform().position();
+    const char* names[2] = {"WheelRear", "WheelFront"};
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& w = s.createObject(names[i]);
+        w.transform().setPosition({at.x + axles[i].x, at.y + axles[i].y, 0});
+        w.setLayer(layer);
+        w.addComponent<eng::Rigidbody2D>().setMass(3.0f);
+        w.addComponent<eng::CircleCollider2D>(radius).setFriction(1.2f);
+        auto& j = car.addComponent<eng::WheelJoint2D>();
+        j.setConnectedBody(w.getComponent<eng::Rigidbody2D>());
+        j.setAnchor(axles[i]);
+        j.setSuspension({.frequency = 5.0f, .dampingRatio = 0.8f, .angle = 90.0f});
+        j.setMotor({.motorSpeed = 0.0f, .maxMotorTorque = 900.0f});
+        bodies[i] = &w;
+        joints[i] = &j;
+    }
+    controller.motorWheel = joints[0];
+    controller.motorWheel1 = joints[1];
+    return {bodies[0], bodies[1]};
+}
+
+Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarInput& in, std::string gasName,
+                   std::string brakeName) {
+    Pedals p;
+    p.gas = &kit::button(s, ui, std::move(gasName), "gas_pedal", {730, -320}, {340, 392}, nullptr);
+    kit::buttonOf(*p.gas).onPress().add([&in] {
+        in.Gas();
+        in.startMeter();
+    });
+    kit::buttonOf(*p.gas).onRelease().add([&in] {
+        in.ReleaseGasBrake();
+        in.stopMeter();
+    });
+    p.brake = &kit::button(s, ui, std::move(brakeName), "brake_pedal", {-730, -320}, {340, 392}, nullptr);
+    kit::buttonOf(*p.brake).onPress().add([&in] {
+        in.Brake();
+        in.brakeMeter();
+    });
+    kit::buttonOf(*p.brake).onRelease().add([&in] {
+        in.ReleaseGasBrake();
+        in.stopMeter();
+    });
+    return p;
 }

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/vec2.h"
+#include "engine/core/vec3.h"
+#include "engine/render/sky.h"
+
+namespace eng {
+class GameObject;
+class Scene;
+}  // namespace eng
+class CarController;
+class CarInput;
+class ScrollBackGround;
+
+// The pieces the driving scenes (the fire mission, the police chase) share.
+
+// A road of the driving scenes: a solid top surface through `points` (left to right, world units),
+// drawn as grass-topped tiles with earth below; the span (gapFrom, gapTo) is left open (a bridge's).
+struct RoadDef {
+    std::vector<eng::Vec2> points{};
+    float gapFrom = 0.0f;
+    float gapTo = 0.0f;
+    // How far the earth reaches below the surface's higher end (a camera that looks down far needs more).
+    float depth = 5.0f;
+    std::string tag{};  // the ground's tag, for scripts that test what they touch ("Ground")
+};
+
+eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& road);
+// The surface's height at x (the ends extend flat).
+float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
+
+// The sky (day, dusk or morning, the director picks) and the main camera at `at` with the distant
+// hills that ride with it and scroll with the pedals.
+struct DrivingView {
+    eng::GameObject* camera = nullptr;
+    ScrollBackGround* hills = nullptr;
+    std::vector<eng::SkyMaterial> skies{};
+};
+DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at);
+
+// A car body's engine hum (its pitch follows the car) and the tuning the driving scenes share.
+void addEngineHum(eng::GameObject& car);
+CarController& addCarController(eng::GameObject& car, float maxSpeed);
+
+// The car's two driving wheels: bodies of their own (no picture; the caller gives them one) on
+// sprung, motored joints of `car`, at `axles` from its centre, given to its CarController.
+struct Wheels {
+    eng::GameObject* rear = nullptr;
+    eng::GameObject* front = nullptr;
+};
+Wheels addWheels(eng::Scene& s, eng::GameObject& car, CarController& controller, const eng::Vec2 (&axles)[2],
+                 float radius, int layer);
+
+// The gas and brake pedals, wired to the pedal script.
+struct Pedals {
+    eng::GameObject* gas = nullptr;
+    eng::GameObject* brake = nullptr;
+};
+Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarInput& pedals, std::string gasName,
+                   std::string brakeName);
