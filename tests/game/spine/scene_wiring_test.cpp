@@ -1,7 +1,10 @@
 // Every scene of the build table opens with every object its scripts require, then takes a monkey's
 // taps, holds and drags anywhere on the screen for a while without breaking: whatever scene the monkey
 // ends up in (it may well press a way out), the game goes on.
+#include <ostream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "engine/core/wiring.h"
 #include "engine/input/input.h"
@@ -9,7 +12,7 @@
 
 namespace {
 
-class EveryScene : public gt::GameTest, public ::testing::WithParamInterface<int> {
+class Monkey : public gt::GameTest {
   protected:
     // One gesture at a random place: a tap, a press held a second (a pedal), or a drag.
     void gesture(std::mt19937& rng) {
@@ -41,8 +44,40 @@ class EveryScene : public gt::GameTest, public ::testing::WithParamInterface<int
     }
 };
 
+// A scene as the game opens it: its build index, and the choices made before it (the mission, the
+// vehicle) that pick its branches.
+struct Opening {
+    const char* what;
+    int index;
+    void (*before)(GameManager& gm);
+};
+
+void PrintTo(const Opening& o, std::ostream* os) {
+    *os << o.what;
+}
+
+std::vector<Opening> openings() {
+    std::vector<Opening> all;
+    for (int i = 0; i < 19; ++i) all.push_back({"as built", i, [](GameManager&) {}});
+    all.push_back({"the office fire", 6, [](GameManager& gm) {
+                       gm.office = true;
+                       gm.Firetruck = 1;
+                   }});
+    all.push_back({"the bank chase", 2, [](GameManager& gm) { gm.forBank = true; }});
+    all.push_back({"the jewellery chase", 2, [](GameManager& gm) { gm.forJew = true; }});
+    all.push_back({"results of a full catch", 3, [](GameManager& gm) { gm.Count = 12; }});
+    all.push_back({"the police car's assembly", 15, [](GameManager& gm) { gm.vehicleSelected = 1; }});
+    all.push_back({"the boat's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 2; }});
+    all.push_back({"the helicopter's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 3; }});
+    return all;
+}
+
+class EveryScene : public Monkey, public ::testing::WithParamInterface<Opening> {};
+
 TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
-    const int index = GetParam();
+    const Opening& o = GetParam();
+    const int index = o.index;
+    o.before(GameManager::Instance());
     try {
         open(index);
     } catch (const eng::WiringError& broken) {
@@ -50,7 +85,8 @@ TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
     }
     ASSERT_EQ(sceneIndex(), index);
     run(2.0f);
-    std::mt19937 rng(static_cast<unsigned>(index) * 7919u + 1u);
+    std::mt19937 rng(static_cast<unsigned>(index) * 7919u +
+                     static_cast<unsigned>(std::string(o.what).size()));
     try {
         for (int i = 0; i < 120; ++i) gesture(rng);
     } catch (const eng::WiringError& broken) {
@@ -59,6 +95,9 @@ TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
     EXPECT_GE(sceneIndex(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(BuildTable, EveryScene, ::testing::Range(0, 19));
+INSTANTIATE_TEST_SUITE_P(BuildTable, EveryScene, ::testing::ValuesIn(openings()),
+                         [](const ::testing::TestParamInfo<Opening>& i) {
+                             return "scene" + std::to_string(i.param.index) + "_" + std::to_string(i.index);
+                         });
 
 }  // namespace
