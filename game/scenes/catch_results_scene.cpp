@@ -24,13 +24,6 @@ constexpr float kJailX = -4.6f;
 constexpr float kAboveView = 9.0f;
 constexpr Vec2 kCard{1.0f, 1.25f};
 
-eng::GameObject& picture(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view sprite,
-                         Vec3 at, Vec2 size, int order) {
-    eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), sprite, at, "Default", order);
-    go.getComponent<eng::SpriteRenderer>()->setSize(size);
-    return go;
-}
-
 // A card shows its back until its animator runs: a flip (the card narrows to nothing and back) that
 // shows the caught thief's face half way.
 std::shared_ptr<const eng::AnimatorDef> cardTurn() {
@@ -55,18 +48,19 @@ struct Room {
 
 Room buildRoom(eng::Scene& s) {
     Room r;
-    picture(s, nullptr, "Background", "results_background", {0, 0, 0}, {20.0f, 11.25f}, -50);
+    kit::sizedSprite(s, nullptr, "Background", "results_background", {0, 0, 0}, {20.0f, 11.25f}, -50);
     // Beside the padlock, which hangs between the middle bars.
-    r.dino = &picture(s, nullptr, "dino", "police_thief_caught", {kJailX - 0.95f, kAboveView, 0}, {1.6f, 1.9f}, 10);
-    r.jail = &picture(s, nullptr, "jail", "results_jail", {kJailX, kAboveView, 0}, {4.0f, 4.5f}, 11);
-    r.dinoMiss =
-        &picture(s, nullptr, "dinoMiss", "police_roaming_thief", {-1.9f, -0.9f, 0}, {1.5f, 1.75f}, 12);
+    r.dino = &kit::sizedSprite(s, nullptr, "dino", "police_thief_caught", {kJailX - 0.95f, kAboveView, 0},
+                               {1.6f, 1.9f}, 10);
+    r.jail = &kit::sizedSprite(s, nullptr, "jail", "results_jail", {kJailX, kAboveView, 0}, {4.0f, 4.5f}, 11);
+    r.dinoMiss = &kit::sizedSprite(s, nullptr, "dinoMiss", "police_roaming_thief", {-1.9f, -0.9f, 0},
+                                   {1.5f, 1.75f}, 12);
     r.dinoMiss->addComponent<eng::Animator>(std::make_shared<eng::AnimatorDef>(
         eng::AnimatorDef{.states = {{"run", {eng::AnimTrack::bob(0.15f, 0.35f)}, true, 0.0f}}}));
     r.dinoMiss->setActive(false);
     for (int i = 0; i < 3; ++i) {
-        eng::GameObject& b = picture(s, nullptr, "badge" + std::to_string(i + 1), "results_badge",
-                                     {2.5f, -0.2f, 0}, {1.25f, 1.25f}, 20 + i);
+        eng::GameObject& b = kit::sizedSprite(s, nullptr, "badge" + std::to_string(i + 1), "results_badge",
+                                              {2.5f, -0.2f, 0}, {1.25f, 1.25f}, 20 + i);
         b.transform().setLocalScale({0, 0, 1});
         b.setActive(false);
         r.badges[i] = &b;
@@ -74,8 +68,8 @@ Room buildRoom(eng::Scene& s) {
     auto turn = cardTurn();
     for (int k = 0; k < forEconomy::kThieves; ++k) {
         const Vec3 at{0.3f + 1.3f * static_cast<float>(k % 7), -1.2f - 1.75f * static_cast<float>(k / 7), 0};
-        eng::GameObject& holder =
-            picture(s, nullptr, "CardHolder_" + std::to_string(k), "results_card_back", at, kCard, 15);
+        eng::GameObject& holder = kit::sizedSprite(s, nullptr, "CardHolder_" + std::to_string(k),
+                                                   "results_card_back", at, kCard, 15);
         holder.addComponent<eng::Animator>(turn).setEnabled(false);
         r.cards.push_back(&s.createObject("dinos_" + std::to_string(k), &holder));
     }

@@ -31,13 +31,6 @@ constexpr float kFillGrassEnd = kFillHeight * 114.0f / 384.0f;
 // Tucks the fill's grass band a little further under the tile, so no line shows at the seam.
 constexpr float kSeamOverlap = 0.08f;
 
-eng::GameObject& tile(eng::Scene& s, eng::GameObject& road, const char* name, const char* sprite,
-                      eng::Vec2 at, eng::Vec2 size, int order) {
-    eng::GameObject& go = kit::worldSprite(s, &road, name, sprite, {at.x, at.y, 0}, "Default", order);
-    go.getComponent<eng::SpriteRenderer>()->setSize(size);
-    return go;
-}
-
 }  // namespace
 
 eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
@@ -55,8 +48,9 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         // wheels roll on.
         const float drop = kTileHeight * 0.5f - kGrassLine;
         const float nx = std::sin(angle) * drop, ny = -std::cos(angle) * drop;
-        eng::GameObject& top = tile(s, road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny},
-                                    {len, kTileHeight}, 2);
+        eng::GameObject& top =
+            kit::sizedSprite(s, &road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny, 0},
+                             {len, kTileHeight}, 2);
         top.transform().setLocalRotation(angle * eng::kRadToDeg);
         // Earth below the road. Its picture has a grass band of its own (kFillGrassEnd down from its
         // top): that band must lie where the tile is solid, below the tile's grass line and above its
@@ -65,15 +59,15 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float high = std::max(a.y, b.y);
         const float width = b.x - a.x + 0.2f;
         const float fillTop = high - (kTileHeight - kGrassLine) + kFillGrassEnd + kSeamOverlap;
-        tile(s, road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f},
-             {width, kFillHeight}, 1);
+        kit::sizedSprite(s, &road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f, 0},
+                         {width, kFillHeight}, 1);
         // Deeper earth is a plain block below the fill, overlapping it a little (a stretched fill would
         // stretch its grass edge, and a block behind the whole fill would be drawn for nothing).
         const float fillBottom = fillTop - kFillHeight;
         const float below = def.depth - (high - fillBottom);
         if (below > 0.0f) {
-            tile(s, road, "RoadEarth", "road_earth", {mid, fillBottom + 0.1f - (below + 0.1f) * 0.5f},
-                 {width, below + 0.1f}, 0);
+            kit::sizedSprite(s, &road, "RoadEarth", "road_earth",
+                             {mid, fillBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, 0);
         }
     }
     return road;
@@ -96,8 +90,8 @@ DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
                {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
     s.createObject("Sky").addComponent<eng::Sky>(v.skies[0]);
     v.camera = &kit::camera(s, cameraSize, at);
-    eng::GameObject& hills = tile(s, *v.camera, "Hills", "road_hills", {0, -3.0f}, {26, 4.225f}, -20);
-    hills.transform().setLocalPosition({0, -3.0f, 15});
+    eng::GameObject& hills =
+        kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
     v.hills = &hills.addComponent<ScrollBackGround>();
     v.hills->mover = true;
     return v;

@@ -15,16 +15,10 @@ namespace {
 
 using eng::Vec2;
 
-std::shared_ptr<const eng::AnimatorDef> pointing() {
-    auto def = std::make_shared<eng::AnimatorDef>();
-    def->states.push_back({"point", {eng::AnimTrack::bob(-30.0f, 0.9f)}, true, 0.0f});
-    return def;
-}
-
 eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, std::string_view sprite,
                           Vec2 at, Vec2 size) {
     eng::GameObject& hand = kit::image(s, ui, std::move(name), sprite, at, size);
-    hand.addComponent<eng::Animator>(pointing());
+    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(-30.0f, 0.9f)}));
     hand.setActive(false);
     return hand;
 }

@@ -35,9 +35,6 @@ inline constexpr float kStationGround = -8.6f;
 inline constexpr float kTruckStartX = -3.5f;
 inline constexpr float kEndColliderX = 257.0f;
 
-// A world sprite of a fixed size in world units.
-eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
-                             std::string_view sprite, eng::Vec3 at, eng::Vec2 size, int order);
 // The road's height at x.
 float groundAt(float x);
 

@@ -27,12 +27,6 @@ using eng::Vec2;
 
 constexpr float kTruckY = kStationGround + 1.36f;
 
-std::shared_ptr<const eng::AnimatorDef> rumble() {
-    auto def = std::make_shared<eng::AnimatorDef>();
-    def->states.push_back({"rumble", {eng::AnimTrack::squash({0.0f, 0.015f}, 0.12f)}, true, 0.0f});
-    return def;
-}
-
 }  // namespace
 
 Truck buildTruck(eng::Scene& s) {
@@ -49,7 +43,10 @@ Truck buildTruck(eng::Scene& s) {
     t.car->useSmoke = true;
 
     t.body = &kit::worldSprite(s, &truck, "firetruckbody", "fire_truck_body", {0, 0, 0}, "Default", 10);
-    t.body->addComponent<eng::Animator>(rumble()).setEnabled(false);
+    t.body
+        ->addComponent<eng::Animator>(
+            kit::oneState("rumble", {eng::AnimTrack::squash({0.0f, 0.015f}, 0.12f)}))
+        .setEnabled(false);
     t.burnt = &kit::worldSprite(s, &truck, "firetruckbodyburned", "fire_truck_body_burnt", {0, 0, 0},
                                 "Default", 10);
     t.burnt->setActive(false);
@@ -81,7 +78,7 @@ Ladder buildLadder(eng::Scene& s, eng::GameObject& truck) {
     eng::GameObject& ladder = s.createObject("Ladder", &truck);
     ladder.transform().setLocalPosition({-0.4f, 1.6f, 0});
     eng::GameObject& mast =
-        solidSprite(s, &ladder, "LadderMast", "fire_truck_ladder_mast", {0, -0.6f, 0}, {0.7f, 0.1f}, 8);
+        kit::sizedSprite(s, &ladder, "LadderMast", "fire_truck_ladder_mast", {0, -0.6f, 0}, {0.7f, 0.1f}, 8);
     auto& mastScript = mast.addComponent<LadderMast>();
     mastScript.foot = -0.7f;
     mastScript.width = 0.7f;

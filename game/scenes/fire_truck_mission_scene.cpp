@@ -59,12 +59,6 @@ const std::vector<Vec2>& roadPoints() {
     return pts;
 }
 
-std::shared_ptr<const eng::AnimatorDef> stateDef(std::string name, std::vector<eng::AnimTrack> tracks) {
-    auto def = std::make_shared<eng::AnimatorDef>();
-    def->states.push_back({std::move(name), std::move(tracks), true, 0.0f});
-    return def;
-}
-
 struct World {
     eng::GameObject* camera = nullptr;
     FiretruckStart* director = nullptr;
@@ -91,7 +85,7 @@ eng::GameObject& buildStation(eng::Scene& s) {
     eng::GameObject& bell =
         kit::worldSprite(s, nullptr, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
     bell.transform().setLocalScale({0.6f, 0.6f, 1});
-    bell.addComponent<eng::Animator>(stateDef("ring", {eng::AnimTrack::walk(12.0f, 0.0f, 0.5f)}));
+    bell.addComponent<eng::Animator>(kit::oneState("ring", {eng::AnimTrack::walk(12.0f, 0.0f, 0.5f)}));
     bell.setActive(false);
     return bell;
 }
@@ -107,8 +101,8 @@ Firefighters buildFirefighters(eng::Scene& s) {
         eng::GameObject& d = kit::worldSprite(s, nullptr, name, sprite, {x, -4.6f, 0}, "Default", 20);
         d.transform().setLocalScale({-1.0f, 1.0f, 1.0f});
         d.getComponent<eng::SpriteRenderer>()->setFlipX(true);
-        d.addComponent<eng::Animator>(stateDef("slide", {eng::AnimTrack::bob(-3.0f, 4.0f).at(at, 1.0f),
-                                                         eng::AnimTrack::walk(4.0f, 0.0f, 1.2f)}));
+        d.addComponent<eng::Animator>(kit::oneState("slide", {eng::AnimTrack::bob(-3.0f, 4.0f).at(at, 1.0f),
+                                                              eng::AnimTrack::walk(4.0f, 0.0f, 1.2f)}));
         d.addComponent<AnimatorController>().Items = {&d};
         d.setActive(false);
         return &d;
@@ -118,11 +112,11 @@ Firefighters buildFirefighters(eng::Scene& s) {
 
 void buildBridge(eng::Scene& s, forCollision& sensor) {
     eng::GameObject& left =
-        solidSprite(s, nullptr, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, nullptr, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
     eng::GameObject& right =
-        solidSprite(s, nullptr, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, nullptr, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
     for (eng::GameObject* b : {&left, &right}) {
-        b->addComponent<eng::Animator>(stateDef("shake", {eng::AnimTrack::bob(0.06f, 0.35f)}))
+        b->addComponent<eng::Animator>(kit::oneState("shake", {eng::AnimTrack::bob(0.06f, 0.35f)}))
             .setEnabled(false);
     }
     sensor.bridge1 = &left;
@@ -136,7 +130,7 @@ void buildBridge(eng::Scene& s, forCollision& sensor) {
 
 eng::GameObject& buildWaterPickups(eng::Scene& s) {
     eng::GameObject& roadWater = s.createObject("RoadWater");
-    auto bob = stateDef("bob", {eng::AnimTrack::bob(0.18f, 1.2f)});
+    auto bob = kit::oneState("bob", {eng::AnimTrack::bob(0.18f, 1.2f)});
     for (int i = 0; i < 20; ++i) {
         const float x = 14.0f + 11.5f * static_cast<float>(i) + (i >= 9 ? 4.0f : 0.0f);
         eng::GameObject& w = kit::worldSprite(s, &roadWater, "WaterPickup_" + std::to_string(i),
@@ -167,9 +161,8 @@ void buildObstacles(eng::Scene& s, CarController& car) {
     for (const auto& o : obstacles) {
         const Look& look = looks[o.kind];
         eng::GameObject& go =
-            kit::worldSprite(s, nullptr, std::string(look.sprite) + "_" + std::to_string(n++), look.sprite,
-                             {o.x, groundAt(o.x) + look.size.y * 0.5f, 0}, "Default", 7);
-        go.getComponent<eng::SpriteRenderer>()->setSize(look.size);
+            kit::sizedSprite(s, nullptr, std::string(look.sprite) + "_" + std::to_string(n++), look.sprite,
+                             {o.x, groundAt(o.x) + look.size.y * 0.5f, 0}, look.size, 7);
         go.setLayer(kIgnoreRay);
         go.addComponent<eng::Rigidbody2D>().setConstraints(eng::RigidbodyConstraints2D::FreezeAll);
         go.addComponent<eng::BoxCollider2D>(look.size).setTrigger(true);
@@ -198,7 +191,7 @@ void buildEndOfRoad(eng::Scene& s) {
 // of 21 flames.
 FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const char* floorPrefix,
                                        const char* roof, float roofHeight) {
-    auto flicker = stateDef("flicker", {eng::AnimTrack::squash({0.06f, 0.12f}, 0.45f)});
+    auto flicker = kit::oneState("flicker", {eng::AnimTrack::squash({0.06f, 0.12f}, 0.45f)});
     FiretruckStart::Building b;
     eng::GameObject& root = s.createObject(name);
     b.main = &root;
@@ -221,11 +214,10 @@ FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const ch
             const Vec3 at{kBuildingX - 3.3f + 1.1f * static_cast<float>(col) + jx,
                           cy - 2.8f + 2.7f * static_cast<float>(row) + jy, 0};
             eng::GameObject& flame =
-                kit::worldSprite(s, &group, "Flame_" + std::to_string(f) + "_" + std::to_string(i),
-                                 "fire_flame_" + std::to_string(1 + (i + f) % 3), at, "Default", 5 + row);
+                kit::sizedSprite(s, &group, "Flame_" + std::to_string(f) + "_" + std::to_string(i),
+                                 "fire_flame_" + std::to_string(1 + (i + f) % 3), at, {1.05f, 1.3f}, 5 + row);
             flame.setTag("fire");
             flame.setLayer(kFlameLayer);
-            flame.getComponent<eng::SpriteRenderer>()->setSize({1.05f, 1.3f});
             flame.addComponent<eng::BoxCollider2D>(Vec2{0.95f, 1.2f});
             flame.addComponent<eng::Animator>(flicker);
         }
@@ -292,13 +284,6 @@ void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladde
 }
 
 }  // namespace
-
-eng::GameObject& solidSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
-                             std::string_view sprite, Vec3 at, Vec2 size, int order) {
-    eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), sprite, at, "Default", order);
-    go.getComponent<eng::SpriteRenderer>()->setSize(size);
-    return go;
-}
 
 float groundAt(float x) {
     return roadHeightAt(roadPoints(), x);

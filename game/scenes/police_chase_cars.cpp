@@ -56,7 +56,7 @@ void policeWheels(eng::Scene& s, PoliceCar& p) {
     p.tyre1 = &kit::worldSprite(s, wheels.rear, "tyre1", "police_car_wheel", {0, 0, 0}, "Default", 12);
     p.tyre2 = &kit::worldSprite(s, wheels.front, "tyre2", "police_car_wheel", {0, 0, 0}, "Default", 12);
     for (eng::GameObject* tyre : {p.tyre1, p.tyre2}) {
-        tyre->addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
+        tyre->addComponent<eng::Animator>(kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)}));
     }
 }
 
@@ -101,7 +101,7 @@ constexpr float kGetawayStartX = 16.0f;
 eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
     eng::GameObject& w =
         kit::worldSprite(s, &car, name, "police_getaway_wheel", {x, kGetawayWheelY, 0}, "Default", 8);
-    w.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
+    w.addComponent<eng::Animator>(kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
     return w;
 }
 

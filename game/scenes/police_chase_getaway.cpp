@@ -19,8 +19,9 @@ eng::GameObject& hidden(eng::GameObject& go) {
 }
 
 eng::GameObject& introWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
-    eng::GameObject& w = sprite(s, &car, name, "police_getaway_wheel", {x, -0.6875f, 0}, {1.125f, 1.125f}, 8);
-    w.addComponent<eng::Animator>(oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
+    eng::GameObject& w =
+        kit::sizedSprite(s, &car, name, "police_getaway_wheel", {x, -0.6875f, 0}, {1.125f, 1.125f}, 8);
+    w.addComponent<eng::Animator>(kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
     return w;
 }
 
@@ -29,10 +30,10 @@ eng::GameObject& introWheel(eng::Scene& s, eng::GameObject& car, const char* nam
 Getaway buildGetaway(eng::Scene& s) {
     Getaway g;
     const eng::Vec3 shopAt{kShopX, kStartGround + kShopSize.y * 0.5f - 0.05f, 0};
-    g.bank = &hidden(sprite(s, nullptr, "bank", "police_bank", shopAt, kShopSize, 1));
-    g.jew = &hidden(sprite(s, nullptr, "jew", "police_jewellery_shop", shopAt, kShopSize, 1));
-    g.wall = &hidden(
-        sprite(s, nullptr, "wall", "police_bank_wall", {kHoleX, kStartGround + 1.8f, 0}, {3.0f, 3.0f}, 2));
+    g.bank = &hidden(kit::sizedSprite(s, nullptr, "bank", "police_bank", shopAt, kShopSize, 1));
+    g.jew = &hidden(kit::sizedSprite(s, nullptr, "jew", "police_jewellery_shop", shopAt, kShopSize, 1));
+    g.wall = &hidden(kit::sizedSprite(s, nullptr, "wall", "police_bank_wall",
+                                      {kHoleX, kStartGround + 1.8f, 0}, {3.0f, 3.0f}, 2));
     // The blast grows and fades in under a second, throwing smoke; shown, it plays once.
     g.explosion = &s.createObject("explosion");
     g.explosion->transform().setPosition({kHoleX + 0.4f, kStartGround + 2.2f, 0});
@@ -40,23 +41,23 @@ Getaway buildGetaway(eng::Scene& s) {
     eng::GameObject& blastSmoke = s.createObject("explosionSmoke", g.explosion);
     burst(blastSmoke, {"police_smoke"}, 8, 3.0f, 0.8f, 29);
     hidden(*g.explosion);
-    g.smoke1 = &hidden(sprite(s, nullptr, "smoke1", "police_smoke", {kHoleX - 0.8f, kStartGround + 0.8f, 0},
-                              {1.6f, 1.35f}, 31));
-    g.smoke2 = &hidden(sprite(s, nullptr, "smoke2", "police_smoke", {kHoleX + 2.6f, kStartGround + 0.7f, 0},
-                              {1.4f, 1.2f}, 31));
+    g.smoke1 = &hidden(kit::sizedSprite(s, nullptr, "smoke1", "police_smoke",
+                                        {kHoleX - 0.8f, kStartGround + 0.8f, 0}, {1.6f, 1.35f}, 31));
+    g.smoke2 = &hidden(kit::sizedSprite(s, nullptr, "smoke2", "police_smoke",
+                                        {kHoleX + 2.6f, kStartGround + 0.7f, 0}, {1.4f, 1.2f}, 31));
     for (eng::GameObject* smoke : {g.smoke1, g.smoke2}) {
-        smoke->addComponent<eng::Animator>(oneState("drift", {eng::AnimTrack::bob(0.3f, 1.4f)}));
+        smoke->addComponent<eng::Animator>(kit::oneState("drift", {eng::AnimTrack::bob(0.3f, 1.4f)}));
     }
-    g.dinoJump = &hidden(sprite(s, nullptr, "dinoJump", "police_thief_jump",
-                                {kHoleX + 1.8f, kStartGround + 1.6f, 0}, {1.75f, 2.0f}, 29));
-    g.dinoJump->addComponent<eng::Animator>(oneState("leap", {eng::AnimTrack::bob(1.0f, 1.0f)}));
+    g.dinoJump = &hidden(kit::sizedSprite(s, nullptr, "dinoJump", "police_thief_jump",
+                                          {kHoleX + 1.8f, kStartGround + 1.6f, 0}, {1.75f, 2.0f}, 29));
+    g.dinoJump->addComponent<eng::Animator>(kit::oneState("leap", {eng::AnimTrack::bob(1.0f, 1.0f)}));
     // The car he escapes in, parked by the hole; it drives off to the right, out of view.
-    g.carCut = &sprite(s, nullptr, "carCut", "police_getaway_car", {kHoleX + 4.0f, kStartGround + 1.25f, 0},
-                       {4.25f, 2.125f}, 7);
+    g.carCut = &kit::sizedSprite(s, nullptr, "carCut", "police_getaway_car",
+                                 {kHoleX + 4.0f, kStartGround + 1.25f, 0}, {4.25f, 2.125f}, 7);
     g.wheel1 = &introWheel(s, *g.carCut, "wheel1", -1.0625f);
     g.wheel2 = &introWheel(s, *g.carCut, "wheel2", 1.0625f);
-    g.dinoOn =
-        &hidden(sprite(s, g.carCut, "dinoOn", "police_thief_seated", {0.3f, 0.75f, 0}, {1.5f, 1.75f}, 6));
+    g.dinoOn = &hidden(
+        kit::sizedSprite(s, g.carCut, "dinoOn", "police_thief_seated", {0.3f, 0.75f, 0}, {1.5f, 1.75f}, 6));
     return g;
 }
 

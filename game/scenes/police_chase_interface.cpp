@@ -66,7 +66,7 @@ eng::GameObject& panel(eng::Scene& s, eng::GameObject& ui, const char* name, con
 
 void endPanels(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     f.awardBox = &kit::image(s, ui, "coinAwardedBox", "police_award_banner", {0, 300}, {720, 180});
-    f.awardBox->addComponent<eng::Animator>(oneState("show", {eng::AnimTrack::bob(8.0f, 0.8f)}));
+    f.awardBox->addComponent<eng::Animator>(kit::oneState("show", {eng::AnimTrack::bob(8.0f, 0.8f)}));
     f.awardText = &textOf(kit::text(s, *f.awardBox, "awardedText", "", {0, 0}, {520, 90}, 44));
     f.awardBox->setActive(false);
     f.winMenu = &panel(s, ui, "youWinMenu", "police_start_panel");

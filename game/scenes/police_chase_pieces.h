@@ -50,10 +50,6 @@ inline constexpr int kThieves = 14;
 
 const std::vector<eng::Vec2>& roadPoints();
 float groundAt(float x);
-eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view picture,
-                        eng::Vec3 at, eng::Vec2 size, int order);
-std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
-                                                 bool loop = true);
 eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
                            float speed, float size, int order);
 

@@ -76,7 +76,8 @@ struct Finish {
 
 Finish buildFinish(eng::Scene& s) {
     Finish f;
-    sprite(s, nullptr, "Jail", "police_finish", {kJailX, kEndGround + 3.5f - 0.05f, 0}, {6.0f, 7.0f}, 3);
+    kit::sizedSprite(s, nullptr, "Jail", "police_finish", {kJailX, kEndGround + 3.5f - 0.05f, 0},
+                     {6.0f, 7.0f}, 3);
     eng::GameObject& barrier = s.createObject("Barrier");
     barrier.setLayer(kBarrierLayer);
     barrier.transform().setPosition({kBarrierX, kEndGround + 3.0f, 0});
@@ -189,20 +190,6 @@ const std::vector<Vec2>& roadPoints() {
 
 float groundAt(float x) {
     return roadHeightAt(roadPoints(), x);
-}
-
-eng::GameObject& sprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view picture,
-                        Vec3 at, Vec2 size, int order) {
-    eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), picture, at, "Default", order);
-    go.getComponent<eng::SpriteRenderer>()->setSize(size);
-    return go;
-}
-
-std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
-                                                 bool loop) {
-    auto def = std::make_shared<eng::AnimatorDef>();
-    def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
-    return def;
 }
 
 // One burst in every direction that fades as it grows; played each time the object is shown.

@@ -58,11 +58,13 @@ DinoThiefRun& thief(eng::Scene& s, int i, const PoliceCar& car,
         p.transform().setLocalPosition({kRoamStep * static_cast<float>(k), 0, 0});
         run.pos.push_back(&p);
     }
-    eng::GameObject& dino = sprite(s, &root, "dino", "police_roaming_thief", {0, 0, 0}, kThiefSize, 25);
+    eng::GameObject& dino =
+        kit::sizedSprite(s, &root, "dino", "police_roaming_thief", {0, 0, 0}, kThiefSize, 25);
     dino.addComponent<eng::Animator>(walk);
     tapArea(dino, kThiefTapArea);
     run.dino = &dino;
-    run.dinoCatch = &sprite(s, &root, "dinoCatch", "police_thief_caught", {0, 0.3f, 0}, kThiefSize, 26);
+    run.dinoCatch =
+        &kit::sizedSprite(s, &root, "dinoCatch", "police_thief_caught", {0, 0.3f, 0}, kThiefSize, 26);
     run.dinoCatch->transform().setLocalScale({0.3f, 0.3f, 1});
     run.dinoCatch->setActive(false);
     run.starParticles = &s.createObject("starParticles", &root);
@@ -86,16 +88,16 @@ std::vector<DinoThiefRun*> buildThieves(eng::Scene& s, const PoliceCar& car) {
 
 Lesson buildLesson(eng::Scene& s) {
     Lesson l;
-    l.backimage = &sprite(s, nullptr, "backimage", "dim_backdrop", {0, -4, 0}, {60, 40}, 40);
+    l.backimage = &kit::sizedSprite(s, nullptr, "backimage", "dim_backdrop", {0, -4, 0}, {60, 40}, 40);
     l.backimage->setActive(false);
-    l.dino =
-        &sprite(s, nullptr, "dino", "police_thief_big", {3.0f, kStartGround + 1.55f, 0}, {2.5f, 3.0f}, 45);
-    l.dino->addComponent<eng::Animator>(oneState("wave", {eng::AnimTrack::walk(6.0f, 0.08f, 0.8f)}));
+    l.dino = &kit::sizedSprite(s, nullptr, "dino", "police_thief_big", {3.0f, kStartGround + 1.55f, 0},
+                               {2.5f, 3.0f}, 45);
+    l.dino->addComponent<eng::Animator>(kit::oneState("wave", {eng::AnimTrack::walk(6.0f, 0.08f, 0.8f)}));
     tapArea(*l.dino, {3.0f, 3.4f});
     l.dino->setActive(false);
-    l.handAssistance = &sprite(s, nullptr, "handAssistance", "pointing_hand", {4.4f, kStartGround + 0.9f, 0},
-                               {1.4f, 1.55f}, 46);
-    l.handAssistance->addComponent<eng::Animator>(oneState("point", {eng::AnimTrack::bob(-0.3f, 0.9f)}));
+    l.handAssistance = &kit::sizedSprite(s, nullptr, "handAssistance", "pointing_hand",
+                                         {4.4f, kStartGround + 0.9f, 0}, {1.4f, 1.55f}, 46);
+    l.handAssistance->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(-0.3f, 0.9f)}));
     l.handAssistance->setActive(false);
     return l;
 }
@@ -108,12 +110,14 @@ std::vector<eng::GameObject*> buildCatchCards(eng::Scene& s, eng::GameObject& ca
     constexpr float kStep = 0.85f;
     const float left = -kStep * static_cast<float>(kThieves) * 0.5f;
     for (int k = 0; k <= kThieves; ++k) {
-        eng::GameObject& card = sprite(s, &camera, "dinoCards_" + std::to_string(k), "police_catch_card",
-                                       {left + kStep * static_cast<float>(k), 7.6f, 10}, kCard, 60);
+        eng::GameObject& card =
+            kit::sizedSprite(s, &camera, "dinoCards_" + std::to_string(k), "police_catch_card",
+                             {left + kStep * static_cast<float>(k), 7.6f, 10}, kCard, 60);
         if (k == 0) {
-            sprite(s, &card, "Boss", "police_thief_big", {0, 0, 0}, {0.6f, 0.72f}, 61);
+            kit::sizedSprite(s, &card, "Boss", "police_thief_big", {0, 0, 0}, {0.6f, 0.72f}, 61);
         } else {
-            sprite(s, &card, "Mark", "police_catch_card_mark", {0, 0, 0}, kCard, 61).setActive(false);
+            kit::sizedSprite(s, &card, "Mark", "police_catch_card_mark", {0, 0, 0}, kCard, 61)
+                .setActive(false);
         }
         cards.push_back(&card);
     }
@@ -124,11 +128,11 @@ void buildCoins(eng::Scene& s) {
     eng::GameObject& coins = s.createObject("Coins");
     for (int k = 0; k < 24; ++k) {
         const float x = 22.0f + 16.0f * static_cast<float>(k);
-        eng::GameObject& c = sprite(s, &coins, "Coin_" + std::to_string(k), "police_coin",
-                                    {x, groundAt(x) + 1.3f, 0}, {0.75f, 0.75f}, 6);
+        eng::GameObject& c = kit::sizedSprite(s, &coins, "Coin_" + std::to_string(k), "police_coin",
+                                              {x, groundAt(x) + 1.3f, 0}, {0.75f, 0.75f}, 6);
         c.setLayer(kIgnoreRay);
         c.addComponent<eng::BoxCollider2D>(Vec2{0.8f, 0.8f}).setTrigger(true);
-        c.addComponent<eng::Animator>(oneState("spin", {eng::AnimTrack::bob(0.15f, 1.1f)}));
+        c.addComponent<eng::Animator>(kit::oneState("spin", {eng::AnimTrack::bob(0.15f, 1.1f)}));
         auto& item = c.addComponent<ScoreItem>();
         item.Score = 10;
         item.speed = 3.0f;

@@ -90,6 +90,19 @@ eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
+eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, eng::Vec2 size, int order) {
+    eng::GameObject& go = worldSprite(s, parent, std::move(name), spriteName, position, "Default", order);
+    go.getComponent<eng::SpriteRenderer>()->setSize(size);
+    return go;
+}
+
+std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks, bool loop) {
+    auto def = std::make_shared<eng::AnimatorDef>();
+    def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
+    return def;
+}
+
 eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
                              eng::Vec3 position, std::function<void()> onClick, int order) {
     eng::GameObject& go = worldSprite(s, parent, std::move(name), spriteName, position, "Default", order);

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
+#include "engine/fx/animator_def.h"
 
 namespace eng {
 struct Sprite;
@@ -47,6 +50,12 @@ eng::UiButton& buttonOf(eng::GameObject& go);
 // A world sprite at a world position, sorted by layer and order.
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
                              eng::Vec3 position, std::string sortingLayer = "Default", int order = 0);
+// A world sprite drawn `size` world units large, whatever the picture's own size ("Default" layer).
+eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
+                             eng::Vec3 position, eng::Vec2 size, int order);
+// An animator definition of one state (shareable by every animator that plays it).
+std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
+                                                 bool loop = true);
 // A world object that is a button through a box collider the size of its picture.
 eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
                              eng::Vec3 position, std::function<void()> onClick, int order = 0);
