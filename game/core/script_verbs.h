@@ -1,6 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/game_object.h"
+#include "engine/core/random.h"
+#include "engine/fx/animator.h"
+#include "engine/render/sky.h"
 #include "game/core/sound_manager.h"
 
 // The verbs every scene script uses, in one place.
@@ -20,4 +25,22 @@ inline void showIfSet(eng::GameObject* go, bool on = true) {
 // The scene's sound manager; every scene has one (addSceneBasics).
 inline SoundManager& sound() {
     return *SoundManager::instance;
+}
+
+// For listRequired: `go` is set and carries a T.
+template <class T>
+bool has(const eng::GameObject* go) {
+    return go && go->getComponent<T>() != nullptr;
+}
+
+// Runs or freezes the object's animator, when it has one.
+inline void setAnimator(eng::GameObject& go, bool on) {
+    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);
+}
+
+// The scene's sky takes one of `skies`, drawn uniformly; an empty list leaves it as it is.
+inline void pickSky(const std::vector<eng::SkyMaterial>& skies) {
+    if (skies.empty()) return;
+    const auto& m = skies[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skies.size())))];
+    if (eng::Sky* sky = eng::Sky::current()) sky->setMaterial(m);
 }

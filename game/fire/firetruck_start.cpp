@@ -1,6 +1,5 @@
 #include "game/fire/firetruck_start.h"
 
-#include "engine/core/random.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
@@ -30,10 +29,6 @@ constexpr eng::Vec3 kAtThePole{-9.0f, -6.0f, kCameraZ};
 constexpr eng::Vec3 kDrivingView{1.73f, -7.3f, kCameraZ};
 constexpr float kCloseUpSize = 4.0f;
 constexpr float kDrivingSize = 7.0f;
-
-void setAnimator(eng::GameObject& go, bool on) {
-    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);
-}
 
 void hideSprite(eng::GameObject& go) {
     if (auto* r = go.getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
@@ -77,11 +72,6 @@ void FiretruckStart::start() {
     }
 }
 
-void FiretruckStart::pickSky() {
-    const auto& m = skybox[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skybox.size())))];
-    if (eng::Sky* sky = eng::Sky::current()) sky->setMaterial(m);
-}
-
 void FiretruckStart::setCameraSize(float size) {
     if (auto* c = gameObject().getComponent<eng::Camera>()) c->setOrthographicSize(size);
 }
@@ -103,7 +93,7 @@ void FiretruckStart::opening() {
     invoke(&FiretruckStart::forFireSound, 1.5f);
     // 3.
     showIfSet(stadiumScene.hospStart, false);
-    pickSky();
+    pickSky(skybox);
     // 4.
     gm.indiControl = true;
     // 5.
@@ -423,7 +413,7 @@ void FiretruckStart::ambulanceStart() {
     show(*st.hospital);
     gameObject().transform().setPosition(kDrivingView);
     setCameraSize(kDrivingSize);
-    pickSky();
+    pickSky(skybox);
     hide(*st.RoadWater);
     sound().PlayLoop4(sound().carEngine);
     sound().PlayLoop3(sound().fireTruckSelect);

@@ -106,7 +106,6 @@ class FiretruckStart : public eng::Behaviour {
     void climbTo(int floor, int voice);
     void completeMission();
     void setRoomArea(int floor, bool on);
-    void pickSky();
     void setCameraSize(float size);
     // A fade of BackImage to black or to clear, for a step of a sequence.
     eng::Tween fade(bool toBlack, float duration, float delay);

@@ -16,9 +16,6 @@ FiretruckStart* director() {
     return cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
 }
 
-void startAnimator(eng::GameObject& go) {
-    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(true);
-}
 
 }  // namespace
 
@@ -31,8 +28,8 @@ void forCollision::onTriggerEnter(eng::Collider& other) {
     eng::GameObject& go = other.gameObject();
     if (go.compareTag("bridage")) {
         sm.PlayEffect(sm.bridgehit);
-        startAnimator(*bridge1);
-        startAnimator(*bridge2);
+        setAnimator(*bridge1, true);
+        setAnimator(*bridge2, true);
         other.setEnabled(false);
     }
     if (go.compareTag("water")) {

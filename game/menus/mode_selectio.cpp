@@ -1,6 +1,5 @@
 #include "game/menus/mode_selectio.h"
 
-#include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/services/stored_settings.h"
 #include "game/core/game_manager.h"
@@ -52,11 +51,7 @@ void modeSelectio::listRequired(eng::Wiring& w) const {
 void modeSelectio::start() {
     GameManager& gm = GameManager::Instance();
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection");
-    if (!skybox.empty()) {
-        if (auto* sky = scene().findObjectOfType<eng::Sky>()) {
-            sky->setMaterial(skybox[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skybox.size())))]);
-        }
-    }
+    pickSky(skybox);
     gm.CutScene = false;
     if (isOne(keys::HouseComplete)) {
         if (isZero(keys::houseHand)) {

@@ -1,6 +1,5 @@
 #include "game/police/dino_control.h"
 
-#include "engine/core/random.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
@@ -23,11 +22,6 @@ using eng::Sequence;
 using eng::Tween;
 
 namespace {
-
-template <class T>
-bool has(const eng::GameObject* go) {
-    return go && go->getComponent<T>() != nullptr;
-}
 
 eng::Rigidbody2D& body(eng::GameObject& go) {
     return *go.getComponent<eng::Rigidbody2D>();
@@ -69,8 +63,7 @@ void dinoControl::start() {
     gm.stopCar = false;
     eng::StoredSettings::setInt(keys::firstKick, 0);
     // 2.
-    const auto& sky = skybox[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skybox.size())))];
-    if (eng::Sky* s = eng::Sky::current()) s->setMaterial(sky);
+    pickSky(skybox);
     // 3.
     gm.indiControl = false;
     // 4. The bank or the jewellery shop; with neither the getaway never starts.
@@ -118,8 +111,8 @@ void dinoControl::forDinoInCarSound() {
 void dinoControl::forCarMove() {
     sound().PlayEffect2(sound().dinocarStart);
     sound().PlayLoop(sound().EngineIdle);
-    startAnimator(*wheel1, true);
-    startAnimator(*wheel2, true);
+    setAnimator(*wheel1, true);
+    setAnimator(*wheel2, true);
     Sequence::on(gameObject()).then(Tween::moveX(*carCut, 15.0f, 1.5f).ease(eng::Ease::Linear)).call([this] {
         show(*showStartPanel);
         Tween::scale(*showStartPanel, eng::Vec3{1.0f, 1.0f, 1.0f}, 0.6f).linkTo(gameObject());
@@ -147,8 +140,8 @@ void dinoControl::carRolledIn() {
     canv->getComponent<CarInput>()->setEnabled(true);
     gameObj->getComponent<GameManager1>()->setEnabled(true);
     gameObject().getComponent<SmoothFollow2D>()->setEnabled(true);
-    startAnimator(*tyre1, false);
-    startAnimator(*tyre2, false);
+    setAnimator(*tyre1, false);
+    setAnimator(*tyre2, false);
     show(*dino);
     show(*backimage);
     show(*handAssistance);
@@ -323,9 +316,5 @@ void dinoControl::forStopCar() {
 
 // The getaway car slides; its wheels are pictures that turn while their animators run.
 void dinoControl::setWheelRotation(eng::GameObject& wheel, bool free) {
-    startAnimator(wheel, free);
-}
-
-void dinoControl::startAnimator(eng::GameObject& go, bool on) {
-    if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);
+    setAnimator(wheel, free);
 }

@@ -115,7 +115,6 @@ class dinoControl : public eng::Behaviour {
     void chase();
     void push(float v, float particleDelay = 2.0f, bool ramming = false);
     void setWheelRotation(eng::GameObject& wheel, bool free);
-    void startAnimator(eng::GameObject& go, bool on);
 
     bool End2 = false;
     eng::Vec2 position{};

@@ -27,11 +27,6 @@ T& part(const eng::GameObject& go) {
 }
 
 template <class T>
-bool has(const eng::GameObject* go) {
-    return go && go->getComponent<T>();
-}
-
-template <class T>
 bool childHas(const eng::GameObject* go, int i) {
     return go && go->transform().childCount() > i && has<T>(&go->transform().child(i).gameObject());
 }
