@@ -4,12 +4,18 @@
 #include "engine/services/adverts.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
+#include "game/core/script_verbs.h"
 
 namespace flow {
 
 void throughLoading(int target) {
     GameManager::Instance().loading = target;
     toLoading();
+}
+
+void backThroughLoading(int target) {
+    sound().PlayEffect2(sound().buttonClicked);
+    throughLoading(target);
 }
 
 void toLoading() {

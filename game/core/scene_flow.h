@@ -9,6 +9,8 @@ namespace flow {
 
 // The usual exit: the loading scene (7) opens `target` three seconds later. Kills all tweens first.
 void throughLoading(int target);
+// A back or retry button: its click on effect channel 2, then throughLoading(target).
+void backThroughLoading(int target);
 // Opens the scene in GameManager.loading through the loading scene (the target was written earlier).
 void toLoading();
 // Sends a progression event when the game has an analytics service.

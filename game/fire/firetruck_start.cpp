@@ -347,8 +347,7 @@ void FiretruckStart::forLoad() {
 }
 
 void FiretruckStart::forBack(int x) {
-    sound().PlayEffect2(sound().buttonClicked);
-    flow::throughLoading(x);
+    flow::backThroughLoading(x);
 }
 
 // Scene 17: the stadium fire gets out of control, the phone rings, the helicopter is called.

@@ -227,6 +227,5 @@ void modeSelectio::forHeliSaveMan() {
 }
 
 void modeSelectio::forBack() {
-    sound().PlayEffect2(sound().buttonClicked);
-    flow::throughLoading(1);
+    flow::backThroughLoading(1);
 }

@@ -285,8 +285,7 @@ void dinoControl::forDinoCount() {
 }
 
 void dinoControl::forBack() {
-    sound().PlayEffect2(sound().buttonClicked);
-    flow::throughLoading(5);
+    flow::backThroughLoading(5);
 }
 
 void dinoControl::forPanelDinoCount() {

@@ -175,13 +175,11 @@ void forEconomy::forNextScene() {
 }
 
 void forEconomy::forRetry() {
-    sound().PlayEffect2(sound().buttonClicked);
-    flow::throughLoading(2);
+    flow::backThroughLoading(2);
 }
 
 void forEconomy::forBack() {
-    sound().PlayEffect2(sound().buttonClicked);
-    flow::throughLoading(5);
+    flow::backThroughLoading(5);
 }
 
 void forEconomy::cross() {

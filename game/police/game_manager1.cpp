@@ -203,9 +203,8 @@ void GameManager1::forLoadSceneDelay() {
 // The lost menu's buttons: the crash stood the game still, so time runs again before the scene goes
 // (a scene opened at time scale 0 would open frozen).
 void GameManager1::forLostMenu(int target) {
-    sound().PlayEffect2(sound().buttonClicked);
     eng::Time::setTimeScale(1.0f);
-    flow::throughLoading(target);
+    flow::backThroughLoading(target);
 }
 
 void GameManager1::AddCoin(int value) {
