@@ -1,7 +1,5 @@
 #include "engine/tween/sequence.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/tween/sequence_state.h"
@@ -10,21 +8,8 @@
 
 namespace eng {
 
-namespace {
-
-TweenSystem& system() {
-    TweenSystem* s = TweenSystem::instance();
-    if (!s) {
-        std::fprintf(stderr, "rescue-squad: a sequence is started but the engine has no tween system\n");
-        std::abort();
-    }
-    return *s;
-}
-
-}  // namespace
-
 Sequence Sequence::on(GameObject& owner) {
-    TweenSystem& sys = system();
+    TweenSystem& sys = TweenSystem::require("a sequence");
     const std::uint32_t slot = sys.createSequence(owner);
     return Sequence(slot, sys.sequenceGenerationOf(slot));
 }

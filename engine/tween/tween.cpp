@@ -14,15 +14,6 @@ namespace eng {
 
 namespace {
 
-TweenSystem& system() {
-    TweenSystem* s = TweenSystem::instance();
-    if (!s) {
-        std::fprintf(stderr, "rescue-squad: a tween is started but the engine has no tween system\n");
-        std::abort();
-    }
-    return *s;
-}
-
 constexpr int kX = 0;
 constexpr int kY = 1;
 constexpr int kZ = 2;
@@ -51,7 +42,7 @@ Tintable* tintOf(GameObject& go) {
 }  // namespace
 
 Tween Tween::start(TweenKind kind, GameObject* target, float duration) {
-    TweenSystem& sys = system();
+    TweenSystem& sys = TweenSystem::require("a tween");
     const std::uint32_t slot = sys.create(kind, target, duration);
     return Tween(slot, sys.generationOf(slot));
 }

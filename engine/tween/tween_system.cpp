@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -57,6 +59,14 @@ Vec3 jumpAt(const TweenState& s, float p) {
 }
 
 }  // namespace
+
+TweenSystem& TweenSystem::require(const char* what) {
+    if (!instance_) {
+        std::fprintf(stderr, "rescue-squad: %s is started but the engine has no tween system\n", what);
+        std::abort();
+    }
+    return *instance_;
+}
 
 TweenSystem::TweenSystem() {
     instance_ = this;
@@ -422,10 +432,6 @@ void TweenSystem::compact() {
     });
 }
 
-}  // namespace eng
-
-namespace eng {
-
 std::uint32_t TweenSystem::createSequence(GameObject& owner) {
     std::uint32_t slot;
     if (!freeSequences_.empty()) {
@@ -470,7 +476,7 @@ void TweenSystem::addTweenStep(std::uint32_t seq, std::uint32_t tween, bool newS
     const bool joinsPlayingStep = q.status == SequenceState::Status::Playing &&
                                   q.current == static_cast<int>(q.steps.size()) - 1 && !newStep && !lastIsCall;
     if (joinsPlayingStep) {
-        t.firstPass = updating_ ? pass_ + 1 : pass_;
+        release(t);
         ++q.pending;
     } else {
         t.status = Status::Held;
@@ -569,14 +575,20 @@ void TweenSystem::startStep(std::uint32_t seq, int index) {
                 endSequence(q);
                 return;
             }
-            t->status = Status::Running;
-            t->firstPass = updating_ ? pass_ + 1 : pass_;
+            release(*t);
             ++q.pending;
         }
         if (q.pending > 0) return;
         ++instantSteps;
         ++index;
     }
+}
+
+// A step's tween starts running; released during a pass, it makes its first step in the next, as a
+// tween created from a completion callback does.
+void TweenSystem::release(TweenState& t) {
+    t.status = Status::Running;
+    t.firstPass = updating_ ? pass_ + 1 : pass_;
 }
 
 void TweenSystem::stepTweenEnded(std::uint32_t seq, std::uint32_t generation) {

@@ -30,6 +30,8 @@ class TweenSystem : public EngineSystem {
 
     // The system of the running engine, or nullptr.
     static TweenSystem* instance() { return instance_; }
+    // The same, for starting tweens and sequences: without one the program stops, naming what asked.
+    static TweenSystem& require(const char* what);
 
     // A fresh running tween of `kind` on `target` (may be nullptr for a value tween). Returns its slot;
     // the caller fills the state in before the next afterUpdate.
@@ -78,6 +80,7 @@ class TweenSystem : public EngineSystem {
     void rebuildIndex();
     void startStep(std::uint32_t seq, int index);
     void stepTweenEnded(std::uint32_t seq, std::uint32_t generation);
+    void release(TweenState& t);
     void endSequence(SequenceState& q);
     // Ends a sequence without compacting (safe inside loops over the pools).
     void killSequence(std::uint32_t seq);
