@@ -110,7 +110,10 @@ void GameManager1::update() {
         if (x >= kEndOfRoad) endOfRoad();
     }
     if (x >= DistanceTemp) {
-        DistanceTXT->setText(std::to_string(static_cast<int>(std::floor(x))));
+        // The text changes once a whole unit, not every frame.
+        if (std::floor(x) != std::floor(DistanceTemp)) {
+            DistanceTXT->setText(std::to_string(static_cast<int>(std::floor(x))));
+        }
         DistanceTemp = x;
         DitanceSlider->setValue(x);
     }

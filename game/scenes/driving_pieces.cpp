@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/edge_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -97,23 +98,27 @@ DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     return v;
 }
 
-void addEngineHum(eng::GameObject& car) {
+CarRoot buildCarRoot(eng::Scene& s, std::string name, int layer, eng::Vec3 at, eng::Vec2 box,
+                     eng::Vec2 boxOffset, float maxSpeed) {
+    eng::GameObject& car = s.createObject(std::move(name));
+    car.setTag("Player");
+    car.setLayer(layer);
+    car.transform().setPosition(at);
+    car.addComponent<eng::Rigidbody2D>().setMass(30.0f);
+    car.addComponent<eng::BoxCollider2D>(box).setOffset(boxOffset);
     auto& hum = car.addComponent<eng::AudioSource>();
     hum.setLoop(true);
     hum.setVolume(0.25f);
     if (auto* audio = eng::Engine::current().system<eng::AudioSystem>())
         hum.setClip(audio->clips().get("EngineIdle"));
     hum.playOnAwake = true;
-}
-
-CarController& addCarController(eng::GameObject& car, float maxSpeed) {
-    auto& c = car.addComponent<CarController>();
-    c.isMobile = true;
-    c.motorPower = 1000.0f;
-    c.decelerationSpeed = 12.0f;
-    c.maxSpeed = maxSpeed;
-    c.RotateForce = 140.0f;
-    return c;
+    auto& controller = car.addComponent<CarController>();
+    controller.isMobile = true;
+    controller.motorPower = 1000.0f;
+    controller.decelerationSpeed = 12.0f;
+    controller.maxSpeed = maxSpeed;
+    controller.RotateForce = 140.0f;
+    return {&car, &controller};
 }
 
 Wheels addWheels(eng::Scene& s, eng::GameObject& car, CarController& controller, const eng::Vec2 (&axles)[2],

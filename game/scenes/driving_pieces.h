@@ -41,9 +41,15 @@ struct DrivingView {
 };
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at);
 
-// A car body's engine hum (its pitch follows the car) and the tuning the driving scenes share.
-void addEngineHum(eng::GameObject& car);
-CarController& addCarController(eng::GameObject& car, float maxSpeed);
+// A driving car's root: tagged "Player", a 30 kg body with a box collider (`box`, centred `boxOffset`
+// from the root), the engine hum whose pitch the car bends, and its CarController. The wheels come
+// from addWheels.
+struct CarRoot {
+    eng::GameObject* root = nullptr;
+    CarController* car = nullptr;
+};
+CarRoot buildCarRoot(eng::Scene& s, std::string name, int layer, eng::Vec3 at, eng::Vec2 box,
+                     eng::Vec2 boxOffset, float maxSpeed);
 
 // The car's two driving wheels: bodies of their own (no picture; the caller gives them one) on
 // sprung, motored joints of `car`, at `axles` from its centre, given to its CarController.

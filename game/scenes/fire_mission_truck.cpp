@@ -31,15 +31,11 @@ constexpr float kTruckY = kStationGround + 1.36f;
 
 Truck buildTruck(eng::Scene& s) {
     Truck t;
-    eng::GameObject& truck = s.createObject("fireTruck");
-    t.root = &truck;
-    truck.setTag("Player");
-    truck.setLayer(kTruckLayer);
-    truck.transform().setPosition({kTruckStartX, kTruckY, 0});
-    truck.addComponent<eng::Rigidbody2D>().setMass(30.0f);
-    truck.addComponent<eng::BoxCollider2D>(Vec2{4.3f, 1.5f});
-    addEngineHum(truck);
-    t.car = &addCarController(truck, 14.0f);
+    const CarRoot root =
+        buildCarRoot(s, "fireTruck", kTruckLayer, {kTruckStartX, kTruckY, 0}, {4.3f, 1.5f}, {0, 0}, 14.0f);
+    eng::GameObject& truck = *root.root;
+    t.root = root.root;
+    t.car = root.car;
     t.car->useSmoke = true;
 
     t.body = &kit::worldSprite(s, &truck, "firetruckbody", "fire_truck_body", {0, 0, 0}, "Default", 10);

@@ -64,16 +64,12 @@ void policeWheels(eng::Scene& s, PoliceCar& p) {
 
 PoliceCar buildPoliceCar(eng::Scene& s) {
     PoliceCar p;
-    eng::GameObject& car = s.createObject("policeCar");
-    p.root = &car;
-    car.setTag("Player");
-    car.setLayer(kPoliceLayer);
-    car.transform().setPosition({kPoliceStartX, kPoliceY, 0});
-    car.addComponent<eng::Rigidbody2D>().setMass(30.0f);
-    car.addComponent<eng::BoxCollider2D>(Vec2{4.0f, 1.2f}).setOffset({0.0f, 0.1f});
-    addEngineHum(car);
     // Slower than the fire truck: the thieves on the road stay in view long enough for a small finger.
-    p.car = &addCarController(car, 11.0f);
+    const CarRoot root = buildCarRoot(s, "policeCar", kPoliceLayer, {kPoliceStartX, kPoliceY, 0},
+                                      {4.0f, 1.2f}, {0.0f, 0.1f}, 11.0f);
+    eng::GameObject& car = *root.root;
+    p.root = root.root;
+    p.car = root.car;
     p.body = &kit::worldSprite(s, &car, "forCarDown", "police_car_body", {0, 0, 0}, "Default", 10);
     p.body->addComponent<eng::Animator>(bounce());
     eng::GameObject& centre = s.createObject("centerOfMass", &car);
