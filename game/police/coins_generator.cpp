@@ -4,7 +4,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/wiring.h"
 #include "engine/services/stored_settings.h"
-#include "engine/tween/sequence.h"
 #include "game/core/stored_keys.h"
 #include "game/police/move_coins.h"
 
@@ -24,7 +23,9 @@ void CoinsGenerator::start() {
 
 void CoinsGenerator::Add() {
     totalNumOfCoins = eng::StoredSettings::getInt(keys::TotalCoinsEarned);
-    eng::Sequence::on(gameObject()).wait(waitInGenerate).call([this] { spawn(); }).loops(kNotes);
+    // Timed from the call, so the twentieth note comes at exactly twenty intervals.
+    for (int k = 1; k <= kNotes; ++k)
+        invokeLater([this] { spawn(); }, waitInGenerate * static_cast<float>(k));
 }
 
 // The note appears where the parent sits in its own parent's space, as the raid's scene data places it.

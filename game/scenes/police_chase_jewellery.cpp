@@ -28,7 +28,7 @@ constexpr float kFloor = kRaidFloor;
 constexpr int kInside = kRaidOrder;
 constexpr float kCaseX = 3.0f;
 constexpr float kCushion = kFloor + 3.2f;  // the top of the stand's cushion
-constexpr eng::Vec2 kThief{-0.6f, kFloor + 1.95f};
+constexpr eng::Vec2 kThief{-1.2f, kFloor + 2.4f};
 
 Vec3 at(float x, float y) {
     return {x, y, 0.0f};
@@ -109,7 +109,7 @@ ShopThief buildShopThief(eng::Scene& s, GameObject& room) {
     t.neck = &s.createObject("neck", t.legs);
     t.neck->addComponent<eng::Animator>(kit::oneState("wobble", {AnimTrack::walk(12.0f, 0.0f, 0.7f)}))
         .setEnabled(false);
-    t.face = &kit::sizedSprite(s, t.neck, "face", "police_thief_big", {}, {3.2f, 3.84f}, kInside + 10);
+    t.face = &kit::sizedSprite(s, t.neck, "face", "police_thief_big", {}, {4.0f, 4.8f}, kInside + 10);
     t.face->addComponent<eng::Animator>(kit::oneState("breathe", {AnimTrack::squash({0.0f, 0.03f}, 1.4f)}));
     t.stars = &hidden(kit::sizedSprite(s, t.dino, "hypnotise", "police_dizzy_stars", at(0.2f, 2.2f),
                                        {2.2f, 0.95f}, kInside + 12));
@@ -179,7 +179,7 @@ void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     raid.bg = &raidVeil(s, room);
     raid.cutScene = &room;
     raid.director = &director;
-    raid.stage = {.pieceTo = at(6.7f, kFloor + 1.0f), .crownTo = at(kThief.x + 1.1f, kThief.y - 0.2f)};
+    raid.stage = {.pieceTo = at(6.7f, kFloor + 1.0f), .crownTo = at(kThief.x + 1.4f, kThief.y - 0.25f)};
 }
 
 }  // namespace policeScene

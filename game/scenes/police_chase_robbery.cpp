@@ -109,7 +109,7 @@ struct BankThief {
 BankThief buildBankThief(eng::Scene& s, GameObject& room) {
     constexpr float kDrop = 7.0f;
     BankThief t;
-    const Vec3 rest = at(-1.5f, kFloor + 1.95f + kDrop);
+    const Vec3 rest = at(-1.5f, kFloor + 2.4f + kDrop);
     t.dino = &s.createObject("dino", &room);
     t.dino->transform().setPosition(rest);
     auto def = std::make_shared<eng::AnimatorDef>();
@@ -124,11 +124,11 @@ BankThief buildBankThief(eng::Scene& s, GameObject& room) {
     t.legs = &s.createObject("legs", t.dino);
     t.legs->addComponent<eng::Animator>(kit::oneState("kick", {AnimTrack::walk(6.0f, 0.12f, 0.45f)}));
     t.closemouth =
-        &kit::sizedSprite(s, t.legs, "closemouth", "police_thief_big", {}, {3.2f, 3.84f}, kInside + 10);
+        &kit::sizedSprite(s, t.legs, "closemouth", "police_thief_big", {}, {4.0f, 4.8f}, kInside + 10);
     t.openMouth = &hidden(
-        kit::sizedSprite(s, t.legs, "openMouth", "police_thief_big_grin", {}, {3.2f, 3.84f}, kInside + 10));
-    t.bag = &kit::sizedSprite(s, t.dino, "arms", "police_money_bag", at(1.5f, -0.7f), {1.6f, 1.75f},
-                              kInside + 11);
+        kit::sizedSprite(s, t.legs, "openMouth", "police_thief_big_grin", {}, {4.0f, 4.8f}, kInside + 10));
+    t.bag =
+        &kit::sizedSprite(s, t.dino, "arms", "police_money_bag", at(1.9f, -0.9f), {1.9f, 2.1f}, kInside + 11);
     t.bag->addComponent<eng::Animator>(kit::oneState("swing", {AnimTrack::bob(0.08f, 0.45f)}));
     return t;
 }
