@@ -31,7 +31,7 @@ void RobberyCutSceneHandler::listRequired(eng::Wiring& w) const {
 void RobberyCutSceneHandler::start() {
     // The counter is class-wide; a second visit to the shop breaks the panes again.
     i = kPanes - 1;
-    invoke(&RobberyCutSceneHandler::ropeSliding, 1.4f);
+    if (rope) invoke(&RobberyCutSceneHandler::ropeSliding, 1.4f);
 }
 
 void RobberyCutSceneHandler::onEnable() {

@@ -31,6 +31,8 @@ class RobberyCutSceneHandler : public eng::Behaviour {
     eng::GameObject* emergencyLight = nullptr;
     eng::GameObject* dino = nullptr;
     eng::GameObject* receptionast = nullptr;
+    // The rope the thief comes down, where the raid has one: its slide is heard only then.
+    eng::GameObject* rope = nullptr;
 
     // The next pane to break; every raid starts with all of them whole.
     static int i;

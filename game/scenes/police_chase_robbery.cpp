@@ -170,6 +170,7 @@ void wireBankRaid(eng::Scene& s, GameObject& bank, const BankRoom& r, const Bank
     raid.openMouth = t.openMouth;
     raid.closemouth = t.closemouth;
     auto& handler = r.room->addComponent<RobberyCutSceneHandler>();
+    handler.rope = r.rope;
     for (float x : {2.0f, 3.6f}) {
         handler.smokeBomb.push_back(&hidden(kit::sizedSprite(
             s, r.room, "smokeBomb", "police_smoke", at(x, kFloor + 1.0f), {2.0f, 1.7f}, kInside + 13)));
