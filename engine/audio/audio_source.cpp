@@ -14,7 +14,9 @@ constexpr float kMinPitch = 1.0f / 64.0f;
 constexpr float kMaxPitch = 16.0f;
 }  // namespace
 
-AudioSource::~AudioSource() { release(); }
+AudioSource::~AudioSource() {
+    release();
+}
 
 AudioSystem* AudioSource::audio() {
     if (!system_ && Engine::exists()) system_ = Engine::current().system<AudioSystem>();
@@ -70,10 +72,25 @@ void AudioSource::playOneShot(AudioClip* clip, float volumeScale) {
     a->startVoice(v, *clip, volume_, std::max(0.0f, volumeScale), mute_, pitch_, false);
 }
 
+void AudioSource::playOneShotToEnd(AudioClip* clip, float volumeScale) {
+    AudioSystem* a = audio();
+    if (!a || !clip) return;
+    int v = a->acquireVoice(this, true);
+    if (v < 0) return;
+    a->markToEnd(v);
+    a->startVoice(v, *clip, volume_, std::max(0.0f, volumeScale), mute_, pitch_, false);
+}
+
 void AudioSource::stop() {
     if (!system_) return;
     if (voice_ >= 0) system_->stopVoice(voice_);
     system_->stopOwnedOneShots(this);
+}
+
+void AudioSource::letGo() {
+    if (!system_) return;
+    if (voice_ >= 0) system_->stopVoice(voice_);
+    system_->stopOwnedOneShots(this, true);
 }
 
 bool AudioSource::isPlaying() const {
@@ -85,15 +102,17 @@ void AudioSource::onActivation(bool active) {
     if (active) {
         if (playOnAwake) play();
     } else {
-        stop();
+        letGo();
     }
 }
 
-void AudioSource::onDetach() { release(); }
+void AudioSource::onDetach() {
+    release();
+}
 
 void AudioSource::release() {
     if (!system_) return;
-    stop();
+    letGo();
     if (voice_ >= 0) system_->releaseVoice(voice_);
     voice_ = -1;
     system_ = nullptr;

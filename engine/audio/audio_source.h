@@ -11,7 +11,7 @@ class AudioSystem;
 // overlapping one-shots. Needs an AudioSystem in the engine; without one it keeps its settings and
 // stays silent. Hiding, disabling or destroying the object (or unloading its scene) stops it.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource() = default;
     ~AudioSource() override;
 
@@ -37,16 +37,21 @@ public:
     void play();
     // Plays `clip` once at volume() x volumeScale, overlapping the main voice and earlier one-shots.
     void playOneShot(AudioClip* clip, float volumeScale = 1.0f);
+    // The same, for a press that leaves the scene or hides its button: the sound goes on to its end
+    // when the source is hidden, destroyed or unloaded (stop() still stops it).
+    void playOneShotToEnd(AudioClip* clip, float volumeScale = 1.0f);
     // Stops the main voice and every one-shot of this source.
     void stop();
     // The main voice or any of its one-shots is sounding.
     bool isPlaying() const;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
+    // Stops what it plays, but lets the one-shots meant to be heard to their end go on.
+    void letGo();
     friend class AudioSystem;
     AudioSystem* audio();
     void applySettings();

@@ -29,6 +29,10 @@ struct AudioSystem::Impl {
         float volume = 0.0f;
         float volumeScale = 1.0f;
         bool oneShot = false;
+        // A one-shot heard to its end: its source going (hidden, destroyed, its scene left) lets it go
+        // on alone, under the source's last name.
+        bool toEnd = false;
+        std::string orphanName;
         bool inUse = false;
         // Started and not yet seen stopped: a natural end is reported once.
         bool sounding = false;
@@ -255,15 +259,23 @@ void AudioSystem::stopVoice(int voice) {
     }
 }
 
-void AudioSystem::stopOwnedOneShots(AudioSource* owner) {
+void AudioSystem::stopOwnedOneShots(AudioSource* owner, bool keepToEnd) {
     Impl& m = *impl_;
     for (int i = 0; i < int(m.voices.size()); ++i) {
         Impl::Voice& v = m.voices[size_t(i)];
-        if (v.inUse && v.oneShot && v.owner == owner) {
-            stopVoice(i);
-            releaseVoice(i);
+        if (!v.inUse || !v.oneShot || v.owner != owner) continue;
+        if (keepToEnd && v.toEnd) {
+            v.orphanName = owner->gameObject().name();
+            v.owner = nullptr;
+            continue;
         }
+        stopVoice(i);
+        releaseVoice(i);
     }
+}
+
+void AudioSystem::markToEnd(int voice) {
+    impl_->voices[size_t(voice)].toEnd = true;
 }
 
 void AudioSystem::applyToVoice(int voice, float volume, bool mute, float pitch) {
@@ -308,7 +320,11 @@ void AudioSystem::emit(AudioEvent::Kind kind, int voice) {
     e.kind = kind;
     if (v.clip) e.clip = v.clip->name();
     e.volume = v.volume;
-    if (v.owner) e.object = v.owner->gameObject().name();
+    if (v.owner) {
+        e.object = v.owner->gameObject().name();
+    } else {
+        e.object = v.orphanName;
+    }
     e.oneShot = v.oneShot;
     listener_(e);
 }

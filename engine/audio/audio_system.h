@@ -35,7 +35,7 @@ struct AudioSystemDef {
 // The audio device and the voices of every AudioSource. Sounds play on while the game is paused:
 // nothing here looks at the time scale.
 class AudioSystem : public EngineSystem {
-public:
+  public:
     explicit AudioSystem(AudioSystemDef def = {});
     ~AudioSystem() override;
     AudioSystem(const AudioSystem&) = delete;
@@ -58,7 +58,7 @@ public:
 
     void afterUpdate(float dt, float unscaledDt) override;
 
-private:
+  private:
     friend class AudioSource;
     struct Impl;
 
@@ -69,7 +69,9 @@ private:
     void startVoice(int voice, const AudioClip& clip, float volume, float scale, bool mute, float pitch,
                     bool loop);
     void stopVoice(int voice);
-    void stopOwnedOneShots(AudioSource* owner);
+    // Stops the owner's one-shots; with keepToEnd those started to be heard to their end go on alone.
+    void stopOwnedOneShots(AudioSource* owner, bool keepToEnd = false);
+    void markToEnd(int voice);
     // Applies the source's volume, mute and pitch to a voice now (all its one-shots when voice < 0).
     void applyToVoice(int voice, float volume, bool mute, float pitch);
     void applyToOneShots(AudioSource* owner, float volume, bool mute, float pitch);

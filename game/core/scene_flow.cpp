@@ -14,7 +14,7 @@ void throughLoading(int target) {
 }
 
 void backThroughLoading(int target) {
-    sound().PlayEffect2(sound().buttonClicked);
+    sound().PlayPress(2, sound().buttonClicked);
     throughLoading(target);
 }
 

@@ -41,6 +41,12 @@ void SoundManager::PlayEffect(eng::AudioClip* clip) { oneShot(effectSource, clip
 void SoundManager::PlayEffect2(eng::AudioClip* clip) { oneShot(effectSource2, clip); }
 void SoundManager::PlayEffect3(eng::AudioClip* clip) { oneShot(effectSource3, clip); }
 
+void SoundManager::PlayPress(int channel, eng::AudioClip* clip) {
+    eng::AudioSource* sources[] = {effectSource, effectSource2, effectSource3};
+    if (channel < 1 || channel > 3 || !sources[channel - 1] || !clip) return;
+    sources[channel - 1]->playOneShotToEnd(clip);
+}
+
 void SoundManager::forVoiceOvers(int index) {
     if (index < 0 || index >= static_cast<int>(VoiceOvers.size())) {
         std::fprintf(stderr, "rescue-squad: no voice-over %d\n", index);

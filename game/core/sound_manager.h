@@ -59,6 +59,9 @@ public:
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);
     void PlayEffect3(eng::AudioClip* clip);
+    // A button's click on effect channel 1, 2 or 3, heard to its end even when the press leaves the
+    // scene or hides the button.
+    void PlayPress(int channel, eng::AudioClip* clip);
     void forVoiceOvers(int index);
     void forDinoSound();
     void PlayLoop(eng::AudioClip* clip);

@@ -7,7 +7,7 @@
 void GameplaySelection::selection(int x) {
     if (isSelect) return;
     isSelect = true;
-    SoundManager::instance->PlayEffect(SoundManager::instance->buttonClick);
+    SoundManager::instance->PlayPress(1, SoundManager::instance->buttonClick);
     GameManager& gm = GameManager::Instance();
     gm.loading = x;
     if (x == 17) {

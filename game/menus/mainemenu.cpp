@@ -17,7 +17,7 @@ void mainemenu::start() {
 
 void mainemenu::OnPlay() {
     if (auto* b = playbtn->getComponent<eng::UiButton>()) b->setInteractable(false);
-    SoundManager::instance->PlayEffect2(SoundManager::instance->buttonClick);
+    SoundManager::instance->PlayPress(2, SoundManager::instance->buttonClick);
     invoke(&mainemenu::Toload, 0.1f);
 }
 

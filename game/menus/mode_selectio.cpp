@@ -127,14 +127,14 @@ void modeSelectio::startMission(const char* missionName) {
 void modeSelectio::forbankScene() {
     GameManager& gm = GameManager::Instance();
     StoredSettings::setInt(keys::forPoliceAsst, 1);
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     gm.loading = 15;
     gm.forBank = true;
     startMission("____Bank_Robbing");
 }
 
 void modeSelectio::forJewScene() {
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     if (!isOne(keys::BankComplete)) {
         show(*LockedJew);
         show(*lockPanelJew);
@@ -152,7 +152,7 @@ void modeSelectio::forJewScene() {
 void modeSelectio::forhouse() {
     GameManager& gm = GameManager::Instance();
     StoredSettings::setInt(keys::forTruckAsst, 1);
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     gm.loading = 15;
     gm.Firetruck = 0;
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection", "____House_On_Fire");
@@ -161,7 +161,7 @@ void modeSelectio::forhouse() {
 }
 
 void modeSelectio::forOffice() {
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     if (!isOne(keys::HouseComplete)) {
         show(*lockPanel);
         show(*LockedSchool);
@@ -179,7 +179,7 @@ void modeSelectio::forOffice() {
 
 void modeSelectio::forPony() {
     GameManager& gm = GameManager::Instance();
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     gm.forBoatLoad = false;
     hide(*rescueHand);
     gm.loading = 15;
@@ -193,7 +193,7 @@ void modeSelectio::forClean() {
         hide(*cleanSelect);
         return;
     }
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     GameManager& gm = GameManager::Instance();
     gm.forBoatLoad = true;
     show(*cleanSelect);
@@ -205,7 +205,7 @@ void modeSelectio::forClean() {
 
 void modeSelectio::forHeliFire() {
     GameManager& gm = GameManager::Instance();
-    sound().PlayEffect3(sound().buttonClicked);
+    sound().PlayPress(3, sound().buttonClicked);
     hide(*heliFireHand);
     gm.home = true;
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection", "____RescueHelli_fireBlowScene");

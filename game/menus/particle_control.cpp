@@ -20,7 +20,7 @@ void particleControl::playButton() {
 }
 
 void particleControl::forLevel() {
-    SoundManager::instance->PlayEffect3(SoundManager::instance->buttonClicked);
+    SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClicked);
     eng::Engine::current().scenes().loadScene(7);
     eng::Tween::killAll();
 }

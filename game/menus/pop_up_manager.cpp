@@ -40,7 +40,7 @@ void PopUpManager::showPopup(bool on) {
 }
 
 void PopUpManager::onMainButtonClicked(const char* val) {
-    SoundManager::instance->PlayEffect3(SoundManager::instance->buttonClick);
+    SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
     if (!val) return;
     std::string v = val;
     auto* device = eng::Engine::current().system<eng::DeviceServices>();

@@ -23,7 +23,7 @@ void setVolume(eng::AudioSource* s, float v) {
 }
 
 void click(eng::AudioSource* channel) {
-    if (channel) channel->playOneShot(sound().buttonClick);
+    if (channel) channel->playOneShotToEnd(sound().buttonClick);
 }
 
 void showImage(eng::UiButton* button, const eng::Sprite* picture) {

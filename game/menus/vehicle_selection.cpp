@@ -81,7 +81,7 @@ void vehicleSelection::forlightOn() {
 void vehicleSelection::forSceneLoad() { flow::toLoading(); }
 
 void vehicleSelection::forBack() {
-    sound().PlayEffect2(sound().buttonClick);
+    sound().PlayPress(2, sound().buttonClick);
     flow::throughLoading(0);
 }
 
@@ -119,7 +119,7 @@ void vehicleSelection::forCarPolice() {
     if (isCheck) return;
     SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::PoliceCarUnlock) != 1) {
-        sm.PlayEffect3(sm.buttonClicked);
+        sm.PlayPress(3, sm.buttonClicked);
         show(*UnlockPanel);
         show(*lockCar);
         return;
@@ -141,7 +141,7 @@ void vehicleSelection::forBoat() {
     if (isCheck) return;
     SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::lockOpen) != 1) {
-        sm.PlayEffect3(sm.buttonClicked);
+        sm.PlayPress(3, sm.buttonClicked);
         show(*boatPanel);
         show(*boatLock);
         return;
@@ -150,7 +150,7 @@ void vehicleSelection::forBoat() {
     chooseAnimation(*boat, 1.0f, 0.5f, Bounce::None);
     gm.vehicleSelected = 2;
     hide(*boathandAss);
-    sm.PlayEffect3(sm.buttonClicked);
+    sm.PlayPress(3, sm.buttonClicked);
     gm.forboatSelect = true;
     hide(*boatLock);
     isCheck = true;
@@ -162,7 +162,7 @@ void vehicleSelection::forHeli() {
     if (isCheck) return;
     SoundManager& sm = sound();
     if (StoredSettings::getInt(keys::HeliUnlock) != 1) {
-        sm.PlayEffect3(sm.buttonClicked);
+        sm.PlayPress(3, sm.buttonClicked);
         show(*heliPanel);
         show(*heliLock);
         return;
@@ -170,7 +170,7 @@ void vehicleSelection::forHeli() {
     GameManager& gm = GameManager::Instance();
     chooseAnimation(*helicopter, 1.0f, 0.5f, Bounce::None);
     gm.vehicleSelected = 3;
-    sm.PlayEffect3(sm.buttonClicked);
+    sm.PlayPress(3, sm.buttonClicked);
     sm.PlayEffect(sm.heliLoop);
     gm.forHeliSelect = true;
     hide(*heliLock);

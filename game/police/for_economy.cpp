@@ -131,7 +131,7 @@ void forEconomy::forWatchAdPanel() {
 }
 
 void forEconomy::watchAd() {
-    sound().PlayEffect2(sound().buttonClicked);
+    sound().PlayPress(2, sound().buttonClicked);
     if (auto* ads = eng::Engine::current().system<eng::Adverts>()) {
         ads->showRewarded([this] { onWatchAdCalling(); });
     }

@@ -242,6 +242,43 @@ TEST_F(LoopbackFixture, HiddenDestroyedAndUnloadedSourcesStop) {
     }
 }
 
+// A press that leaves the scene (or hides its button) is heard to its end; the loop beside it and a
+// plain one-shot stop with the source, and stop() still stops everything.
+TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
+    struct Case {
+        const char* what;
+        std::function<void(Engine&)> act;
+        bool heard;
+    };
+    const Case cases[] = {
+        {"hidden", [](Engine& e) { e.scenes().active().find("A")->setActive(false); }, true},
+        {"destroyed", [](Engine& e) { e.scenes().active().find("A")->destroy(); }, true},
+        {"scene unloaded", [](Engine& e) { e.scenes().loadScene(1); }, true},
+        {"stopped", [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->stop(); }, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        AudioSource& a = source("A");
+        a.setClip(low_);
+        a.setLoop(true);
+        a.play();
+        a.playOneShotToEnd(high_);
+        render(2048);
+        c.act(*engine_);
+        engine_->frame(1.0f / 60);
+        render(256);
+        const std::vector<float> after = render(4410);
+        if (c.heard) {
+            EXPECT_NEAR(frequency(after), 882.0f, 882.0f * 0.05f) << c.what << ": the press alone goes on";
+            render(44100);
+            engine_->frame(1.0f / 60);
+            EXPECT_EQ(events_.back(), "end high A 100") << c.what << ": ended and reported under its source's name";
+        } else {
+            EXPECT_LT(peak(after), 1e-4f) << c.what;
+        }
+    }
+}
+
 TEST(AudioSilentOutput, SoundsKeepTheFramesRealTimeAndIgnoreThePause) {
     BuildTable t;
     t.add(0, "one", [](Scene& s) { s.createObject("Music").addComponent<AudioSource>().playOnAwake = true; });
