@@ -34,8 +34,10 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
     c.pedals->needle = &needle;
 
+    // Drawn at 0.7 between the back button and the firefighter on the ladder's top while it sprays.
     eng::GameObject& gauge =
-        kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 140}, {150, 440});
+        kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
+    gauge.transform().setLocalScale({0.7f, 0.7f, 1.0f});
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
     c.gaugeFill->getComponent<eng::UiRect>()->setPivot({0.5f, 0.0f});
     c.gaugeFill->transform().setLocalScale({1.0f, 0.0f, 1.0f});
