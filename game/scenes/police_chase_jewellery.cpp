@@ -30,10 +30,6 @@ constexpr float kCaseX = 3.0f;
 constexpr float kCushion = kFloor + 3.2f;  // the top of the stand's cushion
 constexpr eng::Vec2 kThief{-1.2f, kFloor + 2.4f};
 
-Vec3 at(float x, float y) {
-    return {x, y, 0.0f};
-}
-
 struct Showcase {
     GameObject* stand = nullptr;
     GameObject* crown = nullptr;
@@ -156,8 +152,7 @@ void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     ShopThief t = buildShopThief(s, room);
     auto& handler = t.dino->addComponent<RobberyCutSceneHandler>();
     wireHandler(s, handler, room, c, t, backdrop);
-    t.dino->getComponent<eng::Animator>()->setEventListener(
-        [&handler](const eng::AnimEvent& e) { handler.onEvent(e); });
+    eventsTo(*t.dino, handler);
     auto& raid = g.jew->addComponent<jewelaryRobbery>();
     raid.dino = t.dino;
     raid.stand = c.stand;

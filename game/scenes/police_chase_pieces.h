@@ -23,6 +23,7 @@ class CarController;
 class CarInput;
 class DinoThiefRun;
 class dinoControl;
+class RobberyCutSceneHandler;
 class GameManager1;
 class ScrollBackGround;
 
@@ -103,7 +104,12 @@ inline constexpr int kRaidOrder = 40;  // the insides' backdrops; their props ab
 // Where the police car rolls in to, in either mission.
 inline constexpr float kPoliceCarInX = -7.0f;
 
+inline eng::Vec3 at(float x, float y) {
+    return {x, y, 0.0f};
+}
 eng::GameObject& hidden(eng::GameObject& go);
+// The raid's figure's animation events go to the raid's handler.
+void eventsTo(eng::GameObject& figure, RobberyCutSceneHandler& handler);
 // A black curtain over a raid's inside, clear until the raid darkens it.
 eng::GameObject& raidVeil(eng::Scene& s, eng::GameObject& room);
 // The bank's inside and street, and the shop's inside; the raids hand over to `director`.

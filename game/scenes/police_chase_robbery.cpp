@@ -33,20 +33,10 @@ constexpr int kInside = kRaidOrder;
 // The bank's right wing, where its wall blows out.
 constexpr eng::Vec2 kBankHole{4.82f, -8.3f};
 
-Vec3 at(float x, float y) {
-    return {x, y, 0.0f};
-}
-
 eng::Animator& stoppedAnimator(GameObject& go, std::shared_ptr<const eng::AnimatorDef> def) {
     auto& a = go.addComponent<eng::Animator>(std::move(def));
     a.setEnabled(false);
     return a;
-}
-
-// Every event of a raid's figure goes to the raid's handler.
-void eventsTo(GameObject& figure, RobberyCutSceneHandler& handler) {
-    figure.getComponent<eng::Animator>()->setEventListener(
-        [&handler](const eng::AnimEvent& e) { handler.onEvent(e); });
 }
 
 struct BankRoom {
@@ -259,6 +249,11 @@ void buildBankStreet(eng::Scene& s, const Getaway& g, const PoliceCar& police, d
 GameObject& hidden(GameObject& go) {
     go.setActive(false);
     return go;
+}
+
+void eventsTo(GameObject& figure, RobberyCutSceneHandler& handler) {
+    figure.getComponent<eng::Animator>()->setEventListener(
+        [&handler](const eng::AnimEvent& e) { handler.onEvent(e); });
 }
 
 GameObject& raidVeil(eng::Scene& s, GameObject& room) {
