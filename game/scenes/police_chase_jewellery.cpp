@@ -23,12 +23,9 @@ using eng::Vec3;
 
 namespace {
 
-constexpr eng::Vec2 kView = kRaidView;
-constexpr float kFloor = kRaidFloor;
-constexpr int kInside = kRaidOrder;
 constexpr float kCaseX = 3.0f;
-constexpr float kCushion = kFloor + 3.2f;  // the top of the stand's cushion
-constexpr eng::Vec2 kThief{-1.2f, kFloor + 2.4f};
+constexpr float kCushion = kRaidFloor + 3.2f;  // the top of the stand's cushion
+constexpr eng::Vec2 kThief{-1.2f, kRaidFloor + 2.4f};
 
 struct Showcase {
     GameObject* stand = nullptr;
@@ -44,33 +41,33 @@ struct Showcase {
 // pane shows for each one the thief breaks (the nearest first).
 Showcase buildShowcase(eng::Scene& s, GameObject& room) {
     Showcase c;
-    c.stand = &kit::sizedSprite(s, &room, "stand", "police_display_stand", at(kCaseX, kFloor + 1.9f),
-                                {4.2f, 3.8f}, kInside + 2);
+    c.stand = &kit::sizedSprite(s, &room, "stand", "police_display_stand", at(kCaseX, kRaidFloor + 1.9f),
+                                {4.2f, 3.8f}, kRaidOrder + 2);
     c.stand->addComponent<eng::Animator>(kit::oneState("rattle", {AnimTrack::bob(0.04f, 0.12f, true)}))
         .setEnabled(false);
     c.crown = &kit::sizedSprite(s, &room, "crown", "police_crown", at(kCaseX, kCushion + 0.55f),
-                                {1.6f, 1.15f}, kInside + 4);
+                                {1.6f, 1.15f}, kRaidOrder + 4);
     c.dome = &kit::sizedSprite(s, &room, "pieceComplete", "police_glass_dome", at(kCaseX, kCushion + 0.9f),
-                               {2.0f, 2.0f}, kInside + 5);
+                               {2.0f, 2.0f}, kRaidOrder + 5);
     const float crackAt[3][2] = {{-0.4f, 0.3f}, {0.45f, 0.0f}, {0.0f, -0.35f}};
     for (int k = 0; k < 3; ++k) {
         c.cracks[k] =
             &hidden(kit::sizedSprite(s, c.dome, "crack" + std::to_string(k + 1), "police_glass_crack",
-                                     at(crackAt[k][0], crackAt[k][1]), {1.0f, 1.0f}, kInside + 6));
+                                     at(crackAt[k][0], crackAt[k][1]), {1.0f, 1.0f}, kRaidOrder + 6));
     }
     c.glass = &kit::sizedSprite(s, &room, "Glass", "police_glass_case", at(kCaseX, kCushion + 1.3f),
-                                {4.4f, 3.0f}, kInside + 7);
+                                {4.4f, 3.0f}, kRaidOrder + 7);
     for (int k = 0; k < RobberyCutSceneHandler::kPanes; ++k) {
         const float x = kCaseX + 1.76f - 0.88f * static_cast<float>(k);
         c.panes.push_back(
             &hidden(kit::sizedSprite(s, &room, "pane" + std::to_string(k), "police_glass_pane_broken",
-                                     at(x, kCushion + 1.3f), {0.88f, 3.0f}, kInside + 8)));
+                                     at(x, kCushion + 1.3f), {0.88f, 3.0f}, kRaidOrder + 8)));
     }
     const char* half[2] = {"police_glass_dome_left", "police_glass_dome_right"};
     for (int k = 0; k < 2; ++k) {
         c.halves[k] = &hidden(kit::sizedSprite(s, &room, "piecePart" + std::to_string(k + 1), half[k],
-                                               at(6.4f + 0.6f * static_cast<float>(k), kFloor + 1.0f),
-                                               {1.0f, 2.0f}, kInside + 5));
+                                               at(6.4f + 0.6f * static_cast<float>(k), kRaidFloor + 1.0f),
+                                               {1.0f, 2.0f}, kRaidOrder + 5));
     }
     return c;
 }
@@ -105,13 +102,13 @@ ShopThief buildShopThief(eng::Scene& s, GameObject& room) {
     t.neck = &s.createObject("neck", t.legs);
     t.neck->addComponent<eng::Animator>(kit::oneState("wobble", {AnimTrack::walk(12.0f, 0.0f, 0.7f)}))
         .setEnabled(false);
-    t.face = &kit::sizedSprite(s, t.neck, "face", "police_thief_big", {}, {4.0f, 4.8f}, kInside + 10);
+    t.face = &kit::sizedSprite(s, t.neck, "face", "police_thief_big", {}, {4.0f, 4.8f}, kRaidOrder + 10);
     t.face->addComponent<eng::Animator>(kit::oneState("breathe", {AnimTrack::squash({0.0f, 0.03f}, 1.4f)}));
     t.stars = &hidden(kit::sizedSprite(s, t.dino, "hypnotise", "police_dizzy_stars", at(0.2f, 2.2f),
-                                       {2.2f, 0.95f}, kInside + 12));
+                                       {2.2f, 0.95f}, kRaidOrder + 12));
     t.stars->addComponent<eng::Animator>(kit::oneState("dizzy", {AnimTrack::walk(15.0f, 0.0f, 0.6f)}));
     t.orgCrown = &hidden(kit::sizedSprite(s, t.face, "orgCrown", "police_crown", at(1.1f, -0.2f),
-                                          {1.2f, 0.86f}, kInside + 11));
+                                          {1.2f, 0.86f}, kRaidOrder + 11));
     return t;
 }
 
@@ -119,7 +116,7 @@ GameObject& effect(eng::Scene& s, GameObject& room, const char* name, Vec3 where
                    std::vector<std::string_view> pictures, int count, float size) {
     GameObject& go = s.createObject(name, &room);
     go.transform().setPosition(where);
-    burst(go, std::move(pictures), count, 3.0f, size, kInside + 13);
+    burst(go, std::move(pictures), count, 3.0f, size, kRaidOrder + 13);
     return hidden(go);
 }
 
@@ -136,7 +133,7 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
         [](GameObject& o) { return eng::Tween::localMoveX(o, 0.15f, 0.05f).loops(6, eng::LoopType::Yoyo); },
         false);
     GameObject& lamp = kit::sizedSprite(s, &room, "emergencyLight", "police_alarm_light",
-                                        at(-6.0f, kView.y + 4.6f), {1.6f, 1.3f}, kInside + 3);
+                                        at(-6.0f, kRaidView.y + 4.6f), {1.6f, 1.3f}, kRaidOrder + 3);
     lamp.addComponent<eng::Animator>(kit::oneState("flash", {AnimTrack::squash({0.25f, 0.25f}, 0.4f)}))
         .setEnabled(false);
     h.emergencyLight = &lamp;
@@ -146,8 +143,8 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
 
 void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     GameObject& room = s.createObject("cutScene", g.jew);
-    GameObject& backdrop =
-        kit::sizedSprite(s, &room, "inside", "police_shop_inside", at(kView.x, kView.y), kRaidSize, kInside);
+    GameObject& backdrop = kit::sizedSprite(s, &room, "inside", "police_shop_inside",
+                                            at(kRaidView.x, kRaidView.y), kRaidSize, kRaidOrder);
     Showcase c = buildShowcase(s, room);
     ShopThief t = buildShopThief(s, room);
     auto& handler = t.dino->addComponent<RobberyCutSceneHandler>();
@@ -157,7 +154,7 @@ void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     raid.dino = t.dino;
     raid.stand = c.stand;
     raid.collapseParticles =
-        &effect(s, room, "collapseParticles", at(kThief.x, kFloor + 0.3f), {"police_smoke"}, 10, 0.9f);
+        &effect(s, room, "collapseParticles", at(kThief.x, kRaidFloor + 0.3f), {"police_smoke"}, 10, 0.9f);
     raid.hitParticles =
         &effect(s, room, "hitParticles", at(kCaseX, kCushion + 1.0f), {"fire_star"}, 12, 0.5f);
     raid.crack1 = c.cracks[0];
@@ -174,7 +171,7 @@ void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     raid.bg = &raidVeil(s, room);
     raid.cutScene = &room;
     raid.director = &director;
-    raid.stage = {.pieceTo = at(6.7f, kFloor + 1.0f), .crownTo = at(kThief.x + 1.4f, kThief.y - 0.25f)};
+    raid.stage = {.pieceTo = at(6.7f, kRaidFloor + 1.0f), .crownTo = at(kThief.x + 1.4f, kThief.y - 0.25f)};
 }
 
 }  // namespace policeScene

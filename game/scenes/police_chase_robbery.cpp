@@ -27,9 +27,6 @@ using eng::Vec3;
 
 namespace {
 
-constexpr eng::Vec2 kView = kRaidView;
-constexpr float kFloor = kRaidFloor;
-constexpr int kInside = kRaidOrder;
 // The bank's right wing, where its wall blows out.
 constexpr eng::Vec2 kBankHole{4.82f, -8.3f};
 
@@ -51,10 +48,10 @@ struct BankRoom {
 };
 
 GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float x) {
-    kit::sizedSprite(s, &room, std::string(name) + "Lamp", "police_alarm_light", at(x, kView.y + 4.6f),
-                     {1.6f, 1.3f}, kInside + 3);
-    GameObject& glow = kit::sizedSprite(s, &room, name, "police_alarm_glow_off", at(x, kView.y + 4.6f),
-                                        {4.0f, 4.0f}, kInside + 2);
+    kit::sizedSprite(s, &room, std::string(name) + "Lamp", "police_alarm_light", at(x, kRaidView.y + 4.6f),
+                     {1.6f, 1.3f}, kRaidOrder + 3);
+    GameObject& glow = kit::sizedSprite(s, &room, name, "police_alarm_glow_off", at(x, kRaidView.y + 4.6f),
+                                        {4.0f, 4.0f}, kRaidOrder + 2);
     stoppedAnimator(glow, kit::oneState("flash", {AnimTrack::frameSwap({kit::sprite("police_alarm_glow"),
                                                                         kit::sprite("police_alarm_glow_off")},
                                                                        4.0f)}));
@@ -66,23 +63,24 @@ GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float 
 BankRoom buildBankRoom(eng::Scene& s, GameObject& bank) {
     BankRoom r;
     r.room = &s.createObject("RoberryManager", &bank);
-    kit::sizedSprite(s, r.room, "inside", "police_bank_inside", at(kView.x, kView.y), kRaidSize, kInside);
-    const Vec3 safe = at(5.0f, kFloor + 2.3f);
-    kit::sizedSprite(s, r.room, "safe", "police_safe", safe, {4.2f, 4.6f}, kInside + 4);
-    r.bundle = &kit::sizedSprite(s, r.room, "moneyBundle", "police_money_bundle", at(5.0f, kFloor + 1.4f),
-                                 {2.2f, 1.3f}, kInside + 5);
+    kit::sizedSprite(s, r.room, "inside", "police_bank_inside", at(kRaidView.x, kRaidView.y), kRaidSize,
+                     kRaidOrder);
+    const Vec3 safe = at(5.0f, kRaidFloor + 2.3f);
+    kit::sizedSprite(s, r.room, "safe", "police_safe", safe, {4.2f, 4.6f}, kRaidOrder + 4);
+    r.bundle = &kit::sizedSprite(s, r.room, "moneyBundle", "police_money_bundle", at(5.0f, kRaidFloor + 1.4f),
+                                 {2.2f, 1.3f}, kRaidOrder + 5);
     r.locker = &s.createObject("locker", r.room);
     r.locker->transform().setPosition(at(safe.x - 1.7f, safe.y + 0.1f));
-    kit::sizedSprite(s, r.locker, "door", "police_safe_door", at(1.7f, 0.0f), {3.4f, 3.6f}, kInside + 6);
+    kit::sizedSprite(s, r.locker, "door", "police_safe_door", at(1.7f, 0.0f), {3.4f, 3.6f}, kRaidOrder + 6);
     stoppedAnimator(*r.locker,
                     kit::oneState("open", {AnimTrack::squash({-0.85f, 0.0f}, 2.0f).at(0.0f, 0.5f)}, false));
     r.smoke = &hidden(s.createObject("smokeparticle", r.room));
     r.smoke->transform().setPosition(safe);
-    burst(*r.smoke, {"police_smoke"}, 10, 2.5f, 1.0f, kInside + 8);
+    burst(*r.smoke, {"police_smoke"}, 10, 2.5f, 1.0f, kRaidOrder + 8);
     r.light1 = &alarmLight(s, *r.room, "light1", -4.0f);
     r.light2 = &alarmLight(s, *r.room, "light2", 8.0f);
-    r.rope = &kit::sizedSprite(s, r.room, "rope", "police_white_patch", at(-1.2f, kView.y + 4.0f),
-                               {0.14f, 9.0f}, kInside + 7);
+    r.rope = &kit::sizedSprite(s, r.room, "rope", "police_white_patch", at(-1.2f, kRaidView.y + 4.0f),
+                               {0.14f, 9.0f}, kRaidOrder + 7);
     r.rope->getComponent<eng::SpriteRenderer>()->setColor(eng::Color::hex(0x8A5530));
     return r;
 }
@@ -99,7 +97,7 @@ struct BankThief {
 BankThief buildBankThief(eng::Scene& s, GameObject& room) {
     constexpr float kDrop = 7.0f;
     BankThief t;
-    const Vec3 rest = at(-1.5f, kFloor + 2.4f + kDrop);
+    const Vec3 rest = at(-1.5f, kRaidFloor + 2.4f + kDrop);
     t.dino = &s.createObject("dino", &room);
     t.dino->transform().setPosition(rest);
     auto def = std::make_shared<eng::AnimatorDef>();
@@ -114,11 +112,11 @@ BankThief buildBankThief(eng::Scene& s, GameObject& room) {
     t.legs = &s.createObject("legs", t.dino);
     t.legs->addComponent<eng::Animator>(kit::oneState("kick", {AnimTrack::walk(6.0f, 0.12f, 0.45f)}));
     t.closemouth =
-        &kit::sizedSprite(s, t.legs, "closemouth", "police_thief_big", {}, {4.0f, 4.8f}, kInside + 10);
+        &kit::sizedSprite(s, t.legs, "closemouth", "police_thief_big", {}, {4.0f, 4.8f}, kRaidOrder + 10);
     t.openMouth = &hidden(
-        kit::sizedSprite(s, t.legs, "openMouth", "police_thief_big_grin", {}, {4.0f, 4.8f}, kInside + 10));
-    t.bag =
-        &kit::sizedSprite(s, t.dino, "arms", "police_money_bag", at(1.9f, -0.9f), {1.9f, 2.1f}, kInside + 11);
+        kit::sizedSprite(s, t.legs, "openMouth", "police_thief_big_grin", {}, {4.0f, 4.8f}, kRaidOrder + 10));
+    t.bag = &kit::sizedSprite(s, t.dino, "arms", "police_money_bag", at(1.9f, -0.9f), {1.9f, 2.1f},
+                              kRaidOrder + 11);
     t.bag->addComponent<eng::Animator>(kit::oneState("swing", {AnimTrack::bob(0.08f, 0.45f)}));
     return t;
 }
@@ -127,14 +125,14 @@ BankThief buildBankThief(eng::Scene& s, GameObject& room) {
 // the world place the notes appear at.
 void buildBanknotes(eng::Scene& s, GameObject& room, GameObject& bag) {
     GameObject& spawn = s.createObject("MoneySpawn");
-    spawn.transform().setPosition(at(4.6f, kFloor + 2.6f));
+    spawn.transform().setPosition(at(4.6f, kRaidFloor + 2.6f));
     auto& gen = s.createObject("money", &room).addComponent<CoinsGenerator>();
     gen.parent = &spawn;
     gen.endingPosition = &bag;
     auto flutter = kit::oneState("flutter", {AnimTrack::spin(540.0f), AnimTrack::bob(0.35f, 0.5f)});
     gen.coin = [flutter](eng::Scene& sc, GameObject& parent) -> GameObject& {
         GameObject& note =
-            kit::sizedSprite(sc, &parent, "note", "police_banknote", {}, {1.0f, 0.5f}, kInside + 12);
+            kit::sizedSprite(sc, &parent, "note", "police_banknote", {}, {1.0f, 0.5f}, kRaidOrder + 12);
         note.addComponent<eng::Animator>(flutter);
         note.addComponent<MoveCoins>().speed = 18.0f;
         return note;
@@ -162,11 +160,13 @@ void wireBankRaid(eng::Scene& s, GameObject& bank, const BankRoom& r, const Bank
     auto& handler = r.room->addComponent<RobberyCutSceneHandler>();
     handler.rope = r.rope;
     for (float x : {2.0f, 3.6f}) {
-        handler.smokeBomb.push_back(&hidden(kit::sizedSprite(
-            s, r.room, "smokeBomb", "police_smoke", at(x, kFloor + 1.0f), {2.0f, 1.7f}, kInside + 13)));
+        handler.smokeBomb.push_back(
+            &hidden(kit::sizedSprite(s, r.room, "smokeBomb", "police_smoke", at(x, kRaidFloor + 1.0f),
+                                     {2.0f, 1.7f}, kRaidOrder + 13)));
     }
-    handler.FadeForSmoke = &hidden(kit::sizedSprite(s, r.room, "FadeForSmoke", "police_smoke",
-                                                    at(-3.0f, kFloor + 2.5f), {9.0f, 7.6f}, kInside + 14));
+    handler.FadeForSmoke =
+        &hidden(kit::sizedSprite(s, r.room, "FadeForSmoke", "police_smoke", at(-3.0f, kRaidFloor + 2.5f),
+                                 {9.0f, 7.6f}, kRaidOrder + 14));
     handler.FadeForSmoke->addComponent<eng::Animator>(
         kit::oneState("spread", {AnimTrack::squash({0.3f, 0.3f}, 4.0f).at(0.0f, 1.0f)}, false));
     eventsTo(*t.dino, handler);
@@ -239,7 +239,7 @@ void buildBankStreet(eng::Scene& s, const Getaway& g, const PoliceCar& police, d
     m.tyre2 = police.tyre2;
     m.director = &director;
     m.stage = {.closeUp = {kBankHole.x, kBankHole.y, -10.0f},
-               .street = {kView.x, kView.y, -10.0f},
+               .street = {kRaidView.x, kRaidView.y, -10.0f},
                .jumpTo = at(kBankHole.x + 2.6f, kStartGround + 1.0f),
                .policeCarToX = kPoliceCarInX};
 }
@@ -258,7 +258,7 @@ void eventsTo(GameObject& figure, RobberyCutSceneHandler& handler) {
 
 GameObject& raidVeil(eng::Scene& s, GameObject& room) {
     GameObject& v =
-        kit::sizedSprite(s, &room, "bg", "police_black_veil", at(kView.x, kView.y), kRaidSize, 90);
+        kit::sizedSprite(s, &room, "bg", "police_black_veil", at(kRaidView.x, kRaidView.y), kRaidSize, 90);
     v.getComponent<eng::SpriteRenderer>()->setColor({0, 0, 0, 0});
     return v;
 }
