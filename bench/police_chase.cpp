@@ -17,7 +17,7 @@ namespace {
 
 using bench::kDt;
 
-// Through the getaway and the lesson to the drive, the gas held from the start line.
+// Through the raid and the lesson to the drive, the gas held from the start line.
 struct Driving {
     bench::HeadlessGame game;
     CarInput* pedals = nullptr;
@@ -25,7 +25,7 @@ struct Driving {
     explicit Driving(bool draw) : game(draw) {
         GameManager::Instance().forBank = true;
         game.open(2);
-        game.frames(static_cast<int>(12.5f / kDt));
+        game.frames(static_cast<int>(20.5f / kDt));  // the bank's raid, its street, the police car in
         eng::Scene& s = game.scene();
         const eng::Vec2 at = eng::Camera::main()->worldToScreen(
             s.find("dino")->getComponent<eng::Collider>()->bounds().center());
