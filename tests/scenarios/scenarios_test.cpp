@@ -15,7 +15,8 @@
 // Every tests/scenarios/*.txt is a script that the real game binary plays headless from a fresh data
 // folder; it passes when the game exits 0. A first line "# args: ..." adds command-line options;
 // "# expect-exit: N" expects another exit status and "# expect-output: TEXT" a line of the game's
-// output (the runner's own error cases).
+// output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first in the same
+// data folder, as a child who closed the game and opened it again (stored progress carries over).
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,7 +26,9 @@ struct Scenario {
     fs::path file;
 };
 
-void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+void PrintTo(const Scenario& s, std::ostream* os) {
+    *os << s.name;
+}
 
 std::vector<Scenario> scenarios() {
     std::vector<Scenario> out;
@@ -48,24 +51,42 @@ std::string header(const fs::path& file, const std::string& tag) {
 
 class ScenarioTest : public testing::TestWithParam<Scenario> {};
 
+struct Played {
+    int status = -1;
+    std::string output;
+};
+
+// The game plays `file` in `work`, whose data folder a script played before may have filled.
+Played play(const fs::path& work, const fs::path& file) {
+    std::string cmd = std::string("cd '") + work.string() +
+                      "' && '" RS_GAME_BINARY "' --headless --data-dir data" +
+                      " --assets '" RS_ASSETS_DIR "' --script '" + file.string() + "' --trace trace.jsonl " +
+                      header(file, "args:") + " > out.txt 2>&1";
+    int rc = std::system(cmd.c_str());
+    std::ifstream out(work / "out.txt");
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1,
+            std::string((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>())};
+}
+
 TEST_P(ScenarioTest, Plays) {
     const Scenario& s = GetParam();
     fs::path work = fs::temp_directory_path() / ("rs-scenario-" + s.name + "-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
+    std::string before = header(s.file, "after:");
+    if (!before.empty()) {
+        const fs::path first = s.file.parent_path() / (before.substr(before.find_first_not_of(' ')) + ".txt");
+        ASSERT_TRUE(fs::exists(first)) << first;
+        Played r = play(work, first);
+        ASSERT_EQ(r.status, 0) << first.filename() << ": " << r.output;
+    }
     std::string expectExit = header(s.file, "expect-exit:");
     int wanted = expectExit.empty() ? 0 : std::atoi(expectExit.c_str());
-    std::string cmd = std::string("cd '") + work.string() + "' && '" RS_GAME_BINARY "' --headless --data-dir data" +
-                      " --assets '" RS_ASSETS_DIR "' --script '" + s.file.string() + "' --trace trace.jsonl " +
-                      header(s.file, "args:") + " > out.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    int status = WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
-    std::ifstream out(work / "out.txt");
-    std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(status, wanted) << text;
+    Played r = play(work, s.file);
+    EXPECT_EQ(r.status, wanted) << r.output;
     std::string wantedText = header(s.file, "expect-output:");
     if (!wantedText.empty()) {
-        EXPECT_NE(text.find(wantedText.substr(1)), std::string::npos) << text;
+        EXPECT_NE(r.output.find(wantedText.substr(1)), std::string::npos) << r.output;
     }
     if (!HasFailure()) fs::remove_all(work);
 }
