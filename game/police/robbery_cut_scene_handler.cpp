@@ -134,6 +134,8 @@ void RobberyCutSceneHandler::ShatterGlass() {
         takeCrown();
         return;
     }
+    // The shards fly from the pane that breaks.
+    particle->transform().setPosition(glass[static_cast<size_t>(i)]->transform().position());
     show(*particle);
     if (auto* shards = particle->getComponent<eng::ParticleSystem>()) shards->play();
     Glass->getComponent<eng::SpriteRenderer>()->setEnabled(false);

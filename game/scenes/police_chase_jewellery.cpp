@@ -127,7 +127,7 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
     h.crown = c.crown;
     h.orgCrown = t.orgCrown;
     h.dino = t.dino;
-    h.particle = &effect(s, room, "particle", at(kCaseX, kCushion + 1.3f), {"police_glass_shard"}, 12, 0.5f);
+    h.particle = &effect(s, room, "particle", at(kCaseX, kCushion + 1.3f), {"police_glass_shard"}, 16, 0.9f);
     h.shake = &backdrop;
     backdrop.addComponent<eng::TweenPreset>(
         [](GameObject& o) { return eng::Tween::localMoveX(o, 0.15f, 0.05f).loops(6, eng::LoopType::Yoyo); },
