@@ -81,10 +81,10 @@ Openings buildOpenings(eng::Scene& s) {
     // The roof: the man waves on top of a tall building; the truck's ladder cannot reach him.
     o.roofTop = &set(s, "RoofTop", false);
     backdrop(s, *o.roofTop, kStreetOrder);
-    picture(s, o.roofTop, "TallBuilding", "heli_roof_building", {-4.5f, kSetGround + 4.6f, 0}, {5.6f, 9.2f},
+    picture(s, o.roofTop, "TallBuilding", "heli_roof_building", {-4.5f, kSetGround + 3.6f, 0}, {4.4f, 7.2f},
             kStreetOrder + 2);
-    picture(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 9.9f, 0}, {0.9f, 1.4f}, kStreetOrder + 3);
-    flames(s, *o.roofTop, "RoofFire", {{-6.2f, kSetGround + 9.8f, 0}, {-2.6f, kSetGround + 6.0f, 0}}, 1.4f,
+    picture(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 7.75f, 0}, {0.9f, 1.4f}, kStreetOrder + 3);
+    flames(s, *o.roofTop, "RoofFire", {{-5.8f, kSetGround + 7.7f, 0}, {-2.9f, kSetGround + 4.6f, 0}}, 1.4f,
            kStreetOrder + 4);
     return o;
 }

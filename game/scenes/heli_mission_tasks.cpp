@@ -68,12 +68,13 @@ void houseCloseUp(eng::Scene& s, CloseUps& c) {
 }
 
 // The man rescue: the helicopter comes over the roof from the left and lowers its ladder to the man.
-// The ladder shows only below the door (a mask), so raised it is out of sight.
+// The ladder shows only below the door (a mask): raised it is a short roll under the door, lowered it
+// reaches the roof, and the man it carries up ends in the cabin.
 void roofCloseUp(eng::Scene& s, CloseUps& c) {
     c.manSave = &closeUp(s, *c.houseOnfire, "manSave");
-    picture(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -11.9f, 0}, {11.2f, 18.4f}, 2, kWork);
-    flames(s, *c.manSave, "RoofFlame", {{3.6f, -1.9f, 0}, {4.6f, -2.1f, 0}}, 1.6f, 7, kWork);
-    c.papu = &picture(s, c.manSave, "papu", "heli_man", {1.1f, -2.0f, 0}, {0.9f, 1.4f}, 6, kWork);
+    picture(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -13.3f, 0}, {11.2f, 18.4f}, 2, kWork);
+    flames(s, *c.manSave, "RoofFlame", {{3.6f, -3.3f, 0}, {4.6f, -3.5f, 0}}, 1.6f, 7, kWork);
+    c.papu = &picture(s, c.manSave, "papu", "heli_man", {1.1f, -3.4f, 0}, {0.9f, 1.4f}, 6, kWork);
     c.heliReach = &s.createObject("heliReach", c.manSave);
     c.heliReach->transform().setLocalPosition({-16.0f, 2.6f, 0});
     c.heliReach->transform().setLocalScale({0.8f, 0.8f, 1});
@@ -82,13 +83,14 @@ void roofCloseUp(eng::Scene& s, CloseUps& c) {
     kit::worldSprite(s, h.body, "pilot", "fire_dino_1", {0.9f, 0.5f, 0}, kWork, 9).transform().setLocalScale(
         {-0.5f, 0.5f, 1});
     kit::worldSprite(s, h.body, "door", "heli_door", {0.2f, -0.25f, 0}, kWork, 12);
-    s.createObject("LadderMask", h.body).addComponent<eng::SpriteMask>(Vec2{3.0f, 8.4f});
-    h.body->transform().child(3).setLocalPosition({0.5f, -4.6f, 0});
+    eng::GameObject& mask = s.createObject("LadderMask", h.body);
+    mask.transform().setLocalPosition({0.5f, -4.6f, 0});
+    mask.addComponent<eng::SpriteMask>(Vec2{3.0f, 8.4f});
     eng::GameObject& winch = kit::worldSprite(s, h.body, "winch", "heli_winch", {0.5f, -0.95f, 0}, kWork, 13);
     winch.addComponent<eng::Animator>(kit::oneState("wind", {eng::AnimTrack::spin(360.0f)})).setEnabled(false);
     c.ladder = &s.createObject("ladder", c.heliReach);
     c.ladder->transform().setLocalPosition({0.5f, 1.0f, 0});
-    eng::GameObject& rungs = picture(s, c.ladder, "LadderRungs", "heli_ladder", {0, 3.0f, 0}, {0.9f, 6.0f}, 8, kWork);
+    eng::GameObject& rungs = picture(s, c.ladder, "LadderRungs", "heli_ladder", {0, 2.1f, 0}, {0.9f, 7.4f}, 8, kWork);
     rungs.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
 }
 
