@@ -92,7 +92,8 @@ void HeliController::update() {
     }
     if (forup || fordown) {
         const eng::Vec3 p = t.position();
-        t.setPosition({p.x, stepToward(p.y, forup ? limits.up : limits.down, limits.verticalSpeed * dt), 0.0f});
+        t.setPosition(
+            {p.x, stepToward(p.y, forup ? limits.up : limits.down, limits.verticalSpeed * dt), 0.0f});
     }
     zoom(dt);
 }

@@ -33,10 +33,14 @@ void HeliMain::listRequired(eng::Wiring& w) const {
     w.need("bgback", bgback).need("parti", parti).need("RoofTop", RoofTop).need("TakingOff", TakingOff);
     w.need("heli's Animator", has<eng::Animator>(heli)).need("helicopter", helicopter);
     w.need("wing1's Animator", has<eng::Animator>(wing1)).need("wing2's Animator", has<eng::Animator>(wing2));
-    w.need("Dino1", Dino1).need("heli2's Animator", has<eng::Animator>(heli2)).need("helicopter2", helicopter2);
+    w.need("Dino1", Dino1)
+        .need("heli2's Animator", has<eng::Animator>(heli2))
+        .need("helicopter2", helicopter2);
     w.need("wing11's Animator", has<eng::Animator>(wing11));
     w.need("wing22's Animator", has<eng::Animator>(wing22)).need("Dino2", Dino2);
-    w.need("controls", controls).need("helli", helli).need("helli's parent", helli && helli->transform().parent());
+    w.need("controls", controls)
+        .need("helli", helli)
+        .need("helli's parent", helli && helli->transform().parent());
     w.need("bg", bg).need("buildings", buildings).need("set", set).need("houseFire", houseFire);
     w.need("blackImage", blackImage).need("particles", particles).needEntries("skybox", skybox);
     w.need("the camera's SmoothFollow2D", gameObject().getComponent<SmoothFollow2D>() != nullptr);

@@ -26,7 +26,7 @@ class HeliMain : public eng::Behaviour {
     eng::GameObject* truck = nullptr;       // the fire truck of both openings
     eng::GameObject* fighter = nullptr;     // firefighter of the fire blow, with an animator
     eng::GameObject* HouseInside = nullptr;
-    eng::GameObject* bgback = nullptr;  // full-screen interface image for the fades
+    eng::GameObject* bgback = nullptr;     // full-screen interface image for the fades
     eng::ParticleSystem* parti = nullptr;  // the firefighter's water
     eng::GameObject* RoofTop = nullptr;    // the roof of the man rescue
     eng::GameObject* TakingOff = nullptr;  // the take-off set at the station

@@ -43,7 +43,8 @@ void onHeliCollison::listRequired(eng::Wiring& w) const {
     w.need("bg", bg).need("building", building).need("fireHelli's Animator", has<eng::Animator>(fireHelli));
     w.need("heliDoor's Animator", has<eng::Animator>(heliDoor)).need("waterPar", waterPar);
     w.need("fire1", fire1).need("fire2", fire2);
-    w.need("tap, a button with its hand", hasHand(tap)).need("manSaved, a button with its hand", hasHand(manSaved));
+    w.need("tap, a button with its hand", hasHand(tap))
+        .need("manSaved, a button with its hand", hasHand(manSaved));
     w.need("blackImage", blackImage).need("landing", landing).need("houseOnfire", houseOnfire);
     w.need("manSave", manSave).need("heliReach's winch (child 5 of its first child)", hasWinch(heliReach));
     w.need("ladder", ladder).need("papu", papu);
@@ -180,9 +181,9 @@ void onHeliCollison::forSaveMan() {
 void onHeliCollison::forhelireach() {
     // 2.
     sound().PlayEffect2(sound().manHelp);
-    Sequence::on(gameObject())
-        .then(Tween::localMoveX(*heliReach, 0.6f, 2.0f))
-        .call([this] { show(*manSaved); });
+    Sequence::on(gameObject()).then(Tween::localMoveX(*heliReach, 0.6f, 2.0f)).call([this] {
+        show(*manSaved);
+    });
 }
 
 void onHeliCollison::saveManButton() {
@@ -234,6 +235,7 @@ void onHeliCollison::afterTaskCompletion() {
     hide(*houseOnfire);
     sound().PlayLoop(sound().heliLoop);
     hide(*blackImage);
-    for (eng::GameObject* go : {refer->controls, refer->bg, refer->buildings, refer->set, refer->helli}) show(*go);
+    for (eng::GameObject* go : {refer->controls, refer->bg, refer->buildings, refer->set, refer->helli})
+        show(*go);
     hide(*refer->bgback);
 }

@@ -35,15 +35,16 @@ class onHeliCollison : public eng::Behaviour {
     eng::GameObject* waterPar = nullptr;   // the water drop
     std::vector<eng::GameObject*> fire1;   // the house's flames, put out in two waves
     std::vector<eng::GameObject*> fire2;
-    eng::GameObject* tap = nullptr;       // the drop-water button; its first child is a hint hand
-    eng::GameObject* manSaved = nullptr;  // the save-the-man button; its first child is a hint hand
-    eng::GameObject* blackImage = nullptr;  // black cover during the hand-back
-    eng::GameObject* landing = nullptr;     // HeliMain's landing set
+    eng::GameObject* tap = nullptr;          // the drop-water button; its first child is a hint hand
+    eng::GameObject* manSaved = nullptr;     // the save-the-man button; its first child is a hint hand
+    eng::GameObject* blackImage = nullptr;   // black cover during the hand-back
+    eng::GameObject* landing = nullptr;      // HeliMain's landing set
     eng::GameObject* houseOnfire = nullptr;  // holds the close-ups; hidden when the task ends
     eng::GameObject* manSave = nullptr;      // close-up of the man on the roof
-    eng::GameObject* heliReach = nullptr;    // the helicopter over the roof; child 5 of its first child animates
-    eng::GameObject* ladder = nullptr;       // lowered and raised along its local y
-    eng::GameObject* papu = nullptr;         // the man
+    eng::GameObject* heliReach =
+        nullptr;                        // the helicopter over the roof; child 5 of its first child animates
+    eng::GameObject* ladder = nullptr;  // lowered and raised along its local y
+    eng::GameObject* papu = nullptr;    // the man
 
     void listRequired(eng::Wiring& w) const override;
     void start() override;

@@ -85,9 +85,10 @@ float roadHeightAt(const std::vector<eng::Vec2>& p, float x) {
 }
 
 std::vector<eng::SkyMaterial> buildSky(eng::Scene& s) {
-    std::vector<eng::SkyMaterial> skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
-                                           {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
-                                           {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    std::vector<eng::SkyMaterial> skies = {
+        {eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
+        {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
+        {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
     s.createObject("Sky").addComponent<eng::Sky>(skies[0]);
     return skies;
 }

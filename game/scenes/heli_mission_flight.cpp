@@ -39,7 +39,8 @@ eng::GameObject& buildBackground(eng::Scene& s) {
     eng::GameObject& bg = s.createObject("bg");
     for (int i = 0; i < 7; ++i) {
         const float x = -20.0f + 24.0f * static_cast<float>(i);
-        picture(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0}, {24.0f, 3.0f}, -30);
+        picture(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0}, {24.0f, 3.0f},
+                -30);
         picture(s, &bg, "Cloud_" + std::to_string(i), "heli_cloud", {x + 7.0f, 1.6f - (i % 2) * 1.4f, 0},
                 {3.2f, 1.6f}, -29);
     }
@@ -58,7 +59,8 @@ eng::GameObject& buildTown(eng::Scene& s) {
             picture(s, &town, "TownHouse_" + std::to_string(n), "heli_town_house", {x, kGround + 1.2f, 0},
                     {2.6f, 2.6f}, 4);
         } else {
-            picture(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0}, {1.8f, 2.4f}, 4);
+            picture(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0}, {1.8f, 2.4f},
+                    4);
         }
         ++n;
     }
@@ -74,7 +76,8 @@ Flight buildFlight(eng::Scene& s) {
     f.bg = &buildBackground(s);
     f.buildings = &buildTown(s);
     f.set = &s.createObject("set");
-    eng::GameObject& ground = buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
+    eng::GameObject& ground =
+        buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
     ground.transform().setParent(&f.set->transform(), true);
     // The house that burns, its fire reaching up into the band the helicopter flies in.
     picture(s, f.set, "RescueHouse", "heli_burning_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 6);
@@ -84,7 +87,9 @@ Flight buildFlight(eng::Scene& s) {
     f.set->setActive(false);
     f.houseFire = &s.createObject("houseFire");
     flames(s, *f.houseFire, "HouseFlame",
-           {{kHouseX - 0.9f, kGround + 3.9f, 0}, {kHouseX + 0.3f, kGround + 4.3f, 0}, {kHouseX + 1.2f, kGround + 3.7f, 0},
+           {{kHouseX - 0.9f, kGround + 3.9f, 0},
+            {kHouseX + 0.3f, kGround + 4.3f, 0},
+            {kHouseX + 1.2f, kGround + 3.7f, 0},
             {kHouseX - 0.4f, kGround + 1.7f, 0}},
            1.5f, 7);
     f.houseFire->setActive(false);

@@ -57,8 +57,8 @@ Openings buildOpenings(eng::Scene& s) {
     picture(s, o.houseScene, "StreetHouse", "heli_burning_house", {-5.0f, kSetGround + 3.0f, 0}, {6.4f, 6.4f},
             kStreetOrder + 2);
     flames(s, *o.houseScene, "StreetFire",
-           {{-6.6f, kSetGround + 5.9f, 0}, {-4.2f, kSetGround + 6.3f, 0}, {-3.3f, kSetGround + 2.6f, 0}}, 1.6f,
-           kStreetOrder + 3);
+           {{-6.6f, kSetGround + 5.9f, 0}, {-4.2f, kSetGround + 6.3f, 0}, {-3.3f, kSetGround + 2.6f, 0}},
+           1.6f, kStreetOrder + 3);
     o.truck = &kit::worldSprite(s, nullptr, "truck", "fire_truck",
                                 {18.0f, kOpeningAt.y + kSetGround + 1.3f, 0}, "Default", kTruckOrder);
     o.truck->getComponent<eng::SpriteRenderer>()->setFlipX(true);
@@ -83,7 +83,8 @@ Openings buildOpenings(eng::Scene& s) {
     backdrop(s, *o.roofTop, kStreetOrder);
     picture(s, o.roofTop, "TallBuilding", "heli_roof_building", {-4.5f, kSetGround + 3.6f, 0}, {4.4f, 7.2f},
             kStreetOrder + 2);
-    picture(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 7.75f, 0}, {0.9f, 1.4f}, kStreetOrder + 3);
+    picture(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 7.75f, 0}, {0.9f, 1.4f},
+            kStreetOrder + 3);
     flames(s, *o.roofTop, "RoofFire", {{-5.8f, kSetGround + 7.7f, 0}, {-2.9f, kSetGround + 4.6f, 0}}, 1.4f,
            kStreetOrder + 4);
     return o;

@@ -41,14 +41,14 @@ std::shared_ptr<const eng::AnimatorDef> rotorStates(eng::AnimTrack forward, eng:
 
 // The main rotor flickers (it narrows and widens about a rest width of 0.6), the tail rotor turns.
 const std::shared_ptr<const eng::AnimatorDef>& mainRotorStates() {
-    static const auto def = rotorStates(eng::AnimTrack::squash({0.65f, 0.0f}, 0.1f),
-                                        eng::AnimTrack::squash({0.65f, 0.0f}, 0.13f),
-                                        eng::AnimTrack::squash({0.6f, 0.0f}, 0.2f));
+    static const auto def =
+        rotorStates(eng::AnimTrack::squash({0.65f, 0.0f}, 0.1f), eng::AnimTrack::squash({0.65f, 0.0f}, 0.13f),
+                    eng::AnimTrack::squash({0.6f, 0.0f}, 0.2f));
     return def;
 }
 const std::shared_ptr<const eng::AnimatorDef>& tailRotorStates() {
-    static const auto def =
-        rotorStates(eng::AnimTrack::spin(-900.0f), eng::AnimTrack::spin(900.0f), eng::AnimTrack::spin(-600.0f));
+    static const auto def = rotorStates(eng::AnimTrack::spin(-900.0f), eng::AnimTrack::spin(900.0f),
+                                        eng::AnimTrack::spin(-600.0f));
     return def;
 }
 
@@ -85,8 +85,8 @@ Helicopter helicopterPicture(eng::Scene& s, eng::GameObject& parent, std::string
     Helicopter h;
     h.body = &kit::worldSprite(s, &parent, std::move(name), "helicopter_body", at, layer, order);
     h.body->transform().setLocalScale({scale, scale, 1});
-    h.mainRotor =
-        &kit::worldSprite(s, h.body, "main_rotor", "helicopter_main_rotor", {0.4531f, 0.9453f, 0}, layer, order + 1);
+    h.mainRotor = &kit::worldSprite(s, h.body, "main_rotor", "helicopter_main_rotor", {0.4531f, 0.9453f, 0},
+                                    layer, order + 1);
     h.mainRotor->transform().setLocalScale({0.6f, 1, 1});
     h.mainRotor->addComponent<eng::Animator>(mainRotorStates());
     h.tailRotor = &kit::worldSprite(s, h.body, "tail_rotor", "helicopter_tail_rotor", {-1.9531f, 0.4453f, 0},

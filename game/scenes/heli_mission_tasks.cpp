@@ -50,8 +50,10 @@ eng::ParticleSystem& waterDrop(eng::GameObject& go) {
 void houseCloseUp(eng::Scene& s, CloseUps& c) {
     c.house = &closeUp(s, *c.houseOnfire, "house");
     picture(s, c.house, "CloseHouse", "heli_burning_house", {2.0f, -2.3f, 0}, {7.6f, 7.6f}, 2, kWork);
-    c.fire1 = flames(s, *c.house, "fire1", {{0.4f, 1.2f, 0}, {3.8f, 1.5f, 0}, {1.0f, -1.6f, 0}}, 2.0f, 5, kWork);
-    c.fire2 = flames(s, *c.house, "fire2", {{4.6f, -1.2f, 0}, {-0.6f, -3.6f, 0}, {3.0f, -3.9f, 0}}, 2.0f, 5, kWork);
+    c.fire1 =
+        flames(s, *c.house, "fire1", {{0.4f, 1.2f, 0}, {3.8f, 1.5f, 0}, {1.0f, -1.6f, 0}}, 2.0f, 5, kWork);
+    c.fire2 =
+        flames(s, *c.house, "fire2", {{4.6f, -1.2f, 0}, {-0.6f, -3.6f, 0}, {3.0f, -3.9f, 0}}, 2.0f, 5, kWork);
     eng::GameObject& hover = s.createObject("fireHelli", c.house);
     hover.transform().setLocalPosition({1.6f, 4.0f, 0});
     hover.addComponent<eng::Animator>(kit::oneState("hover", {eng::AnimTrack::bob(0.12f, 1.0f)}))
@@ -80,17 +82,20 @@ void roofCloseUp(eng::Scene& s, CloseUps& c) {
     c.heliReach->transform().setLocalScale({0.8f, 0.8f, 1});
     // Children of the body, in this order: the rotors, the pilot, the door, the ladder's mask, the winch.
     Helicopter h = helicopterPicture(s, *c.heliReach, "ReachBody", {0, 0, 0}, 1.0f, 10, kWork);
-    kit::worldSprite(s, h.body, "pilot", "fire_dino_1", {0.9f, 0.5f, 0}, kWork, 9).transform().setLocalScale(
-        {-0.5f, 0.5f, 1});
+    kit::worldSprite(s, h.body, "pilot", "fire_dino_1", {0.9f, 0.5f, 0}, kWork, 9)
+        .transform()
+        .setLocalScale({-0.5f, 0.5f, 1});
     kit::worldSprite(s, h.body, "door", "heli_door", {0.2f, -0.25f, 0}, kWork, 12);
     eng::GameObject& mask = s.createObject("LadderMask", h.body);
     mask.transform().setLocalPosition({0.5f, -4.6f, 0});
     mask.addComponent<eng::SpriteMask>(Vec2{3.0f, 8.4f});
     eng::GameObject& winch = kit::worldSprite(s, h.body, "winch", "heli_winch", {0.5f, -0.95f, 0}, kWork, 13);
-    winch.addComponent<eng::Animator>(kit::oneState("wind", {eng::AnimTrack::spin(360.0f)})).setEnabled(false);
+    winch.addComponent<eng::Animator>(kit::oneState("wind", {eng::AnimTrack::spin(360.0f)}))
+        .setEnabled(false);
     c.ladder = &s.createObject("ladder", c.heliReach);
     c.ladder->transform().setLocalPosition({0.5f, 1.0f, 0});
-    eng::GameObject& rungs = picture(s, c.ladder, "LadderRungs", "heli_ladder", {0, 2.1f, 0}, {0.9f, 7.4f}, 8, kWork);
+    eng::GameObject& rungs =
+        picture(s, c.ladder, "LadderRungs", "heli_ladder", {0, 2.1f, 0}, {0.9f, 7.4f}, 8, kWork);
     rungs.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
 }
 
@@ -105,7 +110,8 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
     c.particles = &s.createObject("particles", &camera);
     c.particles->transform().setLocalPosition({0, 1.0f, 10.0f});
     eng::ParticleSystem& burst = policeScene::burst(
-        *c.particles, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f, 50);
+        *c.particles, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f,
+        50);
     burst.setSortingLayer(kWork);
     c.particles->setActive(false);
     return c;
@@ -114,7 +120,8 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
 namespace {
 
 eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button) {
-    eng::GameObject& hand = kit::image(s, button, button.name() + "Hand", "pointing_hand", {110, -120}, {150, 188});
+    eng::GameObject& hand =
+        kit::image(s, button, button.name() + "Hand", "pointing_hand", {110, -120}, {150, 188});
     hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(18.0f, 0.9f)}));
     return hand;
 }
@@ -152,7 +159,8 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
     ui.tap = &kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);
-    ui.manSaved = &kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr);
+    ui.manSaved =
+        &kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr);
     hintHand(s, *ui.manSaved);
     ui.manSaved->setActive(false);
     ui.backButton = &kit::button(s, canvas, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr);
