@@ -75,8 +75,8 @@ void houseCloseUp(eng::Scene& s, CloseUps& c) {
 void roofCloseUp(eng::Scene& s, CloseUps& c) {
     c.manSave = &closeUp(s, *c.houseOnfire, "manSave");
     picture(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -13.3f, 0}, {11.2f, 18.4f}, 2, kWork);
-    flames(s, *c.manSave, "RoofFlame", {{3.6f, -3.3f, 0}, {4.6f, -3.5f, 0}}, 1.6f, 7, kWork);
-    c.papu = &picture(s, c.manSave, "papu", "heli_man", {1.1f, -3.4f, 0}, {0.9f, 1.4f}, 6, kWork);
+    flames(s, *c.manSave, "RoofFlame", {{3.6f, -4.0f, 0}, {4.6f, -4.2f, 0}}, 1.6f, 7, kWork);
+    c.papu = &picture(s, c.manSave, "papu", "heli_man", {1.1f, -4.05f, 0}, {0.9f, 1.4f}, 6, kWork);
     c.heliReach = &s.createObject("heliReach", c.manSave);
     c.heliReach->transform().setLocalPosition({-16.0f, 2.6f, 0});
     c.heliReach->transform().setLocalScale({0.8f, 0.8f, 1});
