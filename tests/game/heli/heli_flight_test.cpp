@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/heli/heli_controller.h"
 #include "game/spine/game_fixture.h"
+#include "support/allocation_counter.h"
 
 namespace {
 
@@ -138,6 +139,20 @@ TEST_F(HeliFlightTest, TheViewWidensToSevenWhileSidewaysAndNarrowsToSixThreeTime
     flight->OnDown(2);
     run(0.5f);
     EXPECT_FLOAT_EQ(cameraSize(), 6.0f);
+}
+
+TEST_F(HeliFlightTest, AFrameOfTheFlightAllocatesNothing) {
+    for (int k = 0; k < 60 * 60 && !isActive("controls"); ++k) frames(1);  // the story's own steps done
+    ASSERT_TRUE(isActive("controls"));
+    placeAt(0.0f, -4.8f);
+    flight->OnDown(1);
+    flight->OnDown(2);
+    run(0.5f);
+    allocations = 0;
+    counting = true;
+    run(1.0f);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
 }
 
 TEST_F(HeliFlightTest, NothingMovesWhileTheGameIsPaused) {
