@@ -77,7 +77,9 @@ void HeliMain::start() {
     pos = helli->transform().localPosition();
 }
 
-// A fire truck at the burning house: the firefighter sprays, then the view goes inside the house.
+// A fire truck at the burning house: the firefighter sprays, then the view goes inside the house. The
+// truck belongs to neither opening's set, so it leaves with the street (it stood in the view at the
+// end of the take-off).
 void HeliMain::fireBlowOpening() {
     SoundManager& sm = sound();
     Sequence::on(gameObject())
@@ -112,6 +114,7 @@ void HeliMain::fireBlowOpening() {
         .call([this, &sm] {
             sm.PlayLoop3(sm.fire);
             hide(*HouseScene);
+            hide(*truck);
             show(*HouseInside);
         })
         .then(fade(false, 1.0f, 0.25f))
@@ -147,6 +150,7 @@ void HeliMain::roofOpening() {
         // 4.
         .call([this, &sm] {
             hide(*RoofTop);
+            hide(*truck);
             show(*TakingOff);
             sm.StopLoop();
         })

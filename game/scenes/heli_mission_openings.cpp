@@ -16,8 +16,8 @@ using eng::Vec3;
 
 namespace {
 
-// The truck is no set's child: both openings show it. It is drawn over the street and the roof and
-// under the sets that follow them (their backdrops are opaque), so it is gone once they show.
+// The truck is no set's child: both openings show it, and it leaves with the street or the roof. It is
+// drawn over them and under the sets that follow them.
 constexpr int kStreetOrder = -40;
 constexpr int kTruckOrder = 10;
 constexpr int kLaterSetOrder = 20;

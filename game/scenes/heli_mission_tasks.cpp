@@ -119,9 +119,9 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
 
 namespace {
 
-eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button) {
-    eng::GameObject& hand =
-        kit::image(s, button, button.name() + "Hand", "pointing_hand", {110, -120}, {150, 188});
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button, eng::Vec2 at = {110, -120},
+                          eng::Vec2 size = {150, 188}) {
+    eng::GameObject& hand = kit::image(s, button, button.name() + "Hand", "pointing_hand", at, size);
     hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(18.0f, 0.9f)}));
     return hand;
 }
@@ -155,6 +155,9 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
         kit::buttonOf(b).onRelease().add([&flight, i] { i < 2 ? flight.OnUp1() : flight.OnUp2(); });
         ui.arrows[i] = &b;
     }
+    // The first flight's hint: a hand at the right arrow (the way to the fire), gone at the first press.
+    eng::GameObject& hand = hintHand(s, *ui.arrows[1], {150, -60}, {120, 150});
+    for (eng::GameObject* b : ui.arrows) kit::buttonOf(*b).onPress().add([&hand] { hand.setActive(false); });
     ui.controls->setActive(false);
     ui.tap = &kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr);
     hintHand(s, *ui.tap);
