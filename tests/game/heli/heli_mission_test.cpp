@@ -70,6 +70,7 @@ TEST_F(HeliMissionTest, TheFireBlowOpensAtTheStreetAndHandsOverTheFlightAfterThe
     EXPECT_FALSE(isActive("RoofTop"));
     EXPECT_EQ(playedOn("loopSource", "fire"), 1);
     ASSERT_TRUE(until("HouseInside", 20.0f));
+    EXPECT_FALSE(isActive("truck"));  // it leaves with the street
     EXPECT_EQ(voice(9), 1);
     EXPECT_EQ(playedOn("loopSource2", "heliWaterSplash"), 1);
     ASSERT_TRUE(until("TakingOff", 20.0f));
@@ -200,6 +201,7 @@ TEST_F(HeliMissionTest, TheNextContactAfterTheTaskLandsCompletesAndGoesToTheWash
     EXPECT_FALSE(isActive("backImage"));
     run(10.0f);
     EXPECT_TRUE(isActive("particles"));
+    EXPECT_TRUE(isActive("bgback"));  // the last fade is seen
     EXPECT_EQ(playedOn("effectSource", "yay"), 1);
     EXPECT_EQ(gm().forLoadHeli, 1);
     EXPECT_TRUE(analytics().sent({"RescueHelli_fireBlowScene_Completed"}));
