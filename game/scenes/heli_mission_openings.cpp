@@ -65,7 +65,6 @@ Openings buildOpenings(eng::Scene& s) {
     // The firefighter steps into view at the front and walks up to the house.
     o.fighter = &kit::worldSprite(s, o.houseScene, "fighter", "fire_dino_2", {3.6f, -7.8f, 0}, "Default",
                                   kTruckOrder + 1);
-    o.fighter->getComponent<eng::SpriteRenderer>()->setFlipX(true);
     o.fighter->addComponent<eng::Animator>(kit::oneState("spray", {eng::AnimTrack::walk(4.0f, 0.0f, 0.5f)}))
         .setEnabled(false);
     eng::GameObject& nozzle = s.createObject("parti", o.fighter);
