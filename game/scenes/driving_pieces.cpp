@@ -84,12 +84,18 @@ float roadHeightAt(const std::vector<eng::Vec2>& p, float x) {
     return p.back().y;
 }
 
+std::vector<eng::SkyMaterial> buildSky(eng::Scene& s) {
+    std::vector<eng::SkyMaterial> skies = {
+        {eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
+        {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
+        {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    s.createObject("Sky").addComponent<eng::Sky>(skies[0]);
+    return skies;
+}
+
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     DrivingView v;
-    v.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
-               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
-               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
-    s.createObject("Sky").addComponent<eng::Sky>(v.skies[0]);
+    v.skies = buildSky(s);
     v.camera = &kit::camera(s, cameraSize, at);
     eng::GameObject& hills =
         kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);

@@ -32,6 +32,9 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& road);
 // The surface's height at x (the ends extend flat).
 float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
 
+// The scene's sky ("Sky") and the materials a director picks from: day, dusk or morning.
+std::vector<eng::SkyMaterial> buildSky(eng::Scene& s);
+
 // The sky (day, dusk or morning, the director picks) and the main camera at `at` with the distant
 // hills that ride with it and scroll with the pedals.
 struct DrivingView {

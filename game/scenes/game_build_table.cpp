@@ -21,7 +21,7 @@ eng::BuildTable gameBuildTable() {
     standIn(11, "PollutedSea", "Polluted sea", 5);
     standIn(12, "OceanCleaning", "Ocean cleaning", 5);
     standIn(13, "RubbishSorting", "Rubbish sorting", 5);
-    standIn(14, "HelicopterMission", "Helicopter mission", 5);
+    t.add(14, "HelicopterMission", buildHeliMission);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);
     t.add(16, "VehicleWash", buildVehicleWash);
     standIn(17, "StadiumRescue", "Big stadium rescue", 1);

@@ -68,6 +68,7 @@ std::vector<Opening> openings() {
     all.push_back({"results of a full catch", 3, [](GameManager& gm) { gm.Count = 12; }});
     all.push_back({"the police car's assembly", 15, [](GameManager& gm) { gm.vehicleSelected = 1; }});
     all.push_back({"the boat's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 2; }});
+    all.push_back({"the fire blow", 14, [](GameManager& gm) { gm.home = true; }});
     all.push_back({"the helicopter's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 3; }});
     return all;
 }

@@ -1,0 +1,68 @@
+// Scene 14 in the flight, headless at 1280 x 720: the helicopter held on the right arrow along the
+// town toward the burning house (the camera following, the view widened, the rotor and the flames
+// playing); the logic of a frame (scripts, physics, tweens, particles; no renderer) and the drawing
+// of one (software renderer), measured apart.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/engine.h"
+#include "engine/render/camera.h"
+#include "game/core/game_manager.h"
+#include "game/heli/heli_controller.h"
+#include "game/scenes/heli_mission_pieces.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using bench::kDt;
+
+// Through the fire blow's opening and take-off to the flight, the right arrow held.
+struct Flying {
+    bench::HeadlessGame game;
+    HeliController* flight = nullptr;
+
+    explicit Flying(bool draw) : game(draw) {
+        GameManager::Instance().home = true;
+        game.open(14);
+        game.frames(static_cast<int>(37.0f / kDt));
+        flight = game.scene().find("HeliFlight")->getComponent<HeliController>();
+        flight->OnDown(1);
+        game.frames(static_cast<int>(1.5f / kDt));
+    }
+    // Back to the start before the rescue area, the arrow still held.
+    void keepFlying() {
+        eng::Transform& heli = game.scene().find("helli")->transform();
+        if (heli.position().x < heliScene::kRescueAreaX - 6.0f) return;
+        heli.setPosition(heliScene::kStart);
+    }
+};
+
+void BM_HeliFlightLogic(benchmark::State& state) {
+    Flying f(false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.keepFlying();
+        state.ResumeTiming();
+        f.game.engine->frame(kDt);
+    }
+    state.counters["x"] = f.game.scene().find("helli")->transform().position().x;
+    state.counters["view"] = eng::Camera::main()->orthographicSize();
+}
+BENCHMARK(BM_HeliFlightLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
+
+void BM_HeliFlightDraw(benchmark::State& state) {
+    Flying f(true);
+    if (!f.game.canDraw()) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.keepFlying();
+        f.game.engine->frame(kDt);
+        state.ResumeTiming();
+        f.game.renderer->draw();
+    }
+}
+BENCHMARK(BM_HeliFlightDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+}  // namespace

@@ -1,0 +1,99 @@
+// Scene 14's flight: the helicopter the child flies, the town along the way, the burning house and the
+// rescue area in front of it.
+#include <string>
+
+#include "engine/fx/animator.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/heli/heli_controller.h"
+#include "game/scenes/driving_pieces.h"
+#include "game/scenes/heli_mission_pieces.h"
+#include "game/scenes/scene_kit.h"
+
+namespace heliScene {
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+// The flown helicopter: its parent carries the controller; it is tagged "Player" for the camera and
+// the rescue area.
+void buildHelicopter(eng::Scene& s, Flight& f) {
+    eng::GameObject& root = s.createObject("HeliFlight");
+    f.helli = &s.createObject("helli", &root);
+    f.helli->setTag("Player");
+    f.helli->transform().setLocalPosition(kStart);
+    f.helli->transform().setLocalScale({kFlownScale, kFlownScale, 1});
+    f.helli->addComponent<eng::BoxCollider2D>(Vec2{4.2f, 2.2f});
+    f.helli->setActive(false);
+    Helicopter h = helicopterPicture(s, *f.helli, "HeliBody", {0, 0, 0}, 1.0f, 30);
+    f.controller = &root.addComponent<HeliController>();
+    f.controller->Heli = f.helli;
+    f.controller->fan = h.mainRotor;
+    f.controller->speed = kHeliSpeed;
+}
+
+// Far hills and clouds behind the town.
+eng::GameObject& buildBackground(eng::Scene& s) {
+    eng::GameObject& bg = s.createObject("bg");
+    for (int i = 0; i < 7; ++i) {
+        const float x = -20.0f + 24.0f * static_cast<float>(i);
+        picture(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0}, {24.0f, 3.0f},
+                -30);
+        picture(s, &bg, "Cloud_" + std::to_string(i), "heli_cloud", {x + 7.0f, 1.6f - (i % 2) * 1.4f, 0},
+                {3.2f, 1.6f}, -29);
+    }
+    bg.setActive(false);
+    return bg;
+}
+
+// Houses and trees, all below the band the helicopter flies in; none near the burning house.
+eng::GameObject& buildTown(eng::Scene& s) {
+    eng::GameObject& town = s.createObject("buildings");
+    int n = 0;
+    for (float x = -12.0f; x < 96.0f; x += 6.5f) {
+        if (x > kHouseX - 9.0f && x < kHouseX + 5.0f) continue;
+        const bool house = n % 3 != 2;
+        if (house) {
+            picture(s, &town, "TownHouse_" + std::to_string(n), "heli_town_house", {x, kGround + 1.2f, 0},
+                    {2.6f, 2.6f}, 4);
+        } else {
+            picture(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0}, {1.8f, 2.4f},
+                    4);
+        }
+        ++n;
+    }
+    town.setActive(false);
+    return town;
+}
+
+}  // namespace
+
+Flight buildFlight(eng::Scene& s) {
+    Flight f;
+    buildHelicopter(s, f);
+    f.bg = &buildBackground(s);
+    f.buildings = &buildTown(s);
+    f.set = &s.createObject("set");
+    eng::GameObject& ground =
+        buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
+    ground.transform().setParent(&f.set->transform(), true);
+    // The house that burns, its fire reaching up into the band the helicopter flies in.
+    picture(s, f.set, "RescueHouse", "heli_burning_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 6);
+    f.rescueArea = &s.createObject("RescueArea", f.set);
+    f.rescueArea->transform().setPosition({kRescueAreaX, -4.45f, 0});
+    f.rescueArea->addComponent<eng::BoxCollider2D>(Vec2{1.6f, 3.6f}).setTrigger(true);
+    f.set->setActive(false);
+    f.houseFire = &s.createObject("houseFire");
+    flames(s, *f.houseFire, "HouseFlame",
+           {{kHouseX - 0.9f, kGround + 3.9f, 0},
+            {kHouseX + 0.3f, kGround + 4.3f, 0},
+            {kHouseX + 1.2f, kGround + 3.7f, 0},
+            {kHouseX - 0.4f, kGround + 1.7f, 0}},
+           1.5f, 7);
+    f.houseFire->setActive(false);
+    return f;
+}
+
+}  // namespace heliScene
