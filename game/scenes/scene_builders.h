@@ -16,6 +16,8 @@ void buildMissionHub(eng::Scene& s);            // 5
 void buildFireTruckMission(eng::Scene& s);      // 6
 void buildLoading(eng::Scene& s);               // 7
 void buildLevelGrids(eng::Scene& s);            // 8
+void buildBoatAccident(eng::Scene& s);          // 9
+void buildPonyRescue(eng::Scene& s);            // 10
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16
 void buildGameplaySelection(eng::Scene& s);     // 18
