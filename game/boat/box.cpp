@@ -27,11 +27,6 @@ eng::Collider& colliderOf(eng::GameObject& go) {
     return *go.getComponent<eng::Collider>();
 }
 
-SmoothFollow2D* cameraFollow(const eng::Scene& s) {
-    eng::GameObject* cam = s.findWithTag("MainCamera");
-    return cam ? cam->getComponent<SmoothFollow2D>() : nullptr;
-}
-
 }  // namespace
 
 void box::listRequired(eng::Wiring& w) const {
@@ -42,7 +37,7 @@ void box::listRequired(eng::Wiring& w) const {
         .need("pullButton's first child", pullButton && pullButton->transform().childCount() > 0);
     w.need("ponyhandInd", ponyhandInd).need("levelEnd", levelEnd).need("emojis", emojis);
     w.need("controls", controls).need("SoundManager", SoundManager::instance != nullptr);
-    w.need("the main camera's SmoothFollow2D", cameraFollow(scene()) != nullptr);
+    w.need("the main camera's SmoothFollow2D", SmoothFollow2D::onMainCamera(scene()) != nullptr);
 }
 
 void box::start() {
@@ -155,7 +150,7 @@ void box::levelComplete() {
     // 6.2
     eng::StoredSettings::setInt(keys::CleanOpen, 1);
     // 6.3 The pull button goes from under a finger that may still hold it: its release never comes.
-    cameraFollow(scene())->setEnabled(false);
+    SmoothFollow2D::onMainCamera(scene())->setEnabled(false);
     if (pull) up();
     hide(*pullButton);
     // 6.4

@@ -4,7 +4,9 @@
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "game/boat/boat_controller.h"
 #include "game/scenes/scene_kit.h"
 
@@ -77,8 +79,10 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
         b.onPress().add([&controls, value] { controls.OnDown(value); });
         b.onRelease().add([&controls] { controls.OnUp1(); });
     }
-    // Above the forward arrow, pointing down at it.
-    a.hand = &kit::image(s, ui, "frwHand", "pointing_hand", {740, -140}, {140, 175});
+    // Above the forward arrow, pointing down at it; its child, so it shows only with the arrow (the
+    // picking shows its arrows after the first pick).
+    a.hand = &kit::image(s, *a.forward, "frwHand", "pointing_hand", {-20, 240}, {140, 175});
+    a.hand->getComponent<eng::UiImage>()->setRaycastTarget(false);
     a.hand->transform().setLocalRotation(180.0f);
     a.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f)}));
     a.hand->setActive(false);
@@ -88,6 +92,39 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
 eng::GameObject& buildBackButton(eng::Scene& s, eng::GameObject& ui, boatController& controls) {
     return kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160},
                        [&controls] { controls.forBack(); });
+}
+
+const std::vector<RubbishPiece>& rubbish() {
+    static const std::vector<RubbishPiece> pieces{
+        {"boat_rubbish_bottle_1", kBottles}, {"boat_rubbish_can_1", kCans},
+        {"boat_rubbish_box_1", kPaper},      {"boat_rubbish_bottle_2", kBottles},
+        {"boat_rubbish_box_2", kPaper},      {"boat_rubbish_can_2", kCans},
+        {"boat_rubbish_can_1", kCans},       {"boat_rubbish_bottle_1", kBottles},
+        {"boat_rubbish_box_1", kPaper},      {"boat_rubbish_can_2", kCans},
+        {"boat_rubbish_box_2", kPaper},      {"boat_rubbish_bottle_2", kBottles},
+        {"boat_rubbish_box_1", kPaper},      {"boat_rubbish_can_1", kCans},
+        {"boat_rubbish_bottle_1", kBottles}, {"boat_rubbish_box_2", kPaper},
+        {"boat_rubbish_can_2", kCans},
+    };
+    return pieces;
+}
+
+eng::GameObject& floatingPiece(eng::Scene& s, int k, eng::Vec3 at) {
+    const RubbishPiece& p = rubbish()[static_cast<size_t>(k)];
+    eng::GameObject& piece =
+        kit::worldSprite(s, nullptr, "rubbish_" + std::to_string(k), p.sprite, at, "Default", 20);
+    piece.setTag(p.kind);
+    kit::sizedSprite(s, &piece, "ripple", "boat_rubbish_ripple", {0, -0.45f, 0}, {1.6f, 0.45f}, 19);
+    // A finger-sized tap area, whatever the picture.
+    piece.addComponent<eng::BoxCollider2D>(eng::Vec2{1.7f, 1.7f}).setTrigger(true);
+    return piece;
+}
+
+eng::GameObject& fish(eng::Scene& s, std::string name, bool sad, eng::Vec3 at, bool toTheRight) {
+    eng::GameObject& f = kit::sizedSprite(s, nullptr, std::move(name),
+                                          sad ? "boat_fish_sad" : "boat_fish_happy", at, {1.5f, 1.0f}, -30);
+    f.getComponent<eng::SpriteRenderer>()->setFlipX(!toTheRight);
+    return f;
 }
 
 eng::ParticleSystem& confetti(eng::Scene& s, std::string name, eng::Vec3 at, eng::GameObject* parent) {

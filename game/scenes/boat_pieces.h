@@ -50,6 +50,26 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
 // The back button at the top left, leaving for the hub.
 eng::GameObject& buildBackButton(eng::Scene& s, eng::GameObject& ui, boatController& controls);
 
+// The kinds of rubbish: the tag of a piece and of its bin.
+inline constexpr const char* kBottles = "Bottles";
+inline constexpr const char* kCans = "Cans";
+inline constexpr const char* kPaper = "Paper";
+inline constexpr const char* kKinds[] = {kBottles, kCans, kPaper};
+
+struct RubbishPiece {
+    const char* sprite;
+    const char* kind;
+};
+// The seventeen pieces the sea holds and the sorting takes, kinds mixed: blue bottles, red cans,
+// brown boxes and bags.
+const std::vector<RubbishPiece>& rubbish();
+// Piece k floating at `at`: "rubbish_k", tagged with its kind, its picture and a tap area bigger than
+// the picture; its first child is the ripple round it.
+eng::GameObject& floatingPiece(eng::Scene& s, int k, eng::Vec3 at);
+
+// A fish swimming at `at`, sad or happy; the caller adds its script.
+eng::GameObject& fish(eng::Scene& s, std::string name, bool sad, eng::Vec3 at, bool toTheRight);
+
 // Effects, one preset each; every one waits for play() unless it says otherwise.
 eng::ParticleSystem& confetti(eng::Scene& s, std::string name, eng::Vec3 at,
                               eng::GameObject* parent = nullptr);

@@ -84,11 +84,17 @@ float roadHeightAt(const std::vector<eng::Vec2>& p, float x) {
     return p.back().y;
 }
 
+const std::vector<eng::SkyMaterial>& outdoorSkies() {
+    static const std::vector<eng::SkyMaterial> skies{
+        {eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
+        {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
+        {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    return skies;
+}
+
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     DrivingView v;
-    v.skies = {{eng::Color::hex(0x6EC6F5), eng::Color::hex(0xD8F1FF)},   // day
-               {eng::Color::hex(0xF7A35C), eng::Color::hex(0xFFE3B8)},   // dusk
-               {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)}};  // morning
+    v.skies = outdoorSkies();
     s.createObject("Sky").addComponent<eng::Sky>(v.skies[0]);
     v.camera = &kit::camera(s, cameraSize, at);
     eng::GameObject& hills =

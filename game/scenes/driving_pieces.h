@@ -32,6 +32,9 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& road);
 // The surface's height at x (the ends extend flat).
 float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
 
+// The skies a director picks from (day, dusk, morning), for the driving scenes and the sea alike.
+const std::vector<eng::SkyMaterial>& outdoorSkies();
+
 // The sky (day, dusk or morning, the director picks) and the main camera at `at` with the distant
 // hills that ride with it and scroll with the pedals.
 struct DrivingView {

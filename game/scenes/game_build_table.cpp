@@ -18,8 +18,8 @@ eng::BuildTable gameBuildTable() {
     t.add(8, "LevelGrids", buildLevelGrids);
     t.add(9, "BoatAccident", buildBoatAccident);
     t.add(10, "PonyRescue", buildPonyRescue);
-    standIn(11, "PollutedSea", "Polluted sea", 5);
-    standIn(12, "OceanCleaning", "Ocean cleaning", 5);
+    t.add(11, "PollutedSea", buildPollutedSea);
+    t.add(12, "OceanCleaning", buildOceanCleaning);
     standIn(13, "RubbishSorting", "Rubbish sorting", 5);
     standIn(14, "HelicopterMission", "Helicopter mission", 5);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);

@@ -18,6 +18,8 @@ void buildLoading(eng::Scene& s);               // 7
 void buildLevelGrids(eng::Scene& s);            // 8
 void buildBoatAccident(eng::Scene& s);          // 9
 void buildPonyRescue(eng::Scene& s);            // 10
+void buildPollutedSea(eng::Scene& s);           // 11
+void buildOceanCleaning(eng::Scene& s);         // 12
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16
 void buildGameplaySelection(eng::Scene& s);     // 18
