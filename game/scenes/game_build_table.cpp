@@ -20,7 +20,7 @@ eng::BuildTable gameBuildTable() {
     t.add(10, "PonyRescue", buildPonyRescue);
     t.add(11, "PollutedSea", buildPollutedSea);
     t.add(12, "OceanCleaning", buildOceanCleaning);
-    standIn(13, "RubbishSorting", "Rubbish sorting", 5);
+    t.add(13, "RubbishSorting", buildRubbishSorting);
     standIn(14, "HelicopterMission", "Helicopter mission", 5);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);
     t.add(16, "VehicleWash", buildVehicleWash);

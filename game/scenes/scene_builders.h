@@ -20,6 +20,7 @@ void buildBoatAccident(eng::Scene& s);          // 9
 void buildPonyRescue(eng::Scene& s);            // 10
 void buildPollutedSea(eng::Scene& s);           // 11
 void buildOceanCleaning(eng::Scene& s);         // 12
+void buildRubbishSorting(eng::Scene& s);        // 13
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16
 void buildGameplaySelection(eng::Scene& s);     // 18
