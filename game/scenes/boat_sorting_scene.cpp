@@ -119,7 +119,7 @@ trashDrags& buildPiece(eng::Scene& s, eng::GameObject& area, int k, const Bins& 
 // The hand shows the gesture: its finger on the top slot's piece (a bottle), it glides to the bottles' bin
 // and back.
 eng::Tween towardTheBins(eng::GameObject& hand) {
-    return eng::Tween::move(hand, {kBins[0].x + 0.6f, kBinY + 1.6f, 0.0f}, 1.6f)
+    return eng::Tween::move(hand, {kBins[0].x + 1.4f, kBinY + 1.2f, 0.0f}, 1.6f)
         .ease(eng::Ease::InOutSine)
         .loops(-1, eng::LoopType::Yoyo);
 }
