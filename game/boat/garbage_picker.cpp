@@ -70,6 +70,8 @@ void garbagePicker::forDelay3() {
 void garbagePicker::update() {
     if (GameManager::Instance().ForPause || !eng::Input::pointerPressedThisFrame()) return;
     if (isMove || picking()) return;
+    // A press on a button (the arrows sit low in the corners) is not a tap on the sea under it.
+    if (eng::Input::interfaceAt(eng::Input::pointerPosition())) return;
     const eng::Vec2 touch = eng::Input::pointerWorld();
     for (size_t k = 0; k < items.size(); ++k) {
         eng::Collider& area = colliderOf(*items[k]);

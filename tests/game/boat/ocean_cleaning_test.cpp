@@ -133,6 +133,23 @@ TEST_F(PickingTest, AnArrowOnTheWayDoesNotLoseThePiece) {
     EXPECT_FALSE(picker->picking());
 }
 
+// A piece drifting under an arrow: the press is the arrow's, not a pick.
+TEST_F(PickingTest, APressOnAnArrowPicksNothingUnderIt) {
+    pickAndWait(0);
+    eng::GameObject& drifting = *picker->items[1];
+    eng::Tween::kill(drifting);
+    eng::Rect arrow{};
+    ASSERT_TRUE(engine().system<eng::Renderer>()->screenRect(obj("OnDown_0"), arrow));
+    const eng::Vec2 under =
+        eng::Camera::main()->screenToWorld({arrow.x + arrow.w * 0.5f, arrow.y + arrow.h * 0.5f});
+    drifting.transform().setPosition({under.x, under.y, 0});
+    frames(1);
+    tap("OnDown_0");
+    run(1.1f);
+    EXPECT_EQ(picker->count, 1);
+    EXPECT_FALSE(inTheNet(1));
+}
+
 TEST_F(PickingTest, TapsWhilePausedDoNothing) {
     sailNear(0);
     gm().ForPause = true;
