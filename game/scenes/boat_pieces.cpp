@@ -79,12 +79,12 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
         b.onPress().add([&controls, value] { controls.OnDown(value); });
         b.onRelease().add([&controls] { controls.OnUp1(); });
     }
-    // Above the forward arrow, pointing down at it; its child, so it shows only with the arrow (the
-    // picking shows its arrows after the first pick).
-    a.hand = &kit::image(s, *a.forward, "frwHand", "pointing_hand", {-20, 240}, {140, 175});
+    // Beside the forward arrow, low in the water where nothing floats, pointing at it; its child, so it
+    // shows only with the arrow (the picking shows its arrows after the first pick).
+    a.hand = &kit::image(s, *a.forward, "frwHand", "pointing_hand", {-230, -10}, {140, 175});
     a.hand->getComponent<eng::UiImage>()->setRaycastTarget(false);
-    a.hand->transform().setLocalRotation(180.0f);
-    a.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f)}));
+    a.hand->transform().setLocalRotation(-90.0f);
+    a.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f, true)}));
     a.hand->setActive(false);
     return a;
 }
