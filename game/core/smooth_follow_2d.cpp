@@ -16,6 +16,11 @@ eng::Routine SmoothFollow2D::findTarget() {
     if (eng::GameObject* go = scene().findWithTag(targetTag)) target = &go->transform();
 }
 
+SmoothFollow2D* SmoothFollow2D::onMainCamera(const eng::Scene& s) {
+    eng::GameObject* cam = s.findWithTag("MainCamera");
+    return cam ? cam->getComponent<SmoothFollow2D>() : nullptr;
+}
+
 void SmoothFollow2D::lateUpdate() {
     if (GameManager::Instance().CutScene || !target) return;
     auto* cam = gameObject().getComponent<eng::Camera>();

@@ -7,8 +7,9 @@
 #include "engine/core/vec3.h"
 
 namespace eng {
+class Scene;
 class Transform;
-}
+}  // namespace eng
 
 // Holds the main camera (its own object's camera) on the object tagged `targetTag`, found once at the
 // end of the scene's first frame. Leaves the camera alone while GameManager.CutScene is set.
@@ -21,6 +22,9 @@ class SmoothFollow2D : public eng::Behaviour {
 
     void start() override;
     void lateUpdate() override;
+
+    // The follow on the scene's main camera (tagged "MainCamera"), or nullptr.
+    static SmoothFollow2D* onMainCamera(const eng::Scene& s);
 
   private:
     eng::Routine findTarget();

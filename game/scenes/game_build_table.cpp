@@ -16,11 +16,11 @@ eng::BuildTable gameBuildTable() {
     t.add(6, "FireTruckMission", buildFireTruckMission);
     t.add(7, "Loading", buildLoading);
     t.add(8, "LevelGrids", buildLevelGrids);
-    standIn(9, "BoatAccident", "Boat accident", 5);
-    standIn(10, "PonyRescue", "Pony rescue", 5);
-    standIn(11, "PollutedSea", "Polluted sea", 5);
-    standIn(12, "OceanCleaning", "Ocean cleaning", 5);
-    standIn(13, "RubbishSorting", "Rubbish sorting", 5);
+    t.add(9, "BoatAccident", buildBoatAccident);
+    t.add(10, "PonyRescue", buildPonyRescue);
+    t.add(11, "PollutedSea", buildPollutedSea);
+    t.add(12, "OceanCleaning", buildOceanCleaning);
+    t.add(13, "RubbishSorting", buildRubbishSorting);
     t.add(14, "HelicopterMission", buildHeliMission);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);
     t.add(16, "VehicleWash", buildVehicleWash);

@@ -16,6 +16,11 @@ void buildMissionHub(eng::Scene& s);            // 5
 void buildFireTruckMission(eng::Scene& s);      // 6
 void buildLoading(eng::Scene& s);               // 7
 void buildLevelGrids(eng::Scene& s);            // 8
+void buildBoatAccident(eng::Scene& s);          // 9
+void buildPonyRescue(eng::Scene& s);            // 10
+void buildPollutedSea(eng::Scene& s);           // 11
+void buildOceanCleaning(eng::Scene& s);         // 12
+void buildRubbishSorting(eng::Scene& s);        // 13
 void buildHeliMission(eng::Scene& s);           // 14
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16

@@ -14,6 +14,7 @@
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
 #include "game/workshop/dragassem.h"
+#include "game/workshop/sidebar_gap.h"
 
 namespace {
 
@@ -140,17 +141,10 @@ void assemble::hintLanded() {
 void assemble::placing(int index) {
     counter += 1;
     if (counter < target) {
-        // 2.1 The part leaves the sidebar's list; from now on the hand shows.
-        items.erase(items.begin() + index);
+        // 2.1 to 2.3 The part leaves the sidebar's list and the gap closes: at most the three slots
+        // fill, from the placed part's slot on. From now on the hand shows.
+        closeSidebarGap<dragassem>(items, positions, kSlots, index);
         show(*indihand);
-        // 2.2 Close the gap: at most the three slots fill, from the placed part's slot on.
-        const int last = counter < target - 2 ? kSlots - 1 : target - counter - 1;
-        for (int k = index; k <= last; ++k) {
-            partOf(*items[static_cast<size_t>(k)])
-                .moveToSlot(positions[static_cast<size_t>(k)]->transform().position());
-        }
-        // 2.3 The parts after it move up one place in the list.
-        for (size_t k = static_cast<size_t>(index); k < items.size(); ++k) partOf(*items[k]).index -= 1;
         // 2.4 The hint moves on to the new first part.
         invoke(&assemble::SetDelay, 0.3f);
     } else {

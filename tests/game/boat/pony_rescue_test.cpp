@@ -1,0 +1,239 @@
+// Scenes 9 and 10: the accident's story and the pony rescue (the arrows and their limits, the arrival,
+// the tap on the pony, the pull held and let go, the end).
+#include <cmath>
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/services/stored_settings.h"
+#include "game/boat/boat_controller.h"
+#include "game/boat/box.h"
+#include "game/core/stored_keys.h"
+#include "tests/game/spine/game_fixture.h"
+
+namespace {
+
+constexpr int kAccident = 9;
+constexpr int kRescue = 10;
+constexpr int kLoading = 7;
+
+using AccidentTest = gt::GameTest;
+
+TEST_F(AccidentTest, TheBoatHitsTheLogThePonyFallsAndTheRescueOpensDirectly) {
+    open(kAccident);
+    EXPECT_EQ(playedOn("loopSource", "riverwater"), 1);
+    run(7.9f);
+    EXPECT_TRUE(isActive("pony"));
+    EXPECT_EQ(playedOn("effectSource", "boatHit"), 0);
+    run(0.3f);
+    EXPECT_EQ(playedOn("effectSource", "boatHit"), 1);
+    EXPECT_EQ(playedOn("effectSource4", "19"), 1);
+    EXPECT_TRUE(isActive("splash_bow"));
+    // The shake leaves the camera within its square around the rig.
+    const eng::Vec3 cam = obj("Main Camera").transform().localPosition();
+    EXPECT_LE(std::abs(cam.x), 0.2f + 1e-4f);
+    EXPECT_LE(std::abs(cam.y), 0.2f + 1e-4f);
+    run(0.8f);
+    EXPECT_FALSE(isActive("pony"));
+    EXPECT_TRUE(isActive("pony2"));
+    EXPECT_EQ(playedOn("effectSource2", "catMew"), 1);
+    EXPECT_FALSE(isActive("back"));
+    run(3.1f);
+    EXPECT_TRUE(isActive("back"));
+    bool throughLoading = false;
+    for (int k = 0; k < 120 && sceneIndex() != kRescue; ++k) {
+        frames(1);
+        throughLoading = throughLoading || sceneIndex() == kLoading;
+    }
+    EXPECT_EQ(sceneIndex(), kRescue);
+    EXPECT_FALSE(throughLoading);
+}
+
+class PonyRescueTest : public gt::GameTest {
+  protected:
+    void SetUp() override {
+        gt::GameTest::SetUp();
+        open(kRescue);
+        rescue = obj("boat").getComponent<box>();
+        controls = obj("boatController").getComponent<boatController>();
+        ASSERT_NE(rescue, nullptr);
+        ASSERT_NE(controls, nullptr);
+    }
+
+    float boatX() { return obj("boat").transform().position().x; }
+    float endX() { return obj("end").transform().localPosition().x; }
+
+    // The forward arrow held until the boat has reached the pony (the arrows go then).
+    void sailToPony() {
+        controls->OnDown(boatController::kForwardNear);
+        for (int k = 0; k < 1500 && isActive("OnDown_1"); ++k) frames(1);
+        ASSERT_FALSE(isActive("OnDown_1")) << "the boat never reached the pony; it is at " << boatX();
+        frames(15);
+    }
+    void tapWorld(eng::Vec2 world) {
+        const eng::Vec2 at = eng::Camera::main()->worldToScreen(world);
+        auto* input = engine().system<eng::Input>();
+        input->injectPointer(at.x, at.y, true);
+        frames(1);
+        input->injectPointer(at.x, at.y, false);
+        frames(1);
+    }
+    // The tap on the pony, and the time for its climb into the rope's end.
+    void ponyIntoTheRing() {
+        sailToPony();
+        tap("pony");
+        run(2.0f);
+        ASSERT_TRUE(isActive("pullButton"));
+    }
+
+    box* rescue = nullptr;
+    boatController* controls = nullptr;
+};
+
+TEST_F(PonyRescueTest, StartsTheMissionForTheWash) {
+    EXPECT_TRUE(analytics().sent({"boatRescue_Mode_Started"}));
+    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(gm().eco, 1);
+    EXPECT_EQ(playedOn("loopSource", "boatengine"), 1);
+    EXPECT_EQ(playedOn("loopSource2", "riverwater"), 1);
+    run(2.1f);
+    EXPECT_EQ(playedOn("effectSource4", "15"), 1);
+    EXPECT_TRUE(isActive("frwHand"));
+}
+
+// Each arrow sails to its limit and never past it; the back arrow wins over a forward one; an
+// unknown value and the pause do nothing. The pony's marker is taken away, so the boat runs free.
+TEST_F(PonyRescueTest, ArrowsSailToTheirLimits) {
+    struct Case {
+        const char* what;
+        float from;
+        int first;
+        int second;  // -1: none
+        bool paused;
+        float expected;
+    };
+    const Case cases[] = {
+        {"back to its limit", 1.5f, boatController::kBack, -1, false, boatController::kBackLimit},
+        {"forward to the near limit", 46.0f, boatController::kForwardNear, -1, false,
+         boatController::kNearLimit},
+        {"forward to the far limit", 64.0f, boatController::kForwardFar, -1, false,
+         boatController::kFarLimit},
+        {"back and forward together", 1.5f, boatController::kForwardNear, boatController::kBack, false,
+         boatController::kBackLimit},
+        {"an arrow the game has not", 10.0f, 5, -1, false, 10.0f},
+        {"while paused", 10.0f, boatController::kForwardNear, -1, true, 10.0f},
+    };
+    obj("Forboat").setActive(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        controls->OnUp1();
+        obj("boat").transform().setPosition({c.from, 2.8f, 0});
+        gm().ForPause = c.paused;
+        controls->OnDown(c.first);
+        if (c.second >= 0) controls->OnDown(c.second);
+        run(3.0f);
+        EXPECT_FLOAT_EQ(boatX(), c.expected);
+        gm().ForPause = false;
+    }
+    // Letting go of either arrow stops the boat and sets it upright.
+    controls->OnDown(boatController::kForwardNear);
+    run(0.5f);
+    EXPECT_NEAR(obj("boat").transform().rotation(), 7.0f, 0.01f);
+    controls->OnUp1();
+    const float stopped = boatX();
+    run(0.5f);
+    EXPECT_FLOAT_EQ(boatX(), stopped);
+    EXPECT_NEAR(obj("boat").transform().rotation(), 0.0f, 0.01f);
+}
+
+TEST_F(PonyRescueTest, TheForwardArrowsHideTheHandAndTheBackArrowDoesNot) {
+    ASSERT_TRUE(isActive("frwHand"));
+    controls->OnDown(boatController::kBack);
+    controls->OnUp1();
+    EXPECT_TRUE(isActive("frwHand"));
+    controls->OnDown(boatController::kForwardFar);
+    EXPECT_FALSE(isActive("frwHand"));
+}
+
+// At the pony the arrows go, and the boat stops upright: a hidden button sends no release. Only the
+// first contact counts: the boat sailing off past the marker brings nothing back.
+TEST_F(PonyRescueTest, ArrivesOnceWhereTheRopeReachesThePony) {
+    sailToPony();
+    EXPECT_NEAR(boatX(), boatController::kNearLimit, 0.15f);
+    EXPECT_FALSE(controls->fort);
+    EXPECT_NEAR(obj("boat").transform().rotation(), 0.0f, 0.01f);
+    EXPECT_TRUE(isActive("popUp"));
+    EXPECT_TRUE(isActive("rope"));
+    EXPECT_TRUE(isActive("ponyhandInd"));
+    EXPECT_EQ(playedOn("effectSource4", "21"), 1);
+    EXPECT_TRUE(rescue->start_);
+
+    tap("pony");
+    EXPECT_FALSE(isActive("popUp"));
+    rescue->onTriggerEnter(*obj("Forboat").getComponent<eng::Collider>());
+    EXPECT_EQ(rescue->count, 2);
+    EXPECT_FALSE(isActive("popUp"));
+    EXPECT_EQ(playedOn("effectSource4", "21"), 1);
+    EXPECT_FALSE(rescue->start_);
+    // The rope's end lands at the pony.
+    run(2.0f);
+    const eng::Vec3 ring = obj("end").transform().position();
+    EXPECT_NEAR(ring.x, box::kPonyX, 0.2f);
+    EXPECT_NEAR(ring.y, box::kPonyY, 0.4f);
+}
+
+TEST_F(PonyRescueTest, OnlyATapOnThePonyThrowsTheRope) {
+    sailToPony();
+    tapWorld({box::kPonyX - 4.0f, -3.0f});
+    tapWorld({box::kPonyX + 3.0f, 3.0f});
+    run(1.5f);
+    EXPECT_TRUE(isActive("popUp"));
+    EXPECT_FALSE(isActive("pullButton"));
+    tap("pony");
+    run(1.2f);
+    EXPECT_EQ(playedOn("effectSource", "poolSound"), 1);
+    run(0.8f);
+    EXPECT_TRUE(isActive("ponyInside"));
+    EXPECT_FALSE(isActive("pony"));
+    EXPECT_EQ(playedOn("effectSource4", "20"), 1);
+}
+
+// Let go early, the rope's end stays where it is; held again, it comes on to the boat, and the pony
+// is aboard once.
+TEST_F(PonyRescueTest, ThePullStopsWhenLetGoAndEndsTheLevelAtTheBoat) {
+    ponyIntoTheRing();
+    const float thrown = endX();
+    rescue->Down();
+    EXPECT_EQ(playedOn("loopSource3", "ropePulling"), 1);
+    EXPECT_FALSE(isActive("pullHand"));
+    run(2.0f);
+    const float pulled = endX();
+    EXPECT_NEAR(thrown - pulled, 2.0f * rescue->moveSpeed, 0.05f);
+    rescue->up();
+    EXPECT_TRUE(isActive("pullHand"));
+    run(2.0f);
+    EXPECT_FLOAT_EQ(endX(), pulled);
+    EXPECT_EQ(settings().getInt(keys::CleanOpen), 0);
+
+    rescue->Down();
+    run((pulled - box::kPulledX) / rescue->moveSpeed + 0.1f);
+    EXPECT_TRUE(rescue->forCheck);
+    run(0.9f);
+    EXPECT_TRUE(rescue->reach);
+    EXPECT_EQ(settings().getInt(keys::CleanOpen), 1);
+    EXPECT_TRUE(analytics().sent({"boatRescue_Mode_End"}));
+    EXPECT_FALSE(isActive("pullButton"));
+    EXPECT_FALSE(isActive("rope"));
+    EXPECT_EQ(playedOn("effectSource2", "yay"), 1);
+    EXPECT_EQ(playedOn("effectSource", "winLevel"), 1);
+    EXPECT_EQ(playedOn("effectSource3", "confetWin"), 1);
+    // The pull button went from under the finger: the rope's sound stops with it.
+    EXPECT_FALSE(sound().loopSource3->isPlaying());
+    EXPECT_EQ(obj("ponyInside").transform().parent(), &obj("boat").transform());
+    // The boat sails off, and the wash opens through the loading scene.
+    EXPECT_TRUE(runUntilScene(kLoading, 4.0f));
+    EXPECT_EQ(gm().loading, 16);
+}
+
+}  // namespace
