@@ -15,7 +15,7 @@ bool toNumber(const std::string& s, T& out) {
 
 const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
-           "                    [--fps N] [--scene N] [--script FILE] [--trace FILE]\n"
+           "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
            "                    [--ads house|none|reward-instant] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
@@ -24,6 +24,7 @@ const char* CommandLine::usage() {
            "  --seed N         seed of the random source (headless runs default to 1)\n"
            "  --size WxH       window or headless frame size in pixels (headless default 1280x720)\n"
            "  --fps N          frames per second of the fixed headless step (default 60)\n"
+           "  --draw-every N   headless: draw every N-th frame too (default 0: only the screenshots)\n"
            "  --scene N        open build index N first instead of the main menu\n"
            "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
@@ -75,6 +76,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.fps) || c.fps < 1 || c.fps > 1000) {
                 error = "--fps wants a number from 1 to 1000, not \"" + v + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--draw-every") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.drawEvery) || c.drawEvery < 0) {
+                error = "--draw-every wants a whole number of frames, not \"" + v + "\"";
                 return std::nullopt;
             }
         } else if (a == "--scene") {

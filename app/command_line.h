@@ -16,6 +16,8 @@ struct CommandLine {
     int height = 720;
     bool sizeGiven = false;
     int fps = 60;
+    // Headless runs draw every n-th frame; 0 draws only what a screenshot asks for.
+    int drawEvery = 0;
     int scene = 0;
     std::string script;
     std::string trace;

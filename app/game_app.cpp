@@ -136,7 +136,7 @@ bool GameApp::start(std::string& error) {
                 "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;
     }
-    if (options_.headless) renderer.setDrawEvery(10);
+    if (options_.headless) renderer.setDrawEvery(options_.drawEvery);
     eng::Input::setColliderPicker(&topColliderAt);
 
     if (!options_.trace.empty()) {

@@ -255,8 +255,8 @@ void Renderer::renderFrame() {
 
 void Renderer::draw() {
     if (!ok()) return;
-    // Nobody sees a headless frame: draw one in `drawEvery_` so runs stay fast and drawing stays tested.
-    if (drawEvery_ > 1 && (frameCounter_++ % drawEvery_) != 0) return;
+    // Nobody sees a headless frame: those runs draw what their screenshots ask for, or one in `drawEvery_`.
+    if (drawEvery_ == 0 || (drawEvery_ > 1 && (frameCounter_++ % drawEvery_) != 0)) return;
     renderFrame();
     SDL_RenderPresent(sdlRenderer_);
     texts_->endFrame();

@@ -73,8 +73,9 @@ public:
     const AssetManifest& manifest() const { return options_.manifest; }
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
-    // Draw only every n-th frame (headless runs; screenshots always draw the current state). 1: all.
-    void setDrawEvery(int n) { drawEvery_ = n < 1 ? 1 : n; }
+    // Draw only every n-th frame; 0 draws none (headless runs). Screenshots always draw the current
+    // state, so what they show never depends on this. 1 (the default): all.
+    void setDrawEvery(int n) { drawEvery_ = n < 0 ? 0 : n; }
     // SDL_RenderGeometry calls of the last frame.
     int drawCalls() const { return lastDrawCalls_; }
 
