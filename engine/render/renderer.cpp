@@ -253,6 +253,19 @@ void Renderer::renderFrame() {
     lastDrawCalls_ = batch_->drawCalls();
 }
 
+void Renderer::sceneLoading(int buildIndex) {
+    if (textures_) textures_->beginScene(buildIndex);
+}
+
+void Renderer::scenePreload(int buildIndex) {
+    if (textures_) textures_->prefetch(buildIndex);
+}
+
+void Renderer::afterUpdate(float, float) {
+    // A slice of a frame at 60 Hz: the loading scene keeps moving while the next scene's pictures come in.
+    if (textures_) textures_->decodeQueued(6.0);
+}
+
 void Renderer::draw() {
     if (!ok()) return;
     // Nobody sees a headless frame: those runs draw what their screenshots ask for, or one in `drawEvery_`.

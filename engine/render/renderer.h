@@ -52,6 +52,11 @@ public:
     const std::string& error() const { return error_; }
 
     void draw() override;
+    // Pictures go with their scene unless the next one is known to use them (see TextureStore).
+    void sceneLoading(int buildIndex) override;
+    // The next scene's known pictures are decoded a few each frame, in afterUpdate.
+    void scenePreload(int buildIndex) override;
+    void afterUpdate(float dt, float unscaledDt) override;
     // Draws the current state and writes it as a PNG (the whole window). False with a reason on failure.
     bool screenshot(const std::string& path, std::string* error = nullptr);
 

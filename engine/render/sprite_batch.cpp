@@ -6,6 +6,7 @@
 #include "engine/core/angles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_store.h"
 
 namespace eng {
 
@@ -101,7 +102,9 @@ void SpriteBatch::quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4]
 
 void SpriteBatch::drawSprite(const SpriteDraw& d) {
     const Sprite* sp = d.sprite;
-    if (!sp || !sp->texture || !sp->texture->handle) return;
+    if (!sp || !sp->texture) return;
+    // A picture its scene released but something kept (an object carried over) comes back.
+    if (!sp->texture->handle && !(sp->texture->store && sp->texture->store->restore(*sp->texture))) return;
     const Texture& tex = *sp->texture;
     if (tex.width <= 0 || tex.height <= 0) return;
     Vec2 size = (d.size.x != 0.0f || d.size.y != 0.0f) ? d.size : sp->worldSize();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -18,6 +19,13 @@ class AssetManifest;
 // Loads art by name (the file stem, "fire_truck_body") from the built assets, once, on first use.
 // sprite() of a missing name is a broken scene: it prints the name and returns a visible placeholder
 // (magenta), so the game never stops for it; hasSprite() tells.
+//
+// Pictures belong to the scenes that ask for them. The store learns which scenes (by build index) ask
+// for which picture; when a scene gives way to the next, the pixels of every picture the next one is
+// not known to use are freed (those asked for before the first scene stay for good), and a scene
+// about to open can have its known pictures decoded ahead, a few each frame (prefetch). The Sprite and
+// Texture records themselves never go, so pointers stay valid; drawing a released picture decodes it
+// again (restore()).
 class TextureStore {
 public:
     TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest);
@@ -33,9 +41,23 @@ public:
     // Decodes every texture now (benchmarks, start-up checks); false names the first failure in `error`.
     bool loadAll(std::string* error);
 
+    // Scene `buildIndex` is about to be built: frees every picture it is not known to use; what is
+    // asked for from now on is its own. Returns how many were freed.
+    int beginScene(int buildIndex);
+    // Queues the pictures scene `buildIndex` is known to use and are not resident.
+    void prefetch(int buildIndex);
+    // Decodes queued pictures until `budgetMs` has passed (at least one). Returns how many are left.
+    int decodeQueued(double budgetMs);
+    // Makes a released picture resident again (drawing calls it). False for a placeholder or a failure.
+    bool restore(const Texture& t);
+    // Pictures decoded again by drawing after their release, and pictures resident now (tests, benchmarks).
+    long restores() const { return restores_; }
+    int resident() const;
+
 private:
     struct Entry;
     Entry* load(std::string_view name, std::string* error);
+    bool decodeInto(Entry& e, std::string* error);
 
     SDL_Renderer* renderer_;
     const AssetManifest& manifest_;
@@ -43,6 +65,11 @@ private:
     std::unique_ptr<Entry> whiteEntry_;
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* white_ = nullptr;
+    static unsigned long long bitOf(int buildIndex);
+    long scene_ = 0;  // 0 until the first scene: pictures asked for then are kept for good
+    int sceneIndex_ = -1;
+    long restores_ = 0;
+    std::vector<Entry*> queue_;
 };
 
 }  // namespace eng

@@ -225,6 +225,46 @@ TEST(TextureStore, LoadAllNamesABrokenPicture) {
     EXPECT_NE(error.find("broken"), std::string::npos) << error;
 }
 
+// Pictures go with the scene that asked for them unless the next scene is known to use them too; the
+// records stay (pointers held by components remain good), a released picture comes back when drawn,
+// and the pictures a scene is known to use can be decoded ahead of it.
+TEST(TextureStore, PicturesBelongToTheScenesThatUseThem) {
+    AssetDir assets;
+    for (const char* name : {"menu", "shared", "wash"}) assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    RenderWorld w(assets.manifest());  // scene 0 is open
+    TextureStore& store = w.renderer->textures();
+    const Sprite* menu = store.sprite("menu");
+    store.sprite("shared");
+    EXPECT_EQ(store.resident(), 2);
+
+    EXPECT_EQ(store.beginScene(1), 2);  // nothing is known of scene 1 yet
+    store.sprite("shared");
+    store.sprite("wash");
+    EXPECT_EQ(store.resident(), 2);
+
+    // Back to scene 0: what it used stays, the wash goes.
+    EXPECT_EQ(store.beginScene(0), 1);
+    EXPECT_EQ(store.resident(), 1);
+    EXPECT_EQ(store.sprite("menu"), menu);
+    EXPECT_EQ(store.resident(), 2);
+
+    // The loading scene announces scene 1: its pictures come in over the next frames.
+    EXPECT_EQ(store.beginScene(7), 2);
+    store.prefetch(1);
+    EXPECT_EQ(store.decodeQueued(1000.0), 0);
+    EXPECT_EQ(store.resident(), 2);
+    EXPECT_EQ(store.beginScene(1), 0);
+    const long before = store.restores();
+    EXPECT_TRUE(store.sprite("wash")->texture->handle);
+    EXPECT_EQ(store.restores(), before);
+
+    // An object that outlived its scene draws its released picture: it is decoded again.
+    EXPECT_EQ(menu->texture->handle, nullptr);
+    EXPECT_TRUE(store.restore(*menu->texture));
+    EXPECT_NE(menu->texture->handle, nullptr);
+    EXPECT_EQ(store.restores(), before + 1);
+}
+
 TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
     AssetDir assets;
     assets.font();
