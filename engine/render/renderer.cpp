@@ -253,6 +253,10 @@ void Renderer::renderFrame() {
     lastDrawCalls_ = batch_->drawCalls();
 }
 
+void Renderer::setRecorder(DrawRecorder* r) {
+    if (batch_) batch_->setRecorder(r);
+}
+
 void Renderer::sceneLoading(int buildIndex) {
     if (textures_) textures_->beginScene(buildIndex);
 }

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Camera;
+struct DrawRecorder;
 class Drawable;
 class GameObject;
 class Overlay;
@@ -83,6 +84,9 @@ public:
     void setDrawEvery(int n) { drawEvery_ = n < 0 ? 0 : n; }
     // SDL_RenderGeometry calls of the last frame.
     int drawCalls() const { return lastDrawCalls_; }
+    // While set, frames are also written call by call into `r` (engine/render/draw_recorder.h;
+    // benchmarks replay them through plain SDL). Null stops.
+    void setRecorder(DrawRecorder* r);
 
     // Registration, driven by Drawable and Overlay owners.
     void addDrawable(Drawable& d);

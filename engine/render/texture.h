@@ -16,6 +16,8 @@ struct Texture {
     // Null while the picture is not resident (a scene change released it): drawing asks `store`.
     SDL_Texture* handle = nullptr;
     TextureStore* store = nullptr;  // null for texts
+    // Every pixel fully opaque: drawn at full alpha it replaces what is under it, with no blending.
+    bool opaque = false;
 };
 
 }  // namespace eng

@@ -34,6 +34,25 @@ SDL_Texture* solidTexture(SDL_Renderer* r, Uint32 rgba, int size) {
     return t;
 }
 
+// True when the picture has no alpha channel or every pixel's alpha is full.
+bool allOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
 // Decodes a PNG through SDL_RWops, so a packaged build reads it the same way. Empty string on success.
 std::string decode(SDL_Renderer* r, const std::string& path, Texture& out) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
@@ -43,6 +62,7 @@ std::string decode(SDL_Renderer* r, const std::string& path, Texture& out) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     out.width = s->w;
     out.height = s->h;
+    out.opaque = allOpaque(s);
     SDL_FreeSurface(s);
     if (!t) return "cannot upload " + path + ": " + SDL_GetError();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -107,6 +107,25 @@ TEST_P(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(p.rgb(640, 360), 0x0000FFu);
 }
 
+// An opaque picture is copied without blending at full alpha, so it must still blend once it fades,
+// in the same frame as a copy of it at full alpha; a fully transparent one leaves the view as it was.
+TEST_P(RendererPixels, OpaquePicturesStillFadeAndInvisibleOnesChangeNothing) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
+    ASSERT_TRUE(w.renderer->ok()) << w.renderer->error();
+    w.camera(5.0f, {0.0f, 0.0f});
+    sprite(w, "red", {-4.0f, 0.0f}, {2.0f, 2.0f});
+    sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f}).setColor({1, 1, 1, 0.5f});
+    sprite(w, "red", {4.0f, 0.0f}, {2.0f, 2.0f}).setColor({1, 1, 1, 0.0f});
+    w.frame();
+    Picture p = shot(w);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.rgb(640 - 4 * 72, 360), 0xFF0000u);
+    const Uint32 half = p.rgb(640, 360);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 3);
+    EXPECT_EQ(p.rgb(640 + 4 * 72, 360), 0x0000FFu);
+}
+
 TEST_P(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
     RenderWorld w(assets.manifest(), 800, 800, GetParam());
     w.camera(5.0f);
