@@ -16,7 +16,7 @@ bool toNumber(const std::string& s, T& out) {
 const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
-           "                    [--ads house|none|reward-instant] [--help]\n"
+           "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -28,7 +28,8 @@ const char* CommandLine::usage() {
            "  --scene N        open build index N first instead of the main menu\n"
            "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
-           "  --ads KIND       advert provider: house (default), none, reward-instant\n";
+           "  --ads KIND       advert provider: house (default), none, reward-instant\n"
+           "  --list-scene-pictures FILE  open every scene once, write the pictures each uses to FILE, exit\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -94,6 +95,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(c.script)) return std::nullopt;
         } else if (a == "--trace") {
             if (!value(c.trace)) return std::nullopt;
+        } else if (a == "--list-scene-pictures") {
+            if (!value(c.listScenePictures)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {

@@ -22,6 +22,8 @@ struct CommandLine {
     std::string script;
     std::string trace;
     std::string ads = "house";
+    // Opens every scene once and writes which pictures each asks for (the build's scene_pictures.txt).
+    std::string listScenePictures;
 
     // Returns the options, or nullopt with a one-line `error` naming the bad argument.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
-    if (options->headless && options->script.empty()) {
+    if (options->headless && options->script.empty() && options->listScenePictures.empty()) {
         std::fprintf(stderr, "rescue-squad: --headless needs --script FILE\n%s", CommandLine::usage());
         return 2;
     }

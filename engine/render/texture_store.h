@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -28,6 +30,9 @@ class AssetManifest;
 // again (restore()).
 class TextureStore {
 public:
+    // Read from the assets folder when the store is made, if it is there (see readUses).
+    static constexpr const char* kScenePicturesFile = "scene_pictures.txt";
+
     TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest);
     ~TextureStore();
 
@@ -46,8 +51,23 @@ public:
     int beginScene(int buildIndex);
     // Queues the pictures scene `buildIndex` is known to use and are not resident.
     void prefetch(int buildIndex);
-    // Decodes queued pictures until `budgetMs` has passed (at least one). Returns how many are left.
+    // What the store knows of which scene uses which picture, as text: a line a scene, its build index
+    // then the picture names ("6 fire_station sky_hills ..."). readUses adds such text to what is known
+    // (nothing is decoded; unknown names and malformed lines are skipped) and returns the pictures
+    // it learnt of.
+    std::string usesText() const;
+    int readUses(std::string_view text);
+    // Moves the queue on: pictures are read and decoded one at a time on a worker thread and uploaded
+    // here (SDL textures are made on the render thread), until `budgetMs` has passed. Returns how many
+    // are still to come. A picture asked for meanwhile is finished at once.
     int decodeQueued(double budgetMs);
+
+    // A picture read and decoded, not yet uploaded.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
     // Makes a released picture resident again (drawing calls it). False for a placeholder or a failure.
     bool restore(const Texture& t);
     // Pictures decoded again by drawing after their release, and pictures resident now (tests, benchmarks).
@@ -57,7 +77,11 @@ public:
 private:
     struct Entry;
     Entry* load(std::string_view name, std::string* error);
-    bool decodeInto(Entry& e, std::string* error);
+    // Decodes now, or uploads `ready` when the worker already decoded it.
+    bool decodeInto(Entry& e, std::string* error, Decoded* ready = nullptr);
+    static Decoded readPicture(const std::string& path);
+    // Takes the worker's picture: uploads it when `keep`, else drops it.
+    void finishJob(bool keep);
 
     SDL_Renderer* renderer_;
     const AssetManifest& manifest_;
@@ -70,6 +94,8 @@ private:
     int sceneIndex_ = -1;
     long restores_ = 0;
     std::vector<Entry*> queue_;
+    std::future<Decoded> job_;
+    Entry* jobEntry_ = nullptr;
 };
 
 }  // namespace eng

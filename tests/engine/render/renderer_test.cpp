@@ -270,7 +270,7 @@ TEST(TextureStore, PicturesBelongToTheScenesThatUseThem) {
     // The loading scene announces scene 1: its pictures come in over the next frames.
     EXPECT_EQ(store.beginScene(7), 2);
     store.prefetch(1);
-    EXPECT_EQ(store.decodeQueued(1000.0), 0);
+    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
     EXPECT_EQ(store.resident(), 2);
     EXPECT_EQ(store.beginScene(1), 0);
     const long before = store.restores();
@@ -282,6 +282,35 @@ TEST(TextureStore, PicturesBelongToTheScenesThatUseThem) {
     EXPECT_TRUE(store.restore(*menu->texture));
     EXPECT_NE(menu->texture->handle, nullptr);
     EXPECT_EQ(store.restores(), before + 1);
+}
+
+// What one run learnt of the scenes' pictures, written and read back by another (the build lists it),
+// lets a scene's pictures be decoded ahead of its first visit; unknown pictures and bad lines are
+// skipped.
+TEST(TextureStore, KnownUsesTravelAsTextAndPrefetchAFirstVisit) {
+    AssetDir assets;
+    for (const char* name : {"menu", "wash"}) assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    std::string text;
+    {
+        RenderWorld w(assets.manifest());
+        w.renderer->textures().sprite("menu");
+        w.renderer->textures().beginScene(16);
+        w.renderer->textures().sprite("wash");
+        text = w.renderer->textures().usesText();
+    }
+    EXPECT_EQ(text, "0 menu\n16 wash\n");
+    RenderWorld w(assets.manifest());
+    TextureStore& store = w.renderer->textures();
+    EXPECT_EQ(store.readUses(text + "16 no_such_picture\nnonsense wash\n99 wash\n"), 2);
+    store.beginScene(7);
+    store.prefetch(16);
+    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+    EXPECT_EQ(store.resident(), 1);
+    const long before = store.restores();
+    store.beginScene(16);
+    EXPECT_EQ(store.resident(), 1);
+    EXPECT_NE(store.sprite("wash")->texture->handle, nullptr);
+    EXPECT_EQ(store.restores(), before);
 }
 
 TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
