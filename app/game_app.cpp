@@ -124,6 +124,7 @@ bool GameApp::start(std::string& error) {
     ro.height = options_.height;
     ro.vsync = !options_.headless;
     ro.manifest = manifest_;
+    ro.firstScene = options_.scene;
     auto& renderer = e.addSystem<eng::Renderer>(std::move(ro));
     if (!renderer.ok()) {
         error = renderer.error();

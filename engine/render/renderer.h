@@ -36,6 +36,9 @@ struct RendererOptions {
     bool softwareBlits = true;
     // Where pictures and the font come from (copied). Empty: every sprite is a placeholder, no text.
     AssetManifest manifest;
+    // The build index of the scene that opens first, or -1: its known pictures are decoded while the
+    // window opens.
+    int firstScene = -1;
 };
 
 // Draws the frame: every active camera (by depth) shows the sky and the world's Drawables sorted by
@@ -101,6 +104,7 @@ private:
         unsigned long serial;
         Drawable* drawable;
     };
+    bool openWindow();
     void renderFrame();
     void drawMasked(Drawable& d, const Camera& cam, const Rect& cameraClip);
 

@@ -89,6 +89,18 @@ TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
     return d;
 }
 
+void TextureStore::readQueued() {
+    for (Entry* e : queue_) {
+        if (!e->texture.handle && !e->placeholder) read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source)));
+    }
+    queue_.clear();
+}
+
+void TextureStore::uploadRead() {
+    for (auto& [e, d] : read_) decodeInto(*e, nullptr, &d);
+    read_.clear();
+}
+
 void TextureStore::finishJob(bool keep) {
     if (!jobEntry_) return;
     Entry* e = jobEntry_;
@@ -119,6 +131,9 @@ TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest
 
 TextureStore::~TextureStore() {
     finishJob(false);
+    for (auto& [e, d] : read_) {
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
     for (auto& [name, e] : entries_) {
         // Placeholders share one texture, placeholder_, destroyed once below.
         if (e->texture.handle && !e->placeholder) SDL_DestroyTexture(e->texture.handle);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/render/sprite.h"
@@ -62,6 +63,12 @@ public:
     // are still to come. A picture asked for meanwhile is finished at once.
     int decodeQueued(double budgetMs);
 
+    // Start-up: the store may be made before the renderer (null) and read the queued pictures on
+    // another thread meanwhile; nothing else may touch the store while readQueued runs.
+    void readQueued();
+    void attachRenderer(SDL_Renderer* r) { renderer_ = r; }
+    void uploadRead();
+
     // A picture read and decoded, not yet uploaded.
     struct Decoded {
         SDL_Surface* surface = nullptr;
@@ -96,6 +103,7 @@ private:
     std::vector<Entry*> queue_;
     std::future<Decoded> job_;
     Entry* jobEntry_ = nullptr;
+    std::vector<std::pair<Entry*, Decoded>> read_;
 };
 
 }  // namespace eng
