@@ -26,7 +26,7 @@ class AssetManifest;
 // Pictures belong to the scenes that ask for them. The store learns which scenes (by build index) ask
 // for which picture; when a scene gives way to the next, the pixels of every picture the next one is
 // not known to use are freed (those asked for before the first scene stay for good), and a scene
-// about to open can have its known pictures decoded ahead, a few each frame (prefetch). The Sprite and
+// about to open can have its known pictures decoded ahead (prefetch, decodeQueued). The Sprite and
 // Texture records themselves never go, so pointers stay valid; drawing a released picture decodes it
 // again (restore()).
 class TextureStore {
