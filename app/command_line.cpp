@@ -29,7 +29,8 @@ const char* CommandLine::usage() {
            "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
            "  --ads KIND       advert provider: house (default), none, reward-instant\n"
-           "  --list-scene-pictures FILE  open every scene once, write the pictures each uses to FILE, exit\n";
+           "  --list-scene-pictures FILE\n"
+           "                   open every scene once, write the pictures each uses to FILE, and exit\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {

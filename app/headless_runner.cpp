@@ -260,8 +260,8 @@ double statusMiB(const char* key) {
 }  // namespace
 
 void HeadlessRunner::printMemory(const std::string& label) const {
-    std::printf("%s: resident %.1f MiB, peak %.1f MiB, game time %.2f s\n", label.c_str(), statusMiB("VmRSS:"),
-                statusMiB("VmHWM:"), eng::Time::unscaledTime());
+    std::printf("%s: resident %.1f MiB, peak %.1f MiB, game time %.2f s\n", label.c_str(),
+                statusMiB("VmRSS:"), statusMiB("VmHWM:"), eng::Time::unscaledTime());
     std::fflush(stdout);
 }
 

@@ -467,7 +467,8 @@ void PhysicsWorld::Impl::syncStructure() {
     if (filterDirty) refilterAll();
     const unsigned long long transforms = Transform::changeCount();
     const unsigned long long layers = GameObject::layerChangeCount();
-    if (!structureDirty && !attachmentDirty && transforms == syncedTransforms && layers == syncedLayers) return;
+    if (!structureDirty && !attachmentDirty && transforms == syncedTransforms && layers == syncedLayers)
+        return;
     ++fullSyncs;
     for (Rigidbody2D* rb : bodies) {
         if (!rb->native_->body) createBody(*rb);

@@ -40,8 +40,8 @@ SpriteBatch::SpriteBatch(SDL_Renderer* renderer, bool allowBlits) : renderer_(re
     if (allowBlits && SDL_GetRendererInfo(renderer, &info) == 0) blitSprites_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SpriteBatch::blit(const Texture& texture, Vec2 centre, float w, float h, const SDL_Rect& src, float angle,
-                       bool flipH, bool flipV, SDL_Color c) {
+void SpriteBatch::blit(const Texture& texture, Vec2 centre, float w, float h, const SDL_Rect& src,
+                       float angle, bool flipH, bool flipV, SDL_Color c) {
     flush();
     if (clipEmpty_) return;
     SDL_Texture* tex = texture.handle;
@@ -56,7 +56,8 @@ void SpriteBatch::blit(const Texture& texture, Vec2 centre, float w, float h, co
     ++drawCalls_;
     if (recorder_) {
         DrawRecorder::Call k{DrawRecorder::Call::Kind::Blit};
-        k.texture = tex, k.src = src, k.dst = dst, k.angle = angle, k.flip = static_cast<SDL_RendererFlip>(flip);
+        k.texture = tex, k.src = src, k.dst = dst, k.angle = angle;
+        k.flip = static_cast<SDL_RendererFlip>(flip);
         k.color = c, k.blend = blend;
         recorder_->calls.push_back(k);
     }

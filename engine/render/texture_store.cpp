@@ -43,7 +43,8 @@ bool allOpaque(SDL_Surface* s) {
     bool opaque = true;
     const Uint32 mask = s->format->Amask;
     for (int y = 0; y < s->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) {
             if ((row[x] & mask) != mask) {
                 opaque = false;
@@ -91,7 +92,8 @@ TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
 
 void TextureStore::readQueued() {
     for (Entry* e : queue_) {
-        if (!e->texture.handle && !e->placeholder) read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source)));
+        if (e->texture.handle || e->placeholder) continue;
+        read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source)));
     }
     queue_.clear();
 }
@@ -279,7 +281,8 @@ void TextureStore::prefetch(int buildIndex) {
     const unsigned long long bit = bitOf(buildIndex);
     queue_.clear();
     for (auto& [name, e] : entries_) {
-        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source) queue_.push_back(e.get());
+        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source)
+            queue_.push_back(e.get());
     }
     // Largest last, so decoded first: a decode briefly needs its picture twice over, and the peak is
     // lowest while little else of the next scene is resident yet.
@@ -299,11 +302,13 @@ int TextureStore::decodeQueued(double budgetMs) {
             if (job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
             finishJob(true);
         }
-        while (!queue_.empty() && (queue_.back()->texture.handle || queue_.back()->placeholder)) queue_.pop_back();
+        while (!queue_.empty() && (queue_.back()->texture.handle || queue_.back()->placeholder))
+            queue_.pop_back();
         if (queue_.empty()) break;
         jobEntry_ = queue_.back();
         queue_.pop_back();
-        job_ = std::async(std::launch::async, &TextureStore::readPicture, manifest_.fullPath(*jobEntry_->source));
+        job_ = std::async(std::launch::async, &TextureStore::readPicture,
+                          manifest_.fullPath(*jobEntry_->source));
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
     }
     return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);

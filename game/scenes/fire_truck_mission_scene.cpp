@@ -213,7 +213,8 @@ FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const ch
             const float jx = (((i * 7 + f * 3) % 5) - 2) * 0.08f, jy = (((i * 3 + f) % 5) - 2) * 0.12f;
             const Vec3 at{kBuildingX - 3.3f + 1.1f * static_cast<float>(col) + jx,
                           cy - 2.8f + 2.7f * static_cast<float>(row) + jy, 0};
-            eng::GameObject& flame = s.createObject("Flame_" + std::to_string(f) + "_" + std::to_string(i), &group);
+            eng::GameObject& flame =
+                s.createObject("Flame_" + std::to_string(f) + "_" + std::to_string(i), &group);
             flame.transform().setLocalPosition(at);
             flame.setTag("fire");
             flame.setLayer(kFlameLayer);
