@@ -15,8 +15,8 @@ bool toNumber(const std::string& s, T& out) {
 
 const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
-           "                    [--fps N] [--scene N] [--script FILE] [--trace FILE]\n"
-           "                    [--ads house|none|reward-instant] [--help]\n"
+           "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
+           "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -24,10 +24,13 @@ const char* CommandLine::usage() {
            "  --seed N         seed of the random source (headless runs default to 1)\n"
            "  --size WxH       window or headless frame size in pixels (headless default 1280x720)\n"
            "  --fps N          frames per second of the fixed headless step (default 60)\n"
+           "  --draw-every N   headless: draw every N-th frame too (default 0: only the screenshots)\n"
            "  --scene N        open build index N first instead of the main menu\n"
            "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
-           "  --ads KIND       advert provider: house (default), none, reward-instant\n";
+           "  --ads KIND       advert provider: house (default), none, reward-instant\n"
+           "  --list-scene-pictures FILE\n"
+           "                   open every scene once, write the pictures each uses to FILE, and exit\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -77,6 +80,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--fps wants a number from 1 to 1000, not \"" + v + "\"";
                 return std::nullopt;
             }
+        } else if (a == "--draw-every") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.drawEvery) || c.drawEvery < 0) {
+                error = "--draw-every wants a whole number of frames, not \"" + v + "\"";
+                return std::nullopt;
+            }
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.scene) || c.scene < 0) {
@@ -87,6 +96,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(c.script)) return std::nullopt;
         } else if (a == "--trace") {
             if (!value(c.trace)) return std::nullopt;
+        } else if (a == "--list-scene-pictures") {
+            if (!value(c.listScenePictures)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {

@@ -16,10 +16,14 @@ struct CommandLine {
     int height = 720;
     bool sizeGiven = false;
     int fps = 60;
+    // Headless runs draw every n-th frame; 0 draws only what a screenshot asks for.
+    int drawEvery = 0;
     int scene = 0;
     std::string script;
     std::string trace;
     std::string ads = "house";
+    // Opens every scene once and writes which pictures each asks for (the build's scene_pictures.txt).
+    std::string listScenePictures;
 
     // Returns the options, or nullopt with a one-line `error` naming the bad argument.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

@@ -17,6 +17,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture_store.h"
 #include "engine/services/adverts.h"
 #include "engine/services/analytics.h"
 #include "engine/services/data_folder.h"
@@ -123,6 +124,7 @@ bool GameApp::start(std::string& error) {
     ro.height = options_.height;
     ro.vsync = !options_.headless;
     ro.manifest = manifest_;
+    ro.firstScene = options_.scene;
     auto& renderer = e.addSystem<eng::Renderer>(std::move(ro));
     if (!renderer.ok()) {
         error = renderer.error();
@@ -136,7 +138,7 @@ bool GameApp::start(std::string& error) {
                 "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;
     }
-    if (options_.headless) renderer.setDrawEvery(10);
+    if (options_.headless) renderer.setDrawEvery(options_.drawEvery);
     eng::Input::setColliderPicker(&topColliderAt);
 
     if (!options_.trace.empty()) {
@@ -211,6 +213,7 @@ int GameApp::run() {
             std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
             return 1;
         }
+        if (!options_.listScenePictures.empty()) return listScenePictures();
         if (options_.headless || script) {
             HeadlessRunner runner(*engine_, options_, options_.script);
             return runner.run(script ? *script : Script{});
@@ -221,6 +224,26 @@ int GameApp::run() {
         std::fprintf(stderr, "rescue-squad: %s\n", broken.what());
         return 1;
     }
+}
+
+int GameApp::listScenePictures() {
+    eng::Engine& e = *engine_;
+    auto* renderer = e.system<eng::Renderer>();
+    // Each scene built and given its first frame (its scripts' start steps ask for pictures too); the
+    // store notes which scene asked for what.
+    for (const eng::BuildTable::Entry& entry : e.scenes().table().entries()) {
+        e.scenes().loadScene(entry.index);
+        e.scenes().applyPending();
+        e.frame(1.0f / 60.0f);
+    }
+    const std::string text = renderer->textures().usesText();
+    std::FILE* out = std::fopen(options_.listScenePictures.c_str(), "wb");
+    const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (!out || std::fclose(out) != 0 || !written) {
+        std::fprintf(stderr, "rescue-squad: cannot write %s\n", options_.listScenePictures.c_str());
+        return 1;
+    }
+    return 0;
 }
 
 int GameApp::runWindow() {

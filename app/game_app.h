@@ -29,6 +29,7 @@ private:
     void wireTrace();
     int runWindow();
     int runHeadless();
+    int listScenePictures();
 
     CommandLine options_;
     eng::AssetManifest manifest_;

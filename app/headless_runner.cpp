@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rect.h"
@@ -230,8 +233,36 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         }
         case Op::Dump:
             return dump(c.words[0], why);
+        case Op::Memory:
+            printMemory(c.words[0]);
+            return true;
     }
     return true;
+}
+
+namespace {
+// A "VmRSS:  12345 kB" line of /proc/self/status, in MiB; -1 where the system has no such file.
+double statusMiB(const char* key) {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1.0;
+    char line[256];
+    double value = -1.0;
+    const size_t n = std::strlen(key);
+    while (std::fgets(line, sizeof line, f)) {
+        if (std::strncmp(line, key, n) == 0) {
+            value = std::atof(line + n) / 1024.0;
+            break;
+        }
+    }
+    std::fclose(f);
+    return value;
+}
+}  // namespace
+
+void HeadlessRunner::printMemory(const std::string& label) const {
+    std::printf("%s: resident %.1f MiB, peak %.1f MiB, game time %.2f s\n", label.c_str(),
+                statusMiB("VmRSS:"), statusMiB("VmHWM:"), eng::Time::unscaledTime());
+    std::fflush(stdout);
 }
 
 bool HeadlessRunner::dump(const std::string& path, std::string& why) const {

@@ -31,6 +31,7 @@ private:
     bool locate(const std::string& names, eng::Vec2& at, std::string& why) const;
     bool execute(const Script::Command& c, std::string& why);
     bool dump(const std::string& path, std::string& why) const;
+    void printMemory(const std::string& label) const;
 
     eng::Engine& engine_;
     const CommandLine& options_;

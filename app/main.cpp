@@ -3,11 +3,20 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "command_line.h"
 #include "game_app.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Pictures are big blocks freed when their scene goes: a fixed threshold keeps each one in its own
+    // mapping, so its memory goes back to the system instead of staying in the heap (glibc otherwise
+    // raises the threshold after the first such free).
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = CommandLine::parse(args, error);
@@ -19,7 +28,7 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
-    if (options->headless && options->script.empty()) {
+    if (options->headless && options->script.empty() && options->listScenePictures.empty()) {
         std::fprintf(stderr, "rescue-squad: --headless needs --script FILE\n%s", CommandLine::usage());
         return 2;
     }

@@ -163,6 +163,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             if (n != 2) return fail("dump wants one FILE");
             c.op = Op::Dump;
             c.words = {w[1]};
+        } else if (verb == "memory") {
+            if (n > 2) return fail("memory wants at most one LABEL");
+            c.op = Op::Memory;
+            c.words = {n == 2 ? w[1] : std::string("memory")};
         } else {
             return fail("unknown command \"" + verb + "\"");
         }

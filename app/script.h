@@ -25,6 +25,7 @@ public:
         ExpectEvent,    // expect event NAME...
         Screenshot,     // screenshot FILE.png
         Dump,           // dump FILE
+        Memory,         // memory [LABEL]: prints the resident and peak memory of the process
     };
     struct Command {
         Op op;

@@ -17,7 +17,8 @@ static void BM_StartToFirstFrame(benchmark::State& state) {
     fs::create_directories(dir);
     std::ofstream(dir / "one_frame.txt") << "wait 0.0167\n";
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null '") + RS_GAME_BINARY +
-                      "' --headless --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir / "data").string() +
+                      "' --headless --draw-every 1 --assets '" RS_ASSETS_DIR "' --data-dir '" +
+                      (dir / "data").string() +
                       "' --script '" + (dir / "one_frame.txt").string() + "' > /dev/null 2>&1";
     for (auto _ : state) {
         int rc = std::system(cmd.c_str());

@@ -46,6 +46,14 @@ void Engine::sceneUnloaded() {
     for (auto& s : systems_) s->sceneUnloaded();
 }
 
+void Engine::sceneLoading(int buildIndex) {
+    for (auto& s : systems_) s->sceneLoading(buildIndex);
+}
+
+void Engine::scenePreload(int buildIndex) {
+    for (auto& s : systems_) s->scenePreload(buildIndex);
+}
+
 void Engine::settleAll() {
     scenes_.persistent().settle();
     scenes_.active().settle();

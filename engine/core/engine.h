@@ -64,6 +64,8 @@ public:
     // Used by scenes when an object goes, and when the active scene has been torn down.
     void notifyDestroyed(GameObject& go);
     void sceneUnloaded();
+    void sceneLoading(int buildIndex);
+    void scenePreload(int buildIndex);
 
 private:
     [[noreturn]] static void missingSystem(const char* name);

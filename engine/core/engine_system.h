@@ -21,6 +21,10 @@ public:
     virtual void objectDestroyed(GameObject& /*go*/) {}
     // The active scene has just been torn down.
     virtual void sceneUnloaded() {}
+    // Scene `buildIndex` is about to be built (after sceneUnloaded).
+    virtual void sceneLoading(int /*buildIndex*/) {}
+    // Scene `buildIndex` is likely to open next: a chance to prepare its assets over the coming frames.
+    virtual void scenePreload(int /*buildIndex*/) {}
 };
 
 }  // namespace eng

@@ -30,7 +30,12 @@ public:
     bool compareTag(std::string_view t) const { return tag_ == t; }
     // Physics layer, 0..31.
     int layer() const { return layer_; }
-    void setLayer(int l) { layer_ = l; }
+    void setLayer(int l) {
+        layer_ = l;
+        ++layerChanges_;
+    }
+    // Counts every layer change, process-wide (physics refilters only when it moved).
+    static unsigned long long layerChangeCount() { return layerChanges_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const;
@@ -99,6 +104,7 @@ private:
     bool tornDown_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    static inline unsigned long long layerChanges_ = 0;
 };
 
 }  // namespace eng

@@ -54,6 +54,10 @@ void SceneManager::reloadActive() {
     if (active_->buildIndex() >= 0) pending_ = active_->buildIndex();
 }
 
+void SceneManager::preload(int buildIndex) {
+    if (table_.byIndex(buildIndex) && Engine::exists()) Engine::current().scenePreload(buildIndex);
+}
+
 void SceneManager::dontDestroyOnLoad(GameObject& go) {
     if (&go.scene() == persistent_.get()) return;
     GameObject* root = &go;
@@ -82,7 +86,10 @@ bool SceneManager::applyPending() {
     pending_ = -1;
     if (!e) return false;
     replace(active_, -1, "");
-    if (Engine::exists()) Engine::current().sceneUnloaded();
+    if (Engine::exists()) {
+        Engine::current().sceneUnloaded();
+        Engine::current().sceneLoading(e->index);
+    }
     active_ = std::make_unique<Scene>(e->index, e->name);
     e->build(*active_);
     checkWiring(*active_);

@@ -23,6 +23,9 @@ public:
     bool loadScene(int buildIndex);
     bool loadScene(std::string_view name);
     void reloadActive();
+    // Says which scene is likely to open next (the loading scene knows): the engine's systems may
+    // prepare its assets meanwhile. Opening another scene, or none, is harmless.
+    void preload(int buildIndex);
     bool changePending() const { return pending_ >= 0; }
 
     Scene& active() { return *active_; }

@@ -23,6 +23,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::setPosition(Vec3 world) {
+    ++changes_;
     if (!parent_) {
         localPosition_ = world;
         return;
@@ -38,6 +39,7 @@ float Transform::rotation() const {
 }
 
 void Transform::setRotation(float worldDegrees) {
+    ++changes_;
     localRotation_ = worldDegrees - (parent_ ? parent_->rotation() : 0.0f);
 }
 
@@ -75,6 +77,7 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
     float wr = rotation();
     Vec3 ws = lossyScale();
     bool wasActive = owner_.activeInHierarchy();
+    ++changes_;
     detachFromParent();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);

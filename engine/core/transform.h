@@ -23,11 +23,20 @@ public:
     GameObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        ++changes_;
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        ++changes_;
+    }
 
     Vec3 position() const;
     void setPosition(Vec3 world);
@@ -52,6 +61,10 @@ public:
     Transform* find(std::string_view path) const;
     bool isChildOf(const Transform& ancestor) const;
 
+    // Counts every change of any transform's local values or parent, process-wide: equal counts mean no
+    // object moved, turned, scaled or changed parents in between (physics skips its sync then).
+    static unsigned long long changeCount() { return changes_; }
+
 private:
     friend class GameObject;
     friend class Scene;
@@ -63,6 +76,7 @@ private:
     Vec3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline unsigned long long changes_ = 0;
 };
 
 }  // namespace eng

@@ -16,6 +16,7 @@ Collider::~Collider() {
 
 void Collider::setTrigger(bool on) {
     isTrigger_ = on;
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void Collider::setFriction(float f) {
@@ -35,6 +36,7 @@ void Collider::setOffset(Vec2 o) {
 
 void Collider::shapeChanged() {
     native_->dirty = true;
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 Bounds Collider::bounds() const {

@@ -81,7 +81,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     void addJoint(WheelJoint2D& j);
     void removeJoint(WheelJoint2D& j);
 
-    // Creates and rebuilds what changed; places static bodies. Safe at any time outside the step.
+    // Creates and rebuilds what changed; places static bodies. Safe at any time outside the step; costs
+    // nothing when no transform, layer or physics component changed since the last time.
     void syncStructure();
     // syncStructure, then moves bodies to transforms changed by scripts and tweens, for the step of dt.
     void syncForStep(float dt);
@@ -120,6 +121,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     std::vector<WheelJoint2D*> joints;
     bool attachmentDirty = false;
     bool filterDirty = false;
+    // Something syncStructure reads changed outside the transforms and layers: a collider, body or
+    // joint came or went, or a collider's shape or trigger flag changed.
+    bool structureDirty = true;
+    // Transform::changeCount() and GameObject::layerChangeCount() when Box2D last matched them.
+    unsigned long long syncedTransforms = ~0ull;
+    unsigned long long syncedLayers = ~0ull;
+    long shapeBuilds = 0;
+    long fullSyncs = 0;
     std::vector<Pair> triggerPairs;
     std::vector<Pair> scratchPairs;
     std::vector<ContactCount> contacts;

@@ -180,9 +180,11 @@ bool pairLess(const PhysicsWorld::Impl::Pair& x, const PhysicsWorld::Impl::Pair&
 void PhysicsWorld::Impl::addCollider(Collider& c) {
     colliders.push_back(&c);
     c.native_->dirty = true;
+    structureDirty = true;
 }
 
 void PhysicsWorld::Impl::removeCollider(Collider& c, bool silent) {
+    structureDirty = true;
     std::erase(colliders, &c);
     destroyFixtures(c);
     c.native_->attached = nullptr;
@@ -196,11 +198,13 @@ void PhysicsWorld::Impl::removeCollider(Collider& c, bool silent) {
 }
 
 void PhysicsWorld::Impl::addBody(Rigidbody2D& rb) {
+    structureDirty = true;
     bodies.push_back(&rb);
     createBody(rb);
 }
 
 void PhysicsWorld::Impl::removeBody(Rigidbody2D& rb, bool forget) {
+    structureDirty = true;
     std::erase(bodies, &rb);
     BodyNative& bn = *rb.native_;
     if (bn.body) {
@@ -220,10 +224,12 @@ void PhysicsWorld::Impl::removeBody(Rigidbody2D& rb, bool forget) {
 }
 
 void PhysicsWorld::Impl::addJoint(WheelJoint2D& j) {
+    structureDirty = true;
     joints.push_back(&j);
 }
 
 void PhysicsWorld::Impl::removeJoint(WheelJoint2D& j) {
+    structureDirty = true;
     std::erase(joints, &j);
     if (j.native_->joint) world.DestroyJoint(j.native_->joint);
     j.native_->joint = nullptr;
@@ -233,6 +239,7 @@ void PhysicsWorld::Impl::removeJoint(WheelJoint2D& j) {
 void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
     auto* j = reinterpret_cast<WheelJoint2D*>(joint->GetUserData().pointer);
     if (j) j->native_->joint = nullptr;
+    structureDirty = true;
 }
 
 void PhysicsWorld::Impl::SayGoodbye(b2Fixture* fixture) {
@@ -241,6 +248,7 @@ void PhysicsWorld::Impl::SayGoodbye(b2Fixture* fixture) {
     std::erase(c->native_->fixtures, fixture);
     c->native_->dirty = true;
     attachmentDirty = true;
+    structureDirty = true;
 }
 
 // --- building --------------------------------------------------------------------------------------------
@@ -267,6 +275,7 @@ Rigidbody2D* PhysicsWorld::Impl::findAttachment(Collider& c) const {
 
 void PhysicsWorld::Impl::buildFixtures(Collider& c) {
     ColliderNative& n = *c.native_;
+    ++shapeBuilds;
     n.dirty = false;
     GameObject& go = c.gameObject();
     const Transform& t = go.transform();
@@ -456,6 +465,11 @@ void PhysicsWorld::Impl::refilterAll() {
 void PhysicsWorld::Impl::syncStructure() {
     if (world.IsLocked()) return;
     if (filterDirty) refilterAll();
+    const unsigned long long transforms = Transform::changeCount();
+    const unsigned long long layers = GameObject::layerChangeCount();
+    if (!structureDirty && !attachmentDirty && transforms == syncedTransforms && layers == syncedLayers)
+        return;
+    ++fullSyncs;
     for (Rigidbody2D* rb : bodies) {
         if (!rb->native_->body) createBody(*rb);
     }
@@ -515,6 +529,9 @@ void PhysicsWorld::Impl::syncStructure() {
     for (WheelJoint2D* j : joints) {
         if (!j->native_->joint) createJoint(*j);
     }
+    structureDirty = false;
+    syncedTransforms = transforms;
+    syncedLayers = layers;
 }
 
 void PhysicsWorld::Impl::syncForStep(float dt) {
@@ -551,6 +568,7 @@ void PhysicsWorld::Impl::syncForStep(float dt) {
 
 void PhysicsWorld::Impl::step(float dt) {
     syncForStep(dt);
+    const unsigned long long beforeWriteBack = Transform::changeCount();
     world.Step(dt, settings.velocityIterations, settings.positionIterations);
     for (Rigidbody2D* rb : bodies) {
         BodyNative& bn = *rb->native_;
@@ -581,6 +599,9 @@ void PhysicsWorld::Impl::step(float dt) {
         bn.written = w.pos;
         bn.writtenRot = w.rot;
     }
+    // Bodies writing their own poses back leave Box2D matching the transforms: the next query need not
+    // look at every collider again.
+    if (syncedTransforms == beforeWriteBack) syncedTransforms = Transform::changeCount();
     triggerPass();
     deliverEvents();
 }
@@ -846,6 +867,10 @@ Collider* PhysicsWorld::overlapPoint(Vec2 point, uint32_t layerMask, bool hitTri
 int PhysicsWorld::bodyCount() const {
     return impl_->world.GetBodyCount() - 1;
 }
+
+long PhysicsWorld::shapeBuilds() const { return impl_->shapeBuilds; }
+
+long PhysicsWorld::fullSyncs() const { return impl_->fullSyncs; }
 
 void PhysicsWorld::fixedStep(float dt) {
     impl_->step(dt);

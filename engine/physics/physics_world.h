@@ -71,6 +71,10 @@ class PhysicsWorld : public EngineSystem {
 
     // Number of bodies in Box2D (static bodies of plain colliders included): for tests and benchmarks.
     int bodyCount() const;
+    // How often a collider's Box2D shape was built, and how often every collider was looked at for
+    // changes, since the world was made: for tests and benchmarks.
+    long shapeBuilds() const;
+    long fullSyncs() const;
 
     void fixedStep(float dt) override;
     void sceneUnloaded() override;

@@ -64,26 +64,31 @@ void WheelJoint2D::setConnectedBody(Rigidbody2D* body) {
     connected_ = body;
     native_->orphaned = false;
     remake(*native_);
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void WheelJoint2D::setAnchor(Vec2 local) {
     anchor_ = local;
     remake(*native_);
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void WheelJoint2D::setConnectedAnchor(Vec2 local) {
     connectedAnchor_ = local;
     remake(*native_);
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void WheelJoint2D::setAutoConfigureConnectedAnchor(bool on) {
     autoAnchor_ = on;
     remake(*native_);
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void WheelJoint2D::setEnableCollision(bool on) {
     enableCollision_ = on;
     remake(*native_);
+    if (native_->world) native_->world->impl_->structureDirty = true;
 }
 
 void WheelJoint2D::setUseMotor(bool on) {
@@ -112,6 +117,7 @@ void WheelJoint2D::setSuspension(JointSuspension2D s) {
     suspension_ = s;
     if (axisChanged) {
         remake(*native_);
+        if (native_->world) native_->world->impl_->structureDirty = true;
         return;
     }
     if (b2WheelJoint* j = native_->joint) {

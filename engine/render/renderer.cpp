@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
@@ -61,7 +62,7 @@ const std::vector<std::string>& Renderer::sortingLayers() { return layerList(); 
 
 void Renderer::setRectResolver(RectResolver r) { rectResolver() = std::move(r); }
 
-Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
+bool Renderer::openWindow() {
     if (options_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -69,7 +70,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error_ = std::string("cannot start SDL video: ") + SDL_GetError();
         std::fprintf(stderr, "rescue-squad: %s\n", error_.c_str());
-        return;
+        return false;
     }
     videoStarted_ = true;
     Uint32 flags = options_.headless ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
@@ -78,7 +79,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     if (!window_) {
         error_ = std::string("cannot open a window: ") + SDL_GetError();
         std::fprintf(stderr, "rescue-squad: %s\n", error_.c_str());
-        return;
+        return false;
     }
     if (options_.headless) {
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -93,13 +94,31 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     if (!sdlRenderer_) {
         error_ = std::string("cannot create a renderer: ") + SDL_GetError();
         std::fprintf(stderr, "rescue-squad: %s\n", error_.c_str());
-        return;
+        return false;
     }
+    return true;
+}
+
+Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
+    // The first scene's known pictures are read and decoded on a worker while the window and the
+    // renderer are made (the slow part of starting in a window); they are uploaded once it exists.
+    auto store = std::make_unique<TextureStore>(nullptr, options_.manifest);
+    std::future<void> reading;
+    if (options_.firstScene >= 0) {
+        store->prefetch(options_.firstScene);
+        TextureStore* s = store.get();
+        reading = std::async(std::launch::async, [s] { s->readQueued(); });
+    }
+    const bool opened = openWindow();
+    if (reading.valid()) reading.get();
+    if (!opened) return;
     SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
     int w = options_.width, h = options_.height;
     SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
     Screen::setSize(w, h);
-    textures_ = std::make_unique<TextureStore>(sdlRenderer_, options_.manifest);
+    store->attachRenderer(sdlRenderer_);
+    store->uploadRead();
+    textures_ = std::move(store);
     texts_ = std::make_unique<TextCache>(sdlRenderer_, fontPath(options_.manifest));
     batch_ = std::make_unique<SpriteBatch>(sdlRenderer_, options_.softwareBlits);
     drawables_.reserve(1024);
@@ -253,10 +272,27 @@ void Renderer::renderFrame() {
     lastDrawCalls_ = batch_->drawCalls();
 }
 
+void Renderer::setRecorder(DrawRecorder* r) {
+    if (batch_) batch_->setRecorder(r);
+}
+
+void Renderer::sceneLoading(int buildIndex) {
+    if (textures_) textures_->beginScene(buildIndex);
+}
+
+void Renderer::scenePreload(int buildIndex) {
+    if (textures_) textures_->prefetch(buildIndex);
+}
+
+void Renderer::afterUpdate(float, float) {
+    // A slice of a frame at 60 Hz: the loading scene keeps moving while the next scene's pictures come in.
+    if (textures_) textures_->decodeQueued(6.0);
+}
+
 void Renderer::draw() {
     if (!ok()) return;
-    // Nobody sees a headless frame: draw one in `drawEvery_` so runs stay fast and drawing stays tested.
-    if (drawEvery_ > 1 && (frameCounter_++ % drawEvery_) != 0) return;
+    // Nobody sees a headless frame: those runs draw what their screenshots ask for, or one in `drawEvery_`.
+    if (drawEvery_ == 0 || (drawEvery_ > 1 && (frameCounter_++ % drawEvery_) != 0)) return;
     renderFrame();
     SDL_RenderPresent(sdlRenderer_);
     texts_->endFrame();

@@ -16,6 +16,7 @@ struct SDL_Renderer;
 namespace eng {
 
 class Camera;
+struct DrawRecorder;
 class Drawable;
 class GameObject;
 class Overlay;
@@ -35,6 +36,9 @@ struct RendererOptions {
     bool softwareBlits = true;
     // Where pictures and the font come from (copied). Empty: every sprite is a placeholder, no text.
     AssetManifest manifest;
+    // The build index of the scene that opens first, or -1: its known pictures are decoded while the
+    // window opens.
+    int firstScene = -1;
 };
 
 // Draws the frame: every active camera (by depth) shows the sky and the world's Drawables sorted by
@@ -52,6 +56,11 @@ public:
     const std::string& error() const { return error_; }
 
     void draw() override;
+    // Pictures go with their scene unless the next one is known to use them (see TextureStore).
+    void sceneLoading(int buildIndex) override;
+    // The next scene's known pictures are decoded a few each frame, in afterUpdate.
+    void scenePreload(int buildIndex) override;
+    void afterUpdate(float dt, float unscaledDt) override;
     // Draws the current state and writes it as a PNG (the whole window). False with a reason on failure.
     bool screenshot(const std::string& path, std::string* error = nullptr);
 
@@ -73,10 +82,14 @@ public:
     const AssetManifest& manifest() const { return options_.manifest; }
     SDL_Window* sdlWindow() const { return window_; }
     SDL_Renderer* sdlRenderer() const { return sdlRenderer_; }
-    // Draw only every n-th frame (headless runs; screenshots always draw the current state). 1: all.
-    void setDrawEvery(int n) { drawEvery_ = n < 1 ? 1 : n; }
+    // Draw only every n-th frame; 0 draws none (headless runs). Screenshots always draw the current
+    // state, so what they show never depends on this. 1 (the default): all.
+    void setDrawEvery(int n) { drawEvery_ = n < 0 ? 0 : n; }
     // SDL_RenderGeometry calls of the last frame.
     int drawCalls() const { return lastDrawCalls_; }
+    // While set, frames are also written call by call into `r` (engine/render/draw_recorder.h;
+    // benchmarks replay them through plain SDL). Null stops.
+    void setRecorder(DrawRecorder* r);
 
     // Registration, driven by Drawable and Overlay owners.
     void addDrawable(Drawable& d);
@@ -91,6 +104,7 @@ private:
         unsigned long serial;
         Drawable* drawable;
     };
+    bool openWindow();
     void renderFrame();
     void drawMasked(Drawable& d, const Camera& cam, const Rect& cameraClip);
 

@@ -6,6 +6,7 @@
 #include "engine/core/angles.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/render/texture_store.h"
 
 namespace eng {
 
@@ -39,16 +40,27 @@ SpriteBatch::SpriteBatch(SDL_Renderer* renderer, bool allowBlits) : renderer_(re
     if (allowBlits && SDL_GetRendererInfo(renderer, &info) == 0) blitSprites_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-void SpriteBatch::blit(SDL_Texture* tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle,
-                       bool flipH, bool flipV, SDL_Color c) {
+void SpriteBatch::blit(const Texture& texture, Vec2 centre, float w, float h, const SDL_Rect& src,
+                       float angle, bool flipH, bool flipV, SDL_Color c) {
     flush();
     if (clipEmpty_) return;
+    SDL_Texture* tex = texture.handle;
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    // An opaque picture at full alpha is copied: blending reads every pixel under it for nothing.
+    const bool blend = !(texture.opaque && c.a == 255);
+    SDL_SetTextureBlendMode(tex, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     int flip = (flipH ? SDL_FLIP_HORIZONTAL : 0) | (flipV ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
+    if (recorder_) {
+        DrawRecorder::Call k{DrawRecorder::Call::Kind::Blit};
+        k.texture = tex, k.src = src, k.dst = dst, k.angle = angle;
+        k.flip = static_cast<SDL_RendererFlip>(flip);
+        k.color = c, k.blend = blend;
+        recorder_->calls.push_back(k);
+    }
 }
 
 void SpriteBatch::setTransform(float scaleX, float scaleY, float offsetX, float offsetY) {
@@ -66,6 +78,11 @@ void SpriteBatch::setClip(const Rect& r) {
     if (clipEmpty_) return;
     SDL_Rect c{x0, y0, x1 - x0, y1 - y0};
     SDL_RenderSetClipRect(renderer_, &c);
+    if (recorder_) {
+        DrawRecorder::Call k{DrawRecorder::Call::Kind::Clip};
+        k.src = c;
+        recorder_->calls.push_back(k);
+    }
 }
 
 void SpriteBatch::flush() {
@@ -73,6 +90,17 @@ void SpriteBatch::flush() {
         SDL_RenderGeometry(renderer_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                            indices_.data(), static_cast<int>(indices_.size()));
         ++drawCalls_;
+        if (recorder_) {
+            DrawRecorder::Call k{DrawRecorder::Call::Kind::Geometry};
+            k.texture = texture_;
+            k.first = static_cast<int>(recorder_->vertices.size());
+            k.count = static_cast<int>(vertices_.size());
+            k.firstIndex = static_cast<int>(recorder_->indices.size());
+            k.indexCount = static_cast<int>(indices_.size());
+            recorder_->vertices.insert(recorder_->vertices.end(), vertices_.begin(), vertices_.end());
+            recorder_->indices.insert(recorder_->indices.end(), indices_.begin(), indices_.end());
+            recorder_->calls.push_back(k);
+        }
     }
     vertices_.clear();
     indices_.clear();
@@ -101,7 +129,12 @@ void SpriteBatch::quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4]
 
 void SpriteBatch::drawSprite(const SpriteDraw& d) {
     const Sprite* sp = d.sprite;
-    if (!sp || !sp->texture || !sp->texture->handle) return;
+    if (!sp || !sp->texture) return;
+    // Wholly transparent (a panel faded out, a dimmer at rest): blending it changes no pixel and costs
+    // a read and a write of every one it covers.
+    if (channel(d.color.a) == 0) return;
+    // A picture its scene released but something kept (an object carried over) comes back.
+    if (!sp->texture->handle && !(sp->texture->store && sp->texture->store->restore(*sp->texture))) return;
     const Texture& tex = *sp->texture;
     if (tex.width <= 0 || tex.height <= 0) return;
     Vec2 size = (d.size.x != 0.0f || d.size.y != 0.0f) ? d.size : sp->worldSize();
@@ -154,7 +187,7 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
                 // Mirrored where screen direction and texture direction disagree.
                 bool flipH = ((qx1 - qx0) * w * sx_ > 0.0f) != (ub > ua);
                 bool flipV = ((qy1 - qy0) * h * sy_ > 0.0f) != (vb > va);
-                blit(tex.handle, c, std::fabs((qx1 - qx0) * w * sx_), std::fabs((qy1 - qy0) * h * sy_), src,
+                blit(tex, c, std::fabs((qx1 - qx0) * w * sx_), std::fabs((qy1 - qy0) * h * sy_), src,
                      -d.rotation, flipH, flipV, col);
                 continue;
             }
@@ -175,7 +208,7 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
 }
 
 void SpriteBatch::drawPolygon(std::span<const Vec2> points, Color color) {
-    if (points.size() < 3) return;
+    if (points.size() < 3 || channel(color.a) == 0) return;
     use(nullptr);
     if (vertices_.size() + points.size() > vertices_.capacity()) flush();
     SDL_Color c = toSdl(color);
@@ -221,6 +254,11 @@ void SpriteBatch::fillScreenRect(const Rect& r, Color top, Color bottom) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_FRect f{r.x, y0, r.w, y1 - y0};
             SDL_RenderFillRectF(renderer_, &f);
+            if (recorder_) {
+                DrawRecorder::Call k{DrawRecorder::Call::Kind::Fill};
+                k.dst = f, k.color = c, k.blend = !opaque;
+                recorder_->calls.push_back(k);
+            }
         }
         if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         ++drawCalls_;

@@ -6,10 +6,13 @@
 
 #include <vector>
 
+#include "engine/render/draw_recorder.h"
 #include "engine/render/rect.h"
 #include "engine/render/render_context.h"
 
 namespace eng {
+
+struct Texture;
 
 // Collects quads and polygons in SDL_Vertex form and sends every run that shares a texture (and a clip
 // rectangle) to SDL_RenderGeometry in one call. On the software renderer sprites are blitted instead. Coordinates go through an affine map
@@ -34,11 +37,13 @@ public:
     // SDL_RenderGeometry calls made since the last reset (batching checks and the benchmark).
     int drawCalls() const { return drawCalls_; }
     void resetStats() { drawCalls_ = 0; }
+    // While set, every SDL drawing call is also written to `r` (benchmarks).
+    void setRecorder(DrawRecorder* r) { recorder_ = r; }
 
 private:
     void use(SDL_Texture* t);
     void quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4], const float v[4], SDL_Color c);
-    void blit(SDL_Texture* tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle, bool flipH,
+    void blit(const Texture& tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle, bool flipH,
               bool flipV, SDL_Color c);
     Vec2 map(Vec2 p) const { return {p.x * sx_ + tx_, p.y * sy_ + ty_}; }
 
@@ -50,6 +55,7 @@ private:
     bool clipEmpty_ = false;
     bool blitSprites_ = false;
     int drawCalls_ = 0;
+    DrawRecorder* recorder_ = nullptr;
 };
 
 }  // namespace eng

@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cstdio>
 
 #include "engine/core/asset_manifest.h"
@@ -13,6 +16,10 @@ struct TextureStore::Entry {
     Texture texture;
     Sprite sprite;
     bool placeholder = false;
+    bool kept = false;  // asked for before the first scene
+    long scene = 0;     // the last scene that asked for it
+    unsigned long long usedBy = 0;  // a bit per build index (below 64) that ever asked for it
+    const AssetManifest::Entry* source = nullptr;
 };
 
 namespace {
@@ -29,16 +36,35 @@ SDL_Texture* solidTexture(SDL_Renderer* r, Uint32 rgba, int size) {
     return t;
 }
 
-// Decodes a PNG through SDL_RWops, so a packaged build reads it the same way. Empty string on success.
-std::string decode(SDL_Renderer* r, const std::string& path, Texture& out) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return "cannot open " + path + ": " + SDL_GetError();
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
-    if (!s) return "cannot decode " + path + ": " + IMG_GetError();
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    out.width = s->w;
-    out.height = s->h;
-    SDL_FreeSurface(s);
+// True when the picture has no alpha channel or every pixel's alpha is full.
+bool allOpaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->BytesPerPixel != 4 || SDL_LockSurface(s) != 0) return false;
+    bool opaque = true;
+    const Uint32 mask = s->format->Amask;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// Uploads a decoded picture (and frees its pixels). Empty string on success.
+std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decoded& d, Texture& out) {
+    if (!d.error.empty()) return d.error;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, d.surface);
+    out.width = d.surface->w;
+    out.height = d.surface->h;
+    out.opaque = d.opaque;
+    SDL_FreeSurface(d.surface);
+    d.surface = nullptr;
     if (!t) return "cannot upload " + path + ": " + SDL_GetError();
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     out.handle = t;
@@ -46,10 +72,70 @@ std::string decode(SDL_Renderer* r, const std::string& path, Texture& out) {
 }
 }  // namespace
 
+// Decodes a PNG through SDL_RWops, so a packaged build reads it the same way. Safe off the render
+// thread: it touches no renderer.
+TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
+    Decoded d;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        d.error = "cannot open " + path + ": " + SDL_GetError();
+        return d;
+    }
+    d.surface = IMG_Load_RW(rw, 1);
+    if (!d.surface) {
+        d.error = "cannot decode " + path + ": " + IMG_GetError();
+        return d;
+    }
+    d.opaque = allOpaque(d.surface);
+    return d;
+}
+
+void TextureStore::readQueued() {
+    for (Entry* e : queue_) {
+        if (e->texture.handle || e->placeholder) continue;
+        read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source)));
+    }
+    queue_.clear();
+}
+
+void TextureStore::uploadRead() {
+    for (auto& [e, d] : read_) decodeInto(*e, nullptr, &d);
+    read_.clear();
+}
+
+void TextureStore::finishJob(bool keep) {
+    if (!jobEntry_) return;
+    Entry* e = jobEntry_;
+    jobEntry_ = nullptr;
+    Decoded d = job_.get();
+    if (keep && !e->texture.handle) {
+        decodeInto(*e, nullptr, &d);
+    } else if (d.surface) {
+        SDL_FreeSurface(d.surface);
+    }
+}
+
 TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest)
-    : renderer_(renderer), manifest_(manifest) {}
+    : renderer_(renderer), manifest_(manifest) {
+    queue_.reserve(256);
+    // Which scene opens with which pictures, as the build found them: lets the loading scene decode a
+    // scene's pictures ahead of its first visit. Optional; without it the store learns as scenes open.
+    if (manifest_.dir().empty()) return;
+    const std::string path = manifest_.dir() + "/" + kScenePicturesFile;
+    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
+        std::string text;
+        char buf[4096];
+        for (size_t n; (n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0;) text.append(buf, n);
+        SDL_RWclose(rw);
+        readUses(text);
+    }
+}
 
 TextureStore::~TextureStore() {
+    finishJob(false);
+    for (auto& [e, d] : read_) {
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
     for (auto& [name, e] : entries_) {
         // Placeholders share one texture, placeholder_, destroyed once below.
         if (e->texture.handle && !e->placeholder) SDL_DestroyTexture(e->texture.handle);
@@ -66,30 +152,182 @@ bool TextureStore::hasSprite(std::string_view name) const {
 
 TextureStore::Entry* TextureStore::load(std::string_view name, std::string* error) {
     auto it = entries_.find(name);
-    if (it != entries_.end()) return it->second.get();
+    if (it != entries_.end()) {
+        Entry* e = it->second.get();
+        e->scene = scene_;
+        e->usedBy |= bitOf(sceneIndex_);
+        if (scene_ == 0) e->kept = true;
+        if (!e->texture.handle) decodeInto(*e, error);
+        return e;
+    }
     auto e = std::make_unique<Entry>();
     e->texture.name = std::string(name);
-    std::string problem;
-    const AssetManifest::Entry* m = manifest_.findPicture(name);
-    if (!m) {
-        problem = "no picture named \"" + std::string(name) + "\" in the asset manifest";
-    } else {
-        problem = decode(renderer_, manifest_.fullPath(*m), e->texture);
-        e->sprite.pixelsPerUnit = m->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
-    }
-    if (!problem.empty()) {
-        std::fprintf(stderr, "rescue-squad: %s; drawing a placeholder\n", problem.c_str());
-        if (error) *error = problem;
-        if (!placeholder_) placeholder_ = solidTexture(renderer_, 0xFF00FFFF, 64);
-        e->placeholder = true;
-        e->texture.handle = placeholder_;
-        e->texture.width = e->texture.height = 64;
-        e->sprite.pixelsPerUnit = 64.0f;  // a one-unit square: visible, not screen-filling
-    }
+    e->texture.store = this;
+    e->kept = scene_ == 0;
+    e->scene = scene_;
+    e->usedBy = bitOf(sceneIndex_);
+    e->source = manifest_.findPicture(name);
+    if (e->source) e->sprite.pixelsPerUnit = e->source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
     e->sprite.texture = &e->texture;
+    decodeInto(*e, error);
     Entry* raw = e.get();
     entries_.emplace(std::string(name), std::move(e));
     return raw;
+}
+
+bool TextureStore::decodeInto(Entry& e, std::string* error, Decoded* ready) {
+    if (e.placeholder) return false;
+    if (&e == jobEntry_) finishJob(true);
+    if (e.texture.handle) return true;
+    std::string problem;
+    if (!e.source) {
+        problem = "no picture named \"" + e.texture.name + "\" in the asset manifest";
+    } else {
+        const std::string path = manifest_.fullPath(*e.source);
+        Decoded now;
+        if (!ready) now = readPicture(path);
+        problem = upload(renderer_, path, ready ? *ready : now, e.texture);
+    }
+    if (problem.empty()) return true;
+    std::fprintf(stderr, "rescue-squad: %s; drawing a placeholder\n", problem.c_str());
+    if (error) *error = problem;
+    if (!placeholder_) placeholder_ = solidTexture(renderer_, 0xFF00FFFF, 64);
+    e.placeholder = true;
+    e.texture.handle = placeholder_;
+    e.texture.width = e.texture.height = 64;
+    e.sprite.pixelsPerUnit = 64.0f;  // a one-unit square: visible, not screen-filling
+    return false;
+}
+
+unsigned long long TextureStore::bitOf(int buildIndex) {
+    return buildIndex >= 0 && buildIndex < 64 ? 1ull << buildIndex : 0ull;
+}
+
+std::string TextureStore::usesText() const {
+    std::string out;
+    for (int i = 0; i < 64; ++i) {
+        std::string line;
+        for (auto& [name, e] : entries_) {
+            if (!(e->usedBy & bitOf(i)) || e->placeholder) continue;
+            line += ' ';
+            line += name;
+        }
+        if (!line.empty()) out += std::to_string(i) + line + '\n';
+    }
+    return out;
+}
+
+int TextureStore::readUses(std::string_view text) {
+    int learnt = 0;
+    while (!text.empty()) {
+        const size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
+        int index = -1;
+        bool first = true;
+        while (!line.empty()) {
+            const size_t space = std::min(line.find(' '), line.size());
+            std::string_view word = line.substr(0, space);
+            line.remove_prefix(std::min(space + 1, line.size()));
+            if (word.empty()) continue;
+            if (first) {
+                first = false;
+                int v = 0;
+                auto [p, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+                if (ec != std::errc{} || p != word.data() + word.size() || !bitOf(v)) break;
+                index = v;
+                continue;
+            }
+            const AssetManifest::Entry* m = manifest_.findPicture(word);
+            if (!m) continue;
+            auto it = entries_.find(word);
+            if (it == entries_.end()) {
+                // Known, not decoded: sprite() or a prefetch decodes it.
+                auto e = std::make_unique<Entry>();
+                e->texture.name = std::string(word);
+                e->texture.store = this;
+                e->texture.width = m->width;
+                e->texture.height = m->height;
+                e->scene = -1;
+                e->source = m;
+                e->sprite.pixelsPerUnit = m->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
+                e->sprite.texture = &e->texture;
+                it = entries_.emplace(std::string(word), std::move(e)).first;
+            }
+            it->second->usedBy |= bitOf(index);
+            ++learnt;
+        }
+    }
+    return learnt;
+}
+
+int TextureStore::beginScene(int buildIndex) {
+    const unsigned long long next = bitOf(buildIndex);
+    if (jobEntry_) finishJob((jobEntry_->usedBy & next) != 0);
+    int n = 0;
+    for (auto& [name, e] : entries_) {
+        if (e->kept || e->placeholder || (e->usedBy & next) || !e->texture.handle) continue;
+        SDL_DestroyTexture(e->texture.handle);
+        e->texture.handle = nullptr;
+        ++n;
+    }
+    queue_.clear();
+    ++scene_;
+    sceneIndex_ = buildIndex;
+    return n;
+}
+
+void TextureStore::prefetch(int buildIndex) {
+    const unsigned long long bit = bitOf(buildIndex);
+    queue_.clear();
+    for (auto& [name, e] : entries_) {
+        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source)
+            queue_.push_back(e.get());
+    }
+    // Largest last, so decoded first: a decode briefly needs its picture twice over, and the peak is
+    // lowest while little else of the next scene is resident yet.
+    std::sort(queue_.begin(), queue_.end(), [](const Entry* a, const Entry* b) {
+        return static_cast<long>(a->source->width) * a->source->height <
+               static_cast<long>(b->source->width) * b->source->height;
+    });
+}
+
+int TextureStore::decodeQueued(double budgetMs) {
+    if (queue_.empty() && !jobEntry_) return 0;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    // One picture at a time is read and decoded on a worker; its upload (the renderer's part) is here.
+    while (true) {
+        if (jobEntry_) {
+            if (job_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
+            finishJob(true);
+        }
+        while (!queue_.empty() && (queue_.back()->texture.handle || queue_.back()->placeholder))
+            queue_.pop_back();
+        if (queue_.empty()) break;
+        jobEntry_ = queue_.back();
+        queue_.pop_back();
+        job_ = std::async(std::launch::async, &TextureStore::readPicture,
+                          manifest_.fullPath(*jobEntry_->source));
+        if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
+    }
+    return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);
+}
+
+bool TextureStore::restore(const Texture& t) {
+    auto it = entries_.find(std::string_view(t.name));
+    if (it == entries_.end() || &it->second->texture != &t) return false;
+    Entry& e = *it->second;
+    e.scene = scene_;
+    if (e.texture.handle) return true;
+    ++restores_;
+    return decodeInto(e, nullptr);
+}
+
+int TextureStore::resident() const {
+    int n = 0;
+    for (auto& [name, e] : entries_) n += e->texture.handle && !e->placeholder ? 1 : 0;
+    return n;
 }
 
 const Sprite* TextureStore::sprite(std::string_view name) { return &load(name, nullptr)->sprite; }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -18,8 +22,18 @@ class AssetManifest;
 // Loads art by name (the file stem, "fire_truck_body") from the built assets, once, on first use.
 // sprite() of a missing name is a broken scene: it prints the name and returns a visible placeholder
 // (magenta), so the game never stops for it; hasSprite() tells.
+//
+// Pictures belong to the scenes that ask for them. The store learns which scenes (by build index) ask
+// for which picture; when a scene gives way to the next, the pixels of every picture the next one is
+// not known to use are freed (those asked for before the first scene stay for good), and a scene
+// about to open can have its known pictures decoded ahead (prefetch, decodeQueued). The Sprite and
+// Texture records themselves never go, so pointers stay valid; drawing a released picture decodes it
+// again (restore()).
 class TextureStore {
 public:
+    // Read from the assets folder when the store is made, if it is there (see readUses).
+    static constexpr const char* kScenePicturesFile = "scene_pictures.txt";
+
     TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest);
     ~TextureStore();
 
@@ -33,9 +47,48 @@ public:
     // Decodes every texture now (benchmarks, start-up checks); false names the first failure in `error`.
     bool loadAll(std::string* error);
 
+    // Scene `buildIndex` is about to be built: frees every picture it is not known to use; what is
+    // asked for from now on is its own. Returns how many were freed.
+    int beginScene(int buildIndex);
+    // Queues the pictures scene `buildIndex` is known to use and are not resident.
+    void prefetch(int buildIndex);
+    // What the store knows of which scene uses which picture, as text: a line a scene, its build index
+    // then the picture names ("6 fire_station sky_hills ..."). readUses adds such text to what is known
+    // (nothing is decoded; unknown names and malformed lines are skipped) and returns the pictures
+    // it learnt of.
+    std::string usesText() const;
+    int readUses(std::string_view text);
+    // Moves the queue on: pictures are read and decoded one at a time on a worker thread and uploaded
+    // here (SDL textures are made on the render thread), until `budgetMs` has passed. Returns how many
+    // are still to come. A picture asked for meanwhile is finished at once.
+    int decodeQueued(double budgetMs);
+
+    // Start-up: the store may be made before the renderer (null) and read the queued pictures on
+    // another thread meanwhile; nothing else may touch the store while readQueued runs.
+    void readQueued();
+    void attachRenderer(SDL_Renderer* r) { renderer_ = r; }
+    void uploadRead();
+
+    // A picture read and decoded, not yet uploaded.
+    struct Decoded {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+        std::string error;
+    };
+    // Makes a released picture resident again (drawing calls it). False for a placeholder or a failure.
+    bool restore(const Texture& t);
+    // Pictures decoded again by drawing after their release, and pictures resident now (tests, benchmarks).
+    long restores() const { return restores_; }
+    int resident() const;
+
 private:
     struct Entry;
     Entry* load(std::string_view name, std::string* error);
+    // Decodes now, or uploads `ready` when the worker already decoded it.
+    bool decodeInto(Entry& e, std::string* error, Decoded* ready = nullptr);
+    static Decoded readPicture(const std::string& path);
+    // Takes the worker's picture: uploads it when `keep`, else drops it.
+    void finishJob(bool keep);
 
     SDL_Renderer* renderer_;
     const AssetManifest& manifest_;
@@ -43,6 +96,14 @@ private:
     std::unique_ptr<Entry> whiteEntry_;
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* white_ = nullptr;
+    static unsigned long long bitOf(int buildIndex);
+    long scene_ = 0;  // 0 until the first scene: pictures asked for then are kept for good
+    int sceneIndex_ = -1;
+    long restores_ = 0;
+    std::vector<Entry*> queue_;
+    std::future<Decoded> job_;
+    Entry* jobEntry_ = nullptr;
+    std::vector<std::pair<Entry*, Decoded>> read_;
 };
 
 }  // namespace eng

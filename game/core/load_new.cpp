@@ -10,6 +10,8 @@ void LoadNew::start() {
     GameManager& gm = GameManager::Instance();
     eng::Time::setTimeScale(1.0f);
     gm.ForPause = false;
+    // The next scene's pictures come in while this one shows.
+    eng::Engine::current().scenes().preload(gm.loading);
     invoke(&LoadNew::nextactive, 3.0f);
     if (gm.ads >= 1 && gm.ads % 2 == 0) invoke(&LoadNew::ads, 1.0f);
     gm.ads += 1;

@@ -214,12 +214,16 @@ FiretruckStart::Building buildBuilding(eng::Scene& s, const char* name, const ch
             const Vec3 at{kBuildingX - 3.3f + 1.1f * static_cast<float>(col) + jx,
                           cy - 2.8f + 2.7f * static_cast<float>(row) + jy, 0};
             eng::GameObject& flame =
-                kit::sizedSprite(s, &group, "Flame_" + std::to_string(f) + "_" + std::to_string(i),
-                                 "fire_flame_" + std::to_string(1 + (i + f) % 3), at, {1.05f, 1.3f}, 5 + row);
+                s.createObject("Flame_" + std::to_string(f) + "_" + std::to_string(i), &group);
+            flame.transform().setLocalPosition(at);
             flame.setTag("fire");
             flame.setLayer(kFlameLayer);
             flame.addComponent<eng::BoxCollider2D>(Vec2{0.95f, 1.2f});
-            flame.addComponent<eng::Animator>(flicker);
+            // The flicker squashes the picture alone: the hit area stays as it is, so physics never has
+            // to rebuild it.
+            kit::sizedSprite(s, &flame, "picture", "fire_flame_" + std::to_string(1 + (i + f) % 3), {0, 0, 0},
+                             {1.05f, 1.3f}, 5 + row)
+                .addComponent<eng::Animator>(flicker);
         }
     }
     const float roofY = kGroundAtBuilding + fireLayout::kFloors * kFloorHeight + roofHeight * 0.5f - 0.1f;

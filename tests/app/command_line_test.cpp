@@ -25,6 +25,7 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--size", "1280"}, "--size wants WIDTHxHEIGHT"},
         {{"--size", "0x720"}, "--size wants WIDTHxHEIGHT"},
         {{"--fps", "0"}, "--fps wants a number"},
+        {{"--draw-every", "-1"}, "--draw-every wants a whole number"},
         {{"--scene", "-1"}, "--scene wants a build index"},
         {{"--ads", "lots"}, "--ads wants house, none or reward-instant"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
@@ -39,7 +40,8 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto c = CommandLine::parse({"--headless", "--data-dir", "d", "--assets", "a", "--seed", "7", "--size", "640x360",
-                                 "--fps", "30", "--scene", "4", "--script", "s.txt", "--trace", "t.jsonl", "--ads",
+                                 "--fps", "30", "--draw-every", "5",
+                                 "--scene", "4", "--script", "s.txt", "--trace", "t.jsonl", "--ads",
                                  "none"},
                                 error);
     ASSERT_TRUE(c) << error;
@@ -49,6 +51,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->width, 640);
     EXPECT_EQ(c->height, 360);
     EXPECT_EQ(c->fps, 30);
+    EXPECT_EQ(c->drawEvery, 5);
     EXPECT_EQ(c->scene, 4);
     EXPECT_EQ(c->ads, "none");
 }

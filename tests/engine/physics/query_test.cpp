@@ -121,4 +121,38 @@ TEST_F(QueryTest, OverlapPointAndBoundsFollowShapeScaleAndEnabledFlag) {
     EXPECT_EQ(world().overlapPoint({13.5f, 0}), boxCol);
 }
 
+// Queries come many times a step (a car's ground ray, every water drop): with nothing moved they must
+// not look at every collider again, and a collider is rebuilt only when its shape, scale or layer
+// changed, once however many queries follow.
+TEST_F(QueryTest, QueriesResyncOnlyWhatChangedAndOnlyOnce) {
+    build([&](eng::Scene& s) {
+        ground(s);
+        for (int i = 0; i < 40; ++i) place(s, "Crate", {2.0f * i, 5}).addComponent<eng::BoxCollider2D>();
+        place(s, "Flame", {0, 9}).addComponent<eng::BoxCollider2D>();
+        box(s, "Ball", {3, 1});
+    });
+    run(0.5f);
+    const long builds = world().shapeBuilds(), syncs = world().fullSyncs();
+    for (int i = 0; i < 100; ++i) world().rayCast({0.5f, 20}, {0, -1});
+    EXPECT_EQ(world().fullSyncs(), syncs);
+    EXPECT_EQ(world().shapeBuilds(), builds);
+
+    // Moving a static collider places its body; nothing is rebuilt.
+    object("Crate").transform().setPosition({-3, 5, 0});
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(world().overlapPoint({-3, 5}));
+    EXPECT_EQ(world().fullSyncs(), syncs + 1);
+    EXPECT_EQ(world().shapeBuilds(), builds);
+
+    // A new scale rebuilds that one collider once.
+    object("Flame").transform().setLocalScale({1.2f, 0.9f, 1});
+    for (int i = 0; i < 100; ++i) EXPECT_TRUE(world().overlapPoint({0.55f, 9}));
+    EXPECT_EQ(world().shapeBuilds(), builds + 1);
+
+    // Steps with a body rolling and nothing else changing: at most one look a step, no rebuilds.
+    const long before = world().fullSyncs();
+    run(1.0f);
+    EXPECT_LE(world().fullSyncs() - before, 50);
+    EXPECT_EQ(world().shapeBuilds(), builds + 1);
+}
+
 }  // namespace

@@ -107,6 +107,25 @@ TEST_P(RendererPixels, RedSpriteLandsWhereTheCameraPutsIt) {
     EXPECT_EQ(p.rgb(640, 360), 0x0000FFu);
 }
 
+// An opaque picture is copied without blending at full alpha, so it must still blend once it fades,
+// in the same frame as a copy of it at full alpha; a fully transparent one leaves the view as it was.
+TEST_P(RendererPixels, OpaquePicturesStillFadeAndInvisibleOnesChangeNothing) {
+    RenderWorld w(assets.manifest(), 1280, 720, GetParam());
+    ASSERT_TRUE(w.renderer->ok()) << w.renderer->error();
+    w.camera(5.0f, {0.0f, 0.0f});
+    sprite(w, "red", {-4.0f, 0.0f}, {2.0f, 2.0f});
+    sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f}).setColor({1, 1, 1, 0.5f});
+    sprite(w, "red", {4.0f, 0.0f}, {2.0f, 2.0f}).setColor({1, 1, 1, 0.0f});
+    w.frame();
+    Picture p = shot(w);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.rgb(640 - 4 * 72, 360), 0xFF0000u);
+    const Uint32 half = p.rgb(640, 360);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 128, 3);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 127, 3);
+    EXPECT_EQ(p.rgb(640 + 4 * 72, 360), 0x0000FFu);
+}
+
 TEST_P(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
     RenderWorld w(assets.manifest(), 800, 800, GetParam());
     w.camera(5.0f);
@@ -223,6 +242,75 @@ TEST(TextureStore, LoadAllNamesABrokenPicture) {
     EXPECT_FALSE(w.renderer->textures().loadAll(&error));
     ::testing::internal::GetCapturedStderr();
     EXPECT_NE(error.find("broken"), std::string::npos) << error;
+}
+
+// Pictures go with the scene that asked for them unless the next scene is known to use them too; the
+// records stay (pointers held by components remain good), a released picture comes back when drawn,
+// and the pictures a scene is known to use can be decoded ahead of it.
+TEST(TextureStore, PicturesBelongToTheScenesThatUseThem) {
+    AssetDir assets;
+    for (const char* name : {"menu", "shared", "wash"}) assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    RenderWorld w(assets.manifest());  // scene 0 is open
+    TextureStore& store = w.renderer->textures();
+    const Sprite* menu = store.sprite("menu");
+    store.sprite("shared");
+    EXPECT_EQ(store.resident(), 2);
+
+    EXPECT_EQ(store.beginScene(1), 2);  // nothing is known of scene 1 yet
+    store.sprite("shared");
+    store.sprite("wash");
+    EXPECT_EQ(store.resident(), 2);
+
+    // Back to scene 0: what it used stays, the wash goes.
+    EXPECT_EQ(store.beginScene(0), 1);
+    EXPECT_EQ(store.resident(), 1);
+    EXPECT_EQ(store.sprite("menu"), menu);
+    EXPECT_EQ(store.resident(), 2);
+
+    // The loading scene announces scene 1: its pictures come in over the next frames.
+    EXPECT_EQ(store.beginScene(7), 2);
+    store.prefetch(1);
+    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+    EXPECT_EQ(store.resident(), 2);
+    EXPECT_EQ(store.beginScene(1), 0);
+    const long before = store.restores();
+    EXPECT_TRUE(store.sprite("wash")->texture->handle);
+    EXPECT_EQ(store.restores(), before);
+
+    // An object that outlived its scene draws its released picture: it is decoded again.
+    EXPECT_EQ(menu->texture->handle, nullptr);
+    EXPECT_TRUE(store.restore(*menu->texture));
+    EXPECT_NE(menu->texture->handle, nullptr);
+    EXPECT_EQ(store.restores(), before + 1);
+}
+
+// What one run learnt of the scenes' pictures, written and read back by another (the build lists it),
+// lets a scene's pictures be decoded ahead of its first visit; unknown pictures and bad lines are
+// skipped.
+TEST(TextureStore, KnownUsesTravelAsTextAndPrefetchAFirstVisit) {
+    AssetDir assets;
+    for (const char* name : {"menu", "wash"}) assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    std::string text;
+    {
+        RenderWorld w(assets.manifest());
+        w.renderer->textures().sprite("menu");
+        w.renderer->textures().beginScene(16);
+        w.renderer->textures().sprite("wash");
+        text = w.renderer->textures().usesText();
+    }
+    EXPECT_EQ(text, "0 menu\n16 wash\n");
+    RenderWorld w(assets.manifest());
+    TextureStore& store = w.renderer->textures();
+    EXPECT_EQ(store.readUses(text + "16 no_such_picture\nnonsense wash\n99 wash\n"), 2);
+    store.beginScene(7);
+    store.prefetch(16);
+    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+    EXPECT_EQ(store.resident(), 1);
+    const long before = store.restores();
+    store.beginScene(16);
+    EXPECT_EQ(store.resident(), 1);
+    EXPECT_NE(store.sprite("wash")->texture->handle, nullptr);
+    EXPECT_EQ(store.restores(), before);
 }
 
 TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
