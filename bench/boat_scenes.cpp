@@ -71,39 +71,33 @@ struct Sorting {
     }
 };
 
-void BM_PonyRescueLogic(benchmark::State& state) {
-    Sailing s(false, 10, boatController::kForwardNear, 2.0f, 40.0f);
+// The logic of a frame (no drawing); `x` is where the play has got to, for a glance at the run.
+template <class Play, class... Args>
+void logicFrames(benchmark::State& state, void (Play::*step)(), float (Play::*x)(), Args... args) {
+    Play p(false, args...);
     for (auto _ : state) {
         state.PauseTiming();
-        s.keepSailing();
+        (p.*step)();
         state.ResumeTiming();
-        s.game.engine->frame(kDt);
+        p.game.engine->frame(kDt);
     }
-    state.counters["x"] = s.boatX();
+    state.counters["x"] = (p.*x)();
+}
+
+void BM_PonyRescueLogic(benchmark::State& state) {
+    logicFrames<Sailing>(state, &Sailing::keepSailing, &Sailing::boatX, 10, boatController::kForwardNear,
+                         2.0f, 40.0f);
 }
 BENCHMARK(BM_PonyRescueLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PickingLogic(benchmark::State& state) {
-    Sailing s(false, 12, boatController::kForwardFar, 0.0f, 60.0f);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.keepSailing();
-        state.ResumeTiming();
-        s.game.engine->frame(kDt);
-    }
-    state.counters["x"] = s.boatX();
+    logicFrames<Sailing>(state, &Sailing::keepSailing, &Sailing::boatX, 12, boatController::kForwardFar, 0.0f,
+                         60.0f);
 }
 BENCHMARK(BM_PickingLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SortingLogic(benchmark::State& state) {
-    Sorting s(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        s.moveFinger();
-        state.ResumeTiming();
-        s.game.engine->frame(kDt);
-    }
-    state.counters["x"] = s.pieceX();
+    logicFrames<Sorting>(state, &Sorting::moveFinger, &Sorting::pieceX);
 }
 BENCHMARK(BM_SortingLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -128,25 +128,9 @@ eng::GameObject& fish(eng::Scene& s, std::string name, bool sad, eng::Vec3 at, b
 }
 
 eng::ParticleSystem& confetti(eng::Scene& s, std::string name, eng::Vec3 at, eng::GameObject* parent) {
-    return add(s, std::move(name), at, parent,
-               {.maxParticles = 160,
-                .duration = 2.0f,
-                .looping = false,
-                .playOnAwake = false,
-                .rateOverTime = 0.0f,
-                .bursts = {{.time = 0.0f, .count = 90}, {.time = 0.4f, .count = 60}},
-                .startLifetime = {1.6f, 2.6f},
-                .startSpeed = {3.0f, 7.0f},
-                .direction = {0.0f, 1.0f},
-                .spreadAngle = 120.0f,
-                .shape = eng::EmitShape::Box,
-                .shapeSize = {8.0f, 0.5f},
-                .startSize = {0.8f, 1.3f},
-                .angularVelocity = {-360.0f, 360.0f},
-                .gravityModifier = 0.35f,
-                .sprites = {kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2"),
-                            kit::sprite("fire_confetti_3"), kit::sprite("fire_confetti_4")}},
-               60);
+    eng::ParticleSystemDef def = kit::winConfetti({0.8f, 1.3f});
+    def.playOnAwake = false;
+    return add(s, std::move(name), at, parent, std::move(def), 60);
 }
 
 eng::ParticleSystem& burst(eng::Scene& s, std::string name, std::string_view picture, eng::Vec3 at, int count,

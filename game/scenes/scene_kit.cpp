@@ -97,6 +97,27 @@ eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
+eng::ParticleSystemDef winConfetti(eng::Vec2 size) {
+    return eng::ParticleSystemDef{
+        .maxParticles = 160,
+        .duration = 2.0f,
+        .looping = false,
+        .rateOverTime = 0.0f,
+        .bursts = {{.time = 0.0f, .count = 90}, {.time = 0.4f, .count = 60}},
+        .startLifetime = {1.6f, 2.6f},
+        .startSpeed = {3.0f, 7.0f},
+        .direction = {0.0f, 1.0f},
+        .spreadAngle = 120.0f,
+        .shape = eng::EmitShape::Box,
+        .shapeSize = {8.0f, 0.5f},
+        .startSize = {size.x, size.y},
+        .angularVelocity = {-360.0f, 360.0f},
+        .gravityModifier = 0.35f,
+        .sprites = {sprite("fire_confetti_1"), sprite("fire_confetti_2"), sprite("fire_confetti_3"),
+                    sprite("fire_confetti_4")},
+    };
+}
+
 std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks, bool loop) {
     auto def = std::make_shared<eng::AnimatorDef>();
     def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});

@@ -12,6 +12,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/fx/animator_def.h"
+#include "engine/fx/particle_system_def.h"
 
 namespace eng {
 struct Sprite;
@@ -53,6 +54,8 @@ eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string
 // A world sprite drawn `size` world units large, whatever the picture's own size ("Default" layer).
 eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
                              eng::Vec3 position, eng::Vec2 size, int order);
+// The confetti of a win: two bursts thrown up from a wide strip, pieces `size` (min, max) large.
+eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).
 std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
                                                  bool loop = true);

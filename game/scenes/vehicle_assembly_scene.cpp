@@ -67,36 +67,6 @@ eng::Tween handSweep(eng::GameObject& hand) {
         .loops(-1, eng::LoopType::Yoyo);
 }
 
-// The pictures the game has of these names (none when it runs without art).
-std::vector<const eng::Sprite*> spritesOf(std::initializer_list<const char*> names) {
-    std::vector<const eng::Sprite*> out;
-    for (const char* n : names) {
-        if (const eng::Sprite* sp = kit::sprite(n)) out.push_back(sp);
-    }
-    return out;
-}
-
-// Confetti over the finished vehicle: two bursts thrown up across the platform, drifting down.
-eng::ParticleSystemDef winConfetti() {
-    return eng::ParticleSystemDef{
-        .maxParticles = 160,
-        .duration = 2.0f,
-        .looping = false,
-        .rateOverTime = 0.0f,
-        .bursts = {{.time = 0.0f, .count = 90}, {.time = 0.4f, .count = 60}},
-        .startLifetime = {1.6f, 2.6f},
-        .startSpeed = {3.0f, 7.0f},
-        .direction = {0.0f, 1.0f},
-        .spreadAngle = 120.0f,
-        .shape = eng::EmitShape::Box,
-        .shapeSize = {8.0f, 0.5f},
-        .startSize = {0.35f, 0.6f},
-        .angularVelocity = {-360.0f, 360.0f},
-        .gravityModifier = 0.35f,
-        .sprites = spritesOf({"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_confetti_4"}),
-    };
-}
-
 struct Backgrounds {
     eng::GameObject* other = nullptr;
     eng::GameObject* boat = nullptr;
@@ -210,10 +180,11 @@ eng::GameObject& handHint(eng::Scene& s) {
     return hand;
 }
 
+// Confetti over the finished vehicle: two bursts thrown up across the platform, drifting down.
 eng::GameObject& winParticles(eng::Scene& s) {
     eng::GameObject& go = s.createObject("WinParti");
     go.transform().setLocalPosition({kVehicleX, 4.5f, 0});
-    go.addComponent<eng::ParticleSystem>(winConfetti()).setSortingLayer("Drag");
+    go.addComponent<eng::ParticleSystem>(kit::winConfetti({0.35f, 0.6f})).setSortingLayer("Drag");
     go.setActive(false);
     return go;
 }
