@@ -123,6 +123,7 @@ bool Animator::getBool(std::string_view name) const {
 }
 
 void Animator::enter(int state) {
+    ++entries_;
     state_ = state;
     time_ = 0.0f;
     finished_ = false;
@@ -181,25 +182,45 @@ void Animator::advance(float dt) {
     if (step > 0.0f && !finished_) {
         if (len <= 0.0f) {
             pendingSpin_ += spinOver(s, time_, time_ + step, 0.0f);
+            const float from = time_;
             time_ += step;
+            if (!fireEvents(from, time_, false)) return;
         } else if (s.loop && len > 1e-3f) {
             // Pass by pass, so a spin keeps turning across the wrap.
             while (step > 0.0f) {
                 float seg = std::min(step, len - time_);
                 pendingSpin_ += spinOver(s, time_, time_ + seg, len);
+                const float from = time_;
                 time_ += seg;
                 step -= seg;
-                if (time_ >= len) time_ = 0.0f;
+                const bool wrapped = time_ >= len;
+                if (!fireEvents(from, time_, wrapped)) return;
+                if (wrapped) time_ = 0.0f;
             }
         } else {
             float to = std::min(time_ + step, len);
             pendingSpin_ += spinOver(s, time_, to, len);
+            const float from = time_;
             time_ = to;
             if (time_ >= len) finished_ = true;
+            if (!fireEvents(from, time_, finished_)) return;
         }
     }
     if (finished_) takeTransition(true);
     applyPose();
+}
+
+bool Animator::fireEvents(float from, float to, bool toEnd) {
+    if (!listener_) return true;
+    const unsigned entry = entries_;
+    const int state = state_;
+    const std::vector<AnimEvent>& events = def_->states[static_cast<size_t>(state)].events;
+    for (const AnimEvent& e : events) {
+        if (e.time < from || (e.time >= to && !toEnd)) continue;
+        listener_(e);
+        if (entries_ != entry || !enabled() || state_ != state) return false;
+    }
+    return true;
 }
 
 void Animator::applyPose() {
@@ -220,6 +241,9 @@ void Animator::applyPose() {
                 break;
             case AnimTrack::Kind::Bob:
                 offset += k.axis * (k.amplitude * wave(t, k.period));
+                break;
+            case AnimTrack::Kind::Slide:
+                offset += k.axis * (k.period > 0.0f ? std::min(t / k.period, 1.0f) : 1.0f);
                 break;
             case AnimTrack::Kind::Squash: {
                 float w = wave(t, k.period);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -50,6 +51,10 @@ class Animator : public Component {
     bool stateFinished() const { return finished_; }
     bool hasState(std::string_view name) const { return findState(name) >= 0; }
 
+    // Hears the events of the states as they play. A listener may play another state or disable the
+    // animator: the events after it in that frame are then dropped.
+    void setEventListener(std::function<void(const AnimEvent&)> listener) { listener_ = std::move(listener); }
+
     // Advances by `dt` scaled seconds (speed is applied here). Called by the FxSystem.
     void advance(float dt);
 
@@ -67,13 +72,18 @@ class Animator : public Component {
     float spinOver(const AnimState& s, float from, float to, float length) const;
     void applyPose();
     void unregister();
+    // Fires the current state's events in [from, to); `toEnd` includes those at or past `to`. False when
+    // a listener changed the state or stopped the animator.
+    bool fireEvents(float from, float to, bool toEnd);
 
     std::shared_ptr<const AnimatorDef> def_;
     std::vector<float> lengths_;  // per state, cached
     std::vector<std::pair<std::string, bool>> bools_;
     std::vector<std::pair<std::string, bool>> triggers_;
+    std::function<void(const AnimEvent&)> listener_;
     int state_ = -1;
     int pendingState_ = -1;
+    unsigned entries_ = 0;  // counts state entries, so a listener's play() is noticed
     float speed_ = 1.0f;
     float time_ = 0.0f;
     bool finished_ = false;

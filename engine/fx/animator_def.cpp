@@ -11,6 +11,14 @@ AnimTrack AnimTrack::spin(float degreesPerSecond) {
     return k;
 }
 
+AnimTrack AnimTrack::slide(Vec2 by, float seconds) {
+    AnimTrack k;
+    k.kind = Kind::Slide;
+    k.axis = by;
+    k.period = seconds;
+    return k;
+}
+
 AnimTrack AnimTrack::bob(float amplitude, float period, bool alongX) {
     AnimTrack k;
     k.kind = Kind::Bob;

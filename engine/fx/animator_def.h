@@ -19,6 +19,7 @@ struct AnimTrack {
         Squash,  // scales by 1 + scaleAmount * sin(2 pi t / period), per axis
         Walk,  // wobbles by wobbleDegrees * sin(2 pi t / period), hops by amplitude * |sin(2 pi t / period)|
         Frames,  // shows `frames` in turn at `fps` on the object's SpriteRenderer
+        Slide,   // moves by `axis` at an even pace over `period` seconds, then holds there
     };
 
     Kind kind = Kind::Spin;
@@ -42,12 +43,21 @@ struct AnimTrack {
     static AnimTrack squash(Vec2 amount, float period);
     static AnimTrack walk(float wobbleDegrees, float hop, float period);
     static AnimTrack frameSwap(std::vector<const Sprite*> frames, float fps);
+    static AnimTrack slide(Vec2 by, float seconds);
     // Places the track in the state's timeline.
     AnimTrack& at(float startSeconds, float durationSeconds = 0.0f) {
         start = startSeconds;
         duration = durationSeconds;
         return *this;
     }
+};
+
+// A named call at a time of a state, heard by the animator's event listener; `argument` is free text
+// for the listener (a scene name, say).
+struct AnimEvent {
+    float time = 0.0f;
+    std::string name;
+    std::string argument{};
 };
 
 // A named state: its tracks played together, once or looping.
@@ -58,6 +68,9 @@ struct AnimState {
     // Seconds of one pass; 0 takes the latest end of a track with a duration, and a state whose tracks
     // all run open-ended has no length (it plays until something else is played).
     float length = 0.0f;
+    // Fired in time order as the state plays over them, once a pass; an event at or past the end of a
+    // state that does not loop fires when it finishes.
+    std::vector<AnimEvent> events{};
 };
 
 // A switch from one state to another when a condition holds; checked in the order listed.

@@ -66,15 +66,16 @@ void dinoControl::start() {
     pickSky(skybox);
     // 3.
     gm.indiControl = false;
-    // 4. The bank or the jewellery shop; with neither the getaway never starts.
+    // 4. The bank or the jewellery shop; with neither the getaway never starts. Each set piece plays its
+    // raid first: the shop's hands on to forCutScene, the bank's street plays its own getaway and hands
+    // on to carRolledIn.
     if (gm.forBank) {
         show(*bank);
         hide(*jew);
-        invoke(&dinoControl::forCutScene, 1.0f);
+        hide(*carCut);  // the bank's thief runs off on foot
     } else if (gm.forJew) {
         show(*jew);
         hide(*bank);
-        invoke(&dinoControl::forCutScene, 1.0f);
     }
     // 5.
     eng::StoredSettings::setInt(keys::DinoTutorial, 0);
@@ -133,7 +134,6 @@ void dinoControl::forCarScene() {
     });
 }
 
-// The police car is in: the child gets the car, the camera follows it, and the lesson begins.
 void dinoControl::carRolledIn() {
     invoke(&dinoControl::forDinoCardsOn, 1.0f);
     invoke(&dinoControl::forCatchDinoVoice, 0.4f);

@@ -108,8 +108,11 @@ class dinoControl : public eng::Behaviour {
     bool secondPushDone() const { return start_; }
     int nextCard() const { return m; }
 
-  private:
+    // The police car is in: the child gets the car, the camera follows it, the tap lesson begins. The
+    // bank's street calls it when its own police car has arrived.
     void carRolledIn();
+
+  private:
     void lessonTapped();
     void lessonLanded();
     void chase();

@@ -13,11 +13,6 @@ constexpr float kShopX = 1.5f;
 constexpr eng::Vec2 kShopSize{10.0f, 8.0f};
 constexpr float kHoleX = 6.2f;
 
-eng::GameObject& hidden(eng::GameObject& go) {
-    go.setActive(false);
-    return go;
-}
-
 eng::GameObject& introWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
     eng::GameObject& w =
         kit::sizedSprite(s, &car, name, "police_getaway_wheel", {x, -0.6875f, 0}, {1.125f, 1.125f}, 8);
@@ -30,8 +25,11 @@ eng::GameObject& introWheel(eng::Scene& s, eng::GameObject& car, const char* nam
 Getaway buildGetaway(eng::Scene& s) {
     Getaway g;
     const eng::Vec3 shopAt{kShopX, kStartGround + kShopSize.y * 0.5f - 0.05f, 0};
-    g.bank = &hidden(kit::sizedSprite(s, nullptr, "bank", "police_bank", shopAt, kShopSize, 1));
-    g.jew = &hidden(kit::sizedSprite(s, nullptr, "jew", "police_jewellery_shop", shopAt, kShopSize, 1));
+    g.bank = &hidden(s.createObject("bank"));
+    g.bankFront = &hidden(s.createObject("bankscene", g.bank));
+    kit::sizedSprite(s, g.bankFront, "front", "police_bank", shopAt, kShopSize, 1);
+    g.jew = &hidden(s.createObject("jew"));
+    g.shopFront = &kit::sizedSprite(s, g.jew, "front", "police_jewellery_shop", shopAt, kShopSize, 1);
     g.wall = &hidden(kit::sizedSprite(s, nullptr, "wall", "police_bank_wall",
                                       {kHoleX, kStartGround + 1.8f, 0}, {3.0f, 3.0f}, 2));
     // The blast grows and fades in under a second, throwing smoke; shown, it plays once.

@@ -22,6 +22,7 @@ class UiText;
 class CarController;
 class CarInput;
 class DinoThiefRun;
+class dinoControl;
 class GameManager1;
 class ScrollBackGround;
 
@@ -76,8 +77,10 @@ struct GetawayCar {
 GetawayCar buildGetawayCar(eng::Scene& s);
 
 struct Getaway {
-    eng::GameObject* bank = nullptr;
-    eng::GameObject* jew = nullptr;
+    eng::GameObject* bank = nullptr;       // the bank's raid: its inside, then its street
+    eng::GameObject* bankFront = nullptr;  // the street ("bankscene"), shown when the inside is over
+    eng::GameObject* jew = nullptr;        // the shop's front, with its inside in front of it
+    eng::GameObject* shopFront = nullptr;
     eng::GameObject* wall = nullptr;
     eng::GameObject* explosion = nullptr;
     eng::GameObject* smoke1 = nullptr;
@@ -90,6 +93,22 @@ struct Getaway {
 };
 // The bank and the jewellery shop, and the props of the getaway in front of them.
 Getaway buildGetaway(eng::Scene& s);
+
+// The raids' insides fill the opening view (centre kRaidView) at every screen shape, in front of the
+// street; their roots sit at the origin, so their children's places are world places.
+inline constexpr eng::Vec2 kRaidView{0.0f, -5.5f};
+inline constexpr eng::Vec2 kRaidSize{30.0f, 16.875f};
+inline constexpr float kRaidFloor = kRaidView.y - 5.8f;
+inline constexpr int kRaidOrder = 40;  // the insides' backdrops; their props above
+// Where the police car rolls in to, in either mission.
+inline constexpr float kPoliceCarInX = -7.0f;
+
+eng::GameObject& hidden(eng::GameObject& go);
+// A black curtain over a raid's inside, clear until the raid darkens it.
+eng::GameObject& raidVeil(eng::Scene& s, eng::GameObject& room);
+// The bank's inside and street, and the shop's inside; the raids hand over to `director`.
+void buildBankRaid(eng::Scene& s, const Getaway& g, const PoliceCar& police, dinoControl& director);
+void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director);
 
 struct Lesson {
     eng::GameObject* dino = nullptr;

@@ -18,6 +18,7 @@
 #include "game/core/smooth_follow_2d.h"
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
+#include "game/police/for_cut_scene.h"
 #include "game/police/game_manager1.h"
 #include "game/scenes/driving_pieces.h"
 #include "game/scenes/police_chase_pieces.h"
@@ -154,6 +155,16 @@ void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const Geta
     d.wheel2 = intro.wheel2;
 }
 
+// The robbery of the mission, chosen at the start; each raid hands over to the director.
+void buildRaids(eng::Scene& s, const Getaway& g, const PoliceCar& police, dinoControl& director) {
+    buildBankRaid(s, g, police, director);
+    buildShopRaid(s, g, director);
+    auto& pick = s.createObject("CutScene").addComponent<forCutScene>();
+    pick.bank = g.bank;
+    pick.jew = g.jew;
+    pick.glass = g.shopFront;
+}
+
 void wireRunManager(GameManager1& m, const GetawayCar& g, const Finish& f, const Interface& ui) {
     m.DistanceTXT = ui.distance;
     m.CoinTXT = ui.coins;
@@ -241,5 +252,6 @@ void buildPoliceChase(eng::Scene& s) {
     kit::buttonOf(*ui.backButton).onClick().add([&director] { director.forBack(); });
     wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish,
                  ui);
+    buildRaids(s, intro, police, director);
     wireRunManager(run, getaway, finish, ui);
 }

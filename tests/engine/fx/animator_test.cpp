@@ -110,6 +110,19 @@ TEST(AnimatorMotion, OffsetsRideOnTopOfOtherMovement) {
     EXPECT_NEAR(a.tr().localRotation(), 0.0f, 1e-3);
 }
 
+TEST(AnimatorMotion, SlideMovesAtAnEvenPaceThenHolds) {
+    OneAnimator a(oneState({"dinoAnimation2", {AnimTrack::slide({-4.0f, 1.0f}, 2.0f).at(0.5f)}}));
+    const float after[] = {0.5f, 1.5f, 2.5f, 4.0f};
+    const float share[] = {0.0f, 0.5f, 1.0f, 1.0f};
+    float done = 0.0f;
+    for (int i = 0; i < 4; ++i) {
+        a.world.seconds(after[i] - done);
+        done = after[i];
+        EXPECT_NEAR(a.tr().localPosition().x, 1.0f - 4.0f * share[i], 1e-3) << "at " << after[i] << " s";
+        EXPECT_NEAR(a.tr().localPosition().y, 2.0f + 1.0f * share[i], 1e-3) << "at " << after[i] << " s";
+    }
+}
+
 TEST(AnimatorMotion, SquashPulsesTheScaleAroundItsRest) {
     OneAnimator a(oneState({"policeCar", {AnimTrack::squash({0.2f, -0.2f}, 1.0f)}}));
     a.tr().setLocalScale({2.0f, 2.0f, 1.0f});
@@ -179,6 +192,46 @@ TEST(AnimatorStates, PlayStartsANamedStateAndRefusesAnUnknownOne) {
     EXPECT_TRUE(a.anim->play("tyreback"));
     a.anim->setEnabled(true);
     EXPECT_EQ(a.anim->currentState(), "tyreback");
+}
+
+// Events: each fires once a pass at its time, a state's end fires those at or past it, and a listener
+// that plays another state drops the rest of the old state's events.
+TEST(AnimatorEvents, FireOncePerPassInOrderAndStopWhenTheListenerSwitchesState) {
+    auto heard = std::make_shared<std::vector<std::pair<std::string, float>>>();
+    AnimState loop{"stomp", {AnimTrack::bob(0.1f, 0.5f).at(0, 0.5f)}, true};
+    loop.events = {{0.0f, "lift"}, {0.25f, "land"}};
+    AnimState once{"fall", {AnimTrack::spin(90).at(0, 0.5f)}, false};
+    once.events = {{0.25f, "crack"}, {0.5f, "end"}, {9.0f, "late"}};
+    AnimState cut{"cut", {}, false, 1.0f};
+    cut.events = {{0.0f, "switch"}, {0.0f, "dropped"}};
+    AnimatorDef def;
+    def.states = {loop, once, cut, {"after", {}}};
+    OneAnimator a(def);
+    a.anim->setEventListener([&a, heard](const eng::AnimEvent& e) {
+        heard->push_back({e.name, a.anim->stateTime()});
+        if (e.name == "switch") a.anim->play("after");
+    });
+
+    a.world.seconds(1.0f);
+    using Heard = std::vector<std::string>;
+    auto names = [&heard] {
+        Heard n;
+        for (auto& h : *heard) n.push_back(h.first);
+        heard->clear();
+        return n;
+    };
+    EXPECT_EQ(names(), (Heard{"lift", "land", "lift", "land"})) << "two passes of a looping state";
+
+    a.anim->play("fall");
+    a.world.seconds(0.2f);
+    EXPECT_TRUE(names().empty());
+    a.world.seconds(2.0f);
+    EXPECT_EQ(names(), (Heard{"crack", "end", "late"})) << "the end fires what lies at or past it, once";
+
+    a.anim->play("cut");
+    a.world.seconds(0.5f);
+    EXPECT_EQ(names(), (Heard{"switch"}));
+    EXPECT_EQ(a.anim->currentState(), "after");
 }
 
 TEST(AnimatorFrames, FrameSwapChangesTheSpriteAtItsRate) {

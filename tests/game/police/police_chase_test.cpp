@@ -124,28 +124,31 @@ class PoliceChaseTest : public gt::GameTest {
 
 // --- The hand-over ------------------------------------------------------------------------------
 
-// The getaway intro ends with the police car rolled in at 11.8 s, when the drive is handed over; with
-// neither mission set there is no intro and no drive.
-TEST_F(PoliceChaseTest, TheIntroHandsTheDriveOverWhenThePoliceCarHasRolledIn) {
+// Each mission's robbery ends with the police car rolled in, when the drive is handed over: the bank's
+// inside (8.5 s) and its street (11 s), the shop's inside (10.2 s) and the getaway (10.8 s); with
+// neither mission set there is no robbery and no drive.
+TEST_F(PoliceChaseTest, TheRobberyHandsTheDriveOverWhenThePoliceCarHasRolledIn) {
     struct Case {
         bool bank, jew;
         const char* shop;  // shown, "" for none
+        float handOver;
     };
-    for (Case c : {Case{true, false, "bank"}, Case{false, true, "jew"}, Case{false, false, ""}}) {
+    for (Case c : {Case{true, false, "bank", 19.5f}, Case{false, true, "jew", 21.0f}, Case{false, false, "", 21.0f}}) {
         SCOPED_TRACE(c.shop);
         gm().forBank = c.bank;
         gm().forJew = c.jew;
         openChase();
         EXPECT_EQ(isActive("bank"), c.bank);
         EXPECT_EQ(isActive("jew"), c.jew);
-        run(11.7f);
+        run(c.handOver - 0.15f);
         EXPECT_FALSE(manager->enabled());
         EXPECT_FALSE(isActive("handAssistance"));
-        run(0.2f);
+        run(0.3f);
         const bool drive = c.bank || c.jew;
         EXPECT_EQ(manager->enabled(), drive);
         EXPECT_EQ(director->canv->getComponent<CarInput>()->enabled(), drive);
         EXPECT_EQ(isActive("handAssistance"), drive);
+        EXPECT_FALSE(gm().CutScene);
         run(3.0f);
         EXPECT_EQ(manager->started(), drive);
     }
