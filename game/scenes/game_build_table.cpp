@@ -24,7 +24,7 @@ eng::BuildTable gameBuildTable() {
     t.add(14, "HelicopterMission", buildHeliMission);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);
     t.add(16, "VehicleWash", buildVehicleWash);
-    standIn(17, "StadiumRescue", "Big stadium rescue", 1);
+    t.add(17, "StadiumRescue", buildStadiumRescue);
     t.add(18, "ModeSelection", buildGameplaySelection);
     return t;
 }

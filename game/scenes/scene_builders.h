@@ -17,6 +17,7 @@ void buildFireTruckMission(eng::Scene& s);      // 6
 void buildLoading(eng::Scene& s);               // 7
 void buildLevelGrids(eng::Scene& s);            // 8
 void buildHeliMission(eng::Scene& s);           // 14
+void buildStadiumRescue(eng::Scene& s);         // 17
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16
 void buildGameplaySelection(eng::Scene& s);     // 18
