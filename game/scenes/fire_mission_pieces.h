@@ -69,6 +69,7 @@ struct Controls {
     eng::GameObject* throttle = nullptr;
     eng::GameObject* brakes = nullptr;
     eng::GameObject* distance = nullptr;
+    eng::GameObject* gauge = nullptr;
     eng::GameObject* gaugeFill = nullptr;
     eng::GameObject* raceHand = nullptr;
     eng::GameObject* floorHand = nullptr;

@@ -75,7 +75,7 @@ Phone buildPhone(eng::Scene& s, eng::GameObject& canvas, eng::GameObject& camera
                                .duration = 4.0f,
                                .looping = false,
                                .playOnAwake = false,
-                               .rateOverTime = 4.0f,
+                               .rateOverTime = 2.5f,
                                .startLifetime = {1.2f, 1.2f},
                                .startSpeed = {0.0f, 0.0f},
                                .spreadAngle = 0.0f,

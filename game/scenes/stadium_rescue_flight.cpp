@@ -43,8 +43,15 @@ void buildTown(eng::Scene& s, eng::GameObject& track) {
         ++n;
     }
     const Vec2 size{16.0f, 5.6f};
-    picture(s, &track, "FlightStadium", "stadium_burning",
-            {kFlightStadiumX + 4.0f, kFlightGround + size.y * 0.5f, 0}, size, 5);
+    const float x = kFlightStadiumX + 4.0f;
+    picture(s, &track, "FlightStadium", "stadium_outside", {x, kFlightGround + size.y * 0.5f, 0}, size, 5);
+    eng::GameObject& fire = s.createObject("FlightStadiumFire", &track);
+    heliScene::flames(s, fire, "FlightFlame",
+                      {{x - 5.0f, kFlightGround + 5.6f, 0},
+                       {x - 1.5f, kFlightGround + 6.3f, 0},
+                       {x + 2.0f, kFlightGround + 6.2f, 0},
+                       {x + 5.2f, kFlightGround + 5.5f, 0}},
+                      2.2f, 6);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
 #include "engine/input/collider_button.h"
 #include "engine/physics/box_collider_2d.h"
 #include "game/scenes/heli_mission_pieces.h"
@@ -52,10 +53,10 @@ void buildGoalsAndPlayers(eng::Scene& s, Inside& in) {
 // The helicopter over the middle of the pitch. Its tap area is far bigger than its picture.
 void buildHoveringHeli(eng::Scene& s, Inside& in) {
     in.heli = &s.createObject("heli", in.InnerStadium);
-    in.heli->transform().setLocalPosition({0.0f, 2.6f, 0});
+    in.heli->transform().setLocalPosition({0.0f, 2.9f, 0});
     in.heli->addComponent<eng::Animator>(kit::oneState("hover", {eng::AnimTrack::bob(0.15f, 1.4f)}));
     const heliScene::Helicopter h =
-        heliScene::helicopterPicture(s, *in.heli, "HoverHeli", {0, 0, 0}, 1.0f, 20, kWork);
+        heliScene::helicopterPicture(s, *in.heli, "HoverHeli", {0, 0, 0}, 1.4f, 20, kWork);
     h.mainRotor->getComponent<eng::Animator>()->play("tyreforward");
     in.heliDoor = &pictureOnWork(s, h.body, "heliDoor", "heli_door", {0.2f, -0.25f, 0}, {0.9f, 1.1f}, 22);
     in.heliDoor
@@ -65,6 +66,9 @@ void buildHoveringHeli(eng::Scene& s, Inside& in) {
     in.helibutton = &s.createObject("helibutton", in.heli);
     in.helibutton->addComponent<eng::BoxCollider2D>(Vec2{7.0f, 4.6f});
     in.helibutton->addComponent<eng::ColliderButton>();
+    // The water button's picture on the cabin's side says what the tap does (and ranks the tap area
+    // over the pictures behind it).
+    pictureOnWork(s, in.helibutton, "WaterButton", "heli_water_button", {-1.1f, -1.2f, 0}, {1.6f, 1.6f}, 42);
     in.taphand = &pictureOnWork(s, in.heli, "taphand", "pointing_hand", {1.6f, -1.6f, 0}, {1.5f, 1.9f}, 40);
     in.taphand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.3f, 0.9f)}));
     in.water = &pictureOnWork(s, in.heli, "water", "heli_water_drop", {0.3f, -3.9f, 0}, {2.2f, 5.2f}, 18);

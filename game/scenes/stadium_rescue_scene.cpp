@@ -104,6 +104,9 @@ void buildStadiumRescue(eng::Scene& s) {
     fireScene::FireMission m = fireScene::buildFireMission(s);
     eng::GameObject& camera = *m.camera;
     eng::GameObject& canvas = m.controls.pedals->gameObject();  // the pedals' script sits on the canvas
+    // The water gauge is the truck's: it goes with the speed meter at the building, and the flight and
+    // the ambulance run (which has no water on its road) never show it.
+    m.controls.gauge->transform().setParent(&m.controls.distance->transform(), true);
     StadiumSide side = buildStadiumSide(s, camera);
     Hospital hospital = buildHospital(s);
     eng::GameObject& truck = truckSet(s, m.truck);

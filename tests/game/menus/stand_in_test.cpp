@@ -12,7 +12,7 @@ struct StandIn {
     int index;
     int back;
 };
-const StandIn kStandIns[] = {{9, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}, {17, 1}};
+const StandIn kStandIns[] = {{9, 5}, {10, 5}, {11, 5}, {12, 5}, {13, 5}};
 
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

@@ -69,6 +69,12 @@ std::vector<Opening> openings() {
     all.push_back({"the police car's assembly", 15, [](GameManager& gm) { gm.vehicleSelected = 1; }});
     all.push_back({"the boat's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 2; }});
     all.push_back({"the helicopter's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 3; }});
+    all.push_back({"the stadium fire", 17, [](GameManager& gm) { gm.forFifa = true; }});
+    all.push_back({"the ambulance run", 17, [](GameManager& gm) {
+                       gm.forFifa = true;
+                       gm.vehicleControl = true;
+                       gm.CarChoosed = 1;
+                   }});
     return all;
 }
 
