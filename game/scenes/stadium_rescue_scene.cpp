@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/scene.h"
+#include "engine/fx/animator.h"
 #include "engine/input/collider_button.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
@@ -50,6 +51,10 @@ Interface buildInterface(eng::Scene& s, eng::GameObject& canvas, heliControlFifa
     Interface ui;
     eng::GameObject* arrows[4] = {};
     ui.controls = &heliScene::buildFlightArrows(s, canvas, "heliControls", flight, arrows);
+    // The stadium is to the right: a hand shows the way while the arrows are there.
+    eng::GameObject& hand = kit::image(s, *arrows[1], "flightHand", "pointing_hand", {40, 200}, {170, 212});
+    hand.transform().setLocalRotation(180.0f);
+    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(-24.0f, 0.9f)}));
     for (eng::GameObject** black : {&ui.bgback, &ui.bgBack}) {
         *black = &kit::panel(s, canvas, black == &ui.bgback ? "bgback" : "bgBack", eng::Color{0, 0, 0, 0},
                              {0, 0}, {1920, 1080});
