@@ -52,7 +52,7 @@ Interface buildInterface(eng::Scene& s, eng::GameObject& canvas, heliControlFifa
     eng::GameObject* arrows[4] = {};
     ui.controls = &heliScene::buildFlightArrows(s, canvas, "heliControls", flight, arrows);
     // The stadium is to the right: a hand shows the way while the arrows are there.
-    eng::GameObject& hand = kit::image(s, *arrows[1], "flightHand", "pointing_hand", {40, 200}, {170, 212});
+    eng::GameObject& hand = kit::image(s, *arrows[1], "flightHand", "pointing_hand", {95, 200}, {170, 212});
     hand.transform().setLocalRotation(180.0f);
     hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(-24.0f, 0.9f)}));
     for (eng::GameObject** black : {&ui.bgback, &ui.bgBack}) {
