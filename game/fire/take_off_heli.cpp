@@ -27,8 +27,7 @@ void rotorSpeed(eng::GameObject& wing, float speed) {
 }
 
 Tween fade(eng::GameObject& black, bool toBlack, float duration) {
-    return Tween::color(black, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration)
-        .ease(Ease::Linear);
+    return blackFade(black, toBlack, duration).ease(Ease::Linear);
 }
 
 eng::GameObject& mainCamera() {

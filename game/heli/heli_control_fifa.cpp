@@ -22,10 +22,6 @@ constexpr float kWaterSeconds = 14.25f;
 // unit).
 constexpr float kStretcherStopX = -629.0f;
 
-Tween fade(eng::GameObject& black, bool toBlack, float duration) {
-    return Tween::color(black, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration);
-}
-
 }  // namespace
 
 heliControlFifa::heliControlFifa() {
@@ -44,19 +40,21 @@ void heliControlFifa::listRequired(eng::Wiring& w) const {
 }
 
 void heliControlFifa::afterSidewaysStep() {
-    if (complete || Heli->transform().position().x < limits.right) return;
+    if (complete || arriving || Heli->transform().position().x < limits.right) return;
     arrive();
 }
 
-// 1.-3. Started on every frame the right control is held at the limit until `complete` is set; only the
-// first fade to end shows the stadium.
+// 1.-3. Once: the frames that right is held at the limit until `complete` is set would each start the
+// same fade again (a new sequence in the frame update each time), to the same end.
 void heliControlFifa::arrive() {
+    arriving = true;
     ++arrivals;
     hide(*control);
     show(*bgBack);
-    Sequence::on(gameObject()).then(fade(*bgBack, true, 1.7f)).then(fade(*bgBack, false, 0.1f)).call([this] {
-        overTheStadium();
-    });
+    Sequence::on(gameObject())
+        .then(blackFade(*bgBack, true, 1.7f))
+        .then(blackFade(*bgBack, false, 0.1f))
+        .call([this] { overTheStadium(); });
 }
 
 void heliControlFifa::overTheStadium() {
@@ -93,7 +91,7 @@ void heliControlFifa::forStopWater() {
     show(*bgBack);
     sm.StopLoop2();
     Sequence::on(gameObject())
-        .then(fade(*bgBack, true, 1.7f))
+        .then(blackFade(*bgBack, true, 1.7f))
         // 6.
         .call([this, &sm] {
             sm.PlayLoop4(sm.fireTruckSelect);
@@ -103,7 +101,7 @@ void heliControlFifa::forStopWater() {
             hide(*heli);
             hide(*goals);
         })
-        .then(fade(*bgBack, false, 0.2f))
+        .then(blackFade(*bgBack, false, 0.2f))
         // 7.
         .call([this] {
             hide(*bgBack);
@@ -132,7 +130,7 @@ void heliControlFifa::forStracher() {
             show(*bgBack);
             sm.StopLoop4();
         })
-        .then(fade(*bgBack, true, 1.7f))
+        .then(blackFade(*bgBack, true, 1.7f))
         // 11.
         .call([] {
             GameManager& gm = GameManager::Instance();
@@ -140,7 +138,7 @@ void heliControlFifa::forStracher() {
             gm.CarChoosed = 1;
             gm.CutScene = false;
         })
-        .then(fade(*bgBack, false, 0.2f))
+        .then(blackFade(*bgBack, false, 0.2f))
         // 12.
         .call([this] { reloadForTheAmbulance(); });
 }

@@ -39,7 +39,7 @@ class heliControlFifa : public HeliController {
     void forStopWater();
     void forStracher();
 
-    // How many times the arrival's fade has been started (it may start on several frames).
+    // How many times the arrival's fade has been started.
     int arrivalsStarted() const { return arrivals; }
 
   protected:
@@ -50,5 +50,6 @@ class heliControlFifa : public HeliController {
     void overTheStadium();
     void reloadForTheAmbulance();
 
+    bool arriving = false;
     int arrivals = 0;
 };

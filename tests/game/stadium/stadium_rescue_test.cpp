@@ -150,13 +150,12 @@ TEST_F(StadiumRescueTest, HoldingRightAtTheStadiumShowsTheInsideOnceAndSpeaksOnc
     flight->OnDown(1);
     run(0.5f);
     EXPECT_FALSE(flight->complete);
-    EXPECT_GT(flight->arrivalsStarted(), 1);  // a fade a frame while right is held
+    EXPECT_EQ(flight->arrivalsStarted(), 1);  // one fade, however many frames right is held
     EXPECT_FALSE(isActive("heliControls"));
     run(3.0f);
     EXPECT_TRUE(flight->complete);
-    const int started = flight->arrivalsStarted();
     run(5.0f);
-    EXPECT_EQ(flight->arrivalsStarted(), started);
+    EXPECT_EQ(flight->arrivalsStarted(), 1);
     EXPECT_TRUE(isActive("InnerStadium"));
     EXPECT_TRUE(isActive("taphand"));
     EXPECT_FALSE(isActive("driveHeli/Heli"));
