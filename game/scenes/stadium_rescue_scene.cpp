@@ -64,6 +64,29 @@ Interface buildInterface(eng::Scene& s, eng::GameObject& canvas, heliControlFifa
     return ui;
 }
 
+// The truck's SmoothFollow2D is the fire mission's; the flight's follow waits for the take-off, and
+// the ambulance's follows only an ambulance that is shown.
+void addFollows(eng::GameObject& camera, const Flight& flight, const AmbulanceCar& ambulance) {
+    auto& heli = camera.addComponent<followHeli>();
+    heli.target = &flight.Heli->transform();
+    heli.position = kHeliInView;
+    heli.setEnabled(false);
+    camera.addComponent<followAmbulance>().target = &ambulance.root->transform();
+}
+
+void wireStadium(FiretruckStart::Stadium& st, const StadiumSide& side, const Phone& phone,
+                 const TakeOff& takeOff, const Hospital& hospital) {
+    st.stadium = side.stadium;
+    st.stadiumFire = side.stadiumFire;
+    st.phone = phone.phone;
+    st.Phonehand = phone.hand;
+    st.phoneRing = phone.ring;
+    st.takeOff = takeOff.root;
+    st.hospital = hospital.hospital;
+    st.hospStart = hospital.hospStart;
+    st.previousbuilding = side.previousbuilding;
+}
+
 void wireTakeOff(takeOffHeli& t, const TakeOff& set, const StadiumSide& side, const fireScene::FireMission& m,
                  eng::GameObject& truck, const Flight& f, const Interface& ui) {
     t.heli = set.heli;
@@ -127,26 +150,12 @@ void buildStadiumRescue(eng::Scene& s) {
     Phone phone = buildPhone(s, canvas, camera);
     Interface ui = buildInterface(s, canvas, *flight.controller);
 
-    auto& followsHeli = camera.addComponent<followHeli>();
-    followsHeli.target = &flight.Heli->transform();
-    followsHeli.position = kHeliInView;
-    followsHeli.setEnabled(false);
-    camera.addComponent<followAmbulance>().target = &ambulance.root->transform();
-
+    addFollows(camera, flight, ambulance);
     FiretruckStart& director = *m.director;
     m.controls.backButton->setName("forBack_1");
     kit::buttonOf(*m.controls.backButton).onClick().add([&director] { director.forBack(1); });
     kit::buttonOf(*phone.phone).onClick().add([&director] { director.forPhone(); });
-    FiretruckStart::Stadium& st = director.stadiumScene;
-    st.stadium = side.stadium;
-    st.stadiumFire = side.stadiumFire;
-    st.phone = phone.phone;
-    st.Phonehand = phone.hand;
-    st.phoneRing = phone.ring;
-    st.takeOff = takeOff.root;
-    st.hospital = hospital.hospital;
-    st.hospStart = hospital.hospStart;
-    st.previousbuilding = side.previousbuilding;
+    wireStadium(director.stadiumScene, side, phone, takeOff, hospital);
     wireTakeOff(takeOff.root->addComponent<takeOffHeli>(), takeOff, side, m, truck, flight, ui);
     wireStadiumTasks(*flight.controller, inside, ui);
 }
