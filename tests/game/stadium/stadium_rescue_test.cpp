@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/input/collider_button.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "game/core/follow_ambulance.h"
 #include "game/core/follow_heli.h"
@@ -18,6 +19,7 @@
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
 #include "game/fire/on_collision_fire.h"
+#include "game/fire/road_obstacle.h"
 #include "game/heli/heli_control_fifa.h"
 #include "game/police/car_controller.h"
 #include "game/police/car_input.h"
@@ -259,6 +261,13 @@ TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
     // The camera holds the ambulance.
     const eng::Vec3 v = eng::Camera::main()->worldToViewportPoint(obj("ambulance").transform().position());
     EXPECT_NEAR(v.x, 0.3f, 0.05f);
+    // A crate on the road flies ahead of the ambulance, not of the parked truck.
+    auto* crate = obj("road_crate_0").getComponent<RoadObstacle>();
+    crate->onTriggerEnter(
+        *obj("ambulanceSet/ambulance/ColliderForinteract").getComponent<eng::BoxCollider2D>());
+    const float speed = obj("ambulance").getComponent<CarController>()->speed;
+    ASSERT_GT(speed, 3.0f);
+    EXPECT_NEAR(obj("road_crate_0").getComponent<eng::Rigidbody2D>()->velocity().x, speed / 1.5f, 0.01f);
 }
 
 TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) {
