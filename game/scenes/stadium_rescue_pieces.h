@@ -36,7 +36,7 @@ inline constexpr float kStadiumX = 276.0f;
 inline constexpr float kFlightGround = -8.0f;
 inline constexpr eng::Vec3 kFlightStart{-4.0f, -2.6f, 0.0f};
 inline constexpr float kFlightStadiumX = 241.0f;
-inline constexpr float kHeliSpeed = 11.0f;
+inline constexpr float kHeliSpeed = 14.0f;
 
 // The stadium behind the building, the flames on it that the arrival shows, and the view of it
 // burning out of control.
