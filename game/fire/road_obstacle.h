@@ -17,7 +17,7 @@ class RoadObstacle : public eng::Behaviour {
     static constexpr int kKnockedLayer = 10;
 
     CarController* car = nullptr;  // the scene's car, for a sensor on no car
-    float y = 3.0f;  // vertical launch speed
+    float y = 3.0f;                // vertical launch speed
 
     void start() override;
     void onTriggerEnter(eng::Collider& other) override;

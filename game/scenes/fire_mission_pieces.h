@@ -88,7 +88,8 @@ struct FireMission {
     eng::GameObject* camera = nullptr;
     FiretruckStart* director = nullptr;
     ScrollBackGround* hills = nullptr;
-    eng::GameObject* previousTrack = nullptr;  // the road's scenery: ground, station, bridge, obstacles, water
+    // The road's scenery: ground, station, bridge, obstacles, water.
+    eng::GameObject* previousTrack = nullptr;
     eng::GameObject* bridge1 = nullptr;
     eng::GameObject* bridge2 = nullptr;
     Truck truck;

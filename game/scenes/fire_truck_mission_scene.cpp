@@ -334,4 +334,3 @@ void buildFireTruckMission(eng::Scene& s) {
     FiretruckStart& director = *m.director;
     kit::buttonOf(*m.controls.backButton).onClick().add([&director] { director.forBack(5); });
 }
-
