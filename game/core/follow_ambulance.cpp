@@ -7,7 +7,7 @@
 #include "game/core/game_manager.h"
 
 void followAmbulance::lateUpdate() {
-    if (GameManager::Instance().ForPause || !target) return;
+    if (GameManager::Instance().ForPause || !target || !target->gameObject().activeInHierarchy()) return;
     auto* cam = gameObject().getComponent<eng::Camera>();
     if (!cam) return;
     followTarget(*cam, target->position(), position, velocity, eng::Time::deltaTime());

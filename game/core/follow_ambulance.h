@@ -8,8 +8,9 @@ namespace eng {
 class Transform;
 }
 
-// Holds its object's camera on `target` (its own target (the ambulance)); stands still while the game is
-// paused.
+// Holds its object's camera on `target` (the ambulance of the stadium rescue) while the target is shown;
+// stands still while the game is paused. The rescue's other vehicles are followed by the camera's
+// other follows, so the one script can sit on the camera for the whole scene.
 class followAmbulance : public eng::Behaviour {
   public:
     eng::Transform* target = nullptr;

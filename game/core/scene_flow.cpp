@@ -1,6 +1,7 @@
 #include "game/core/scene_flow.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/time.h"
 #include "engine/services/adverts.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
@@ -16,6 +17,13 @@ void throughLoading(int target) {
 void backThroughLoading(int target) {
     sound().PlayPress(2, sound().buttonClicked);
     throughLoading(target);
+}
+
+void openDirectly(int target) {
+    eng::Tween::killAll();
+    eng::Time::setTimeScale(1.0f);
+    GameManager::Instance().ForPause = false;
+    eng::Engine::current().scenes().loadScene(target);
 }
 
 void toLoading() {

@@ -11,6 +11,9 @@ namespace flow {
 void throughLoading(int target);
 // A back or retry button: its click on effect channel 2, then throughLoading(target).
 void backThroughLoading(int target);
+// Opens `target` at once, without the loading scene, leaving what that scene would reset: tweens
+// killed, time running (scale 1), not paused.
+void openDirectly(int target);
 // Opens the scene in GameManager.loading through the loading scene (the target was written earlier).
 void toLoading();
 // Sends a progression event when the game has an analytics service.

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/fx/animator.h"
 #include "engine/render/sky.h"
+#include "engine/tween/tween.h"
 #include "game/core/sound_manager.h"
 
 // The verbs every scene script uses, in one place.
@@ -43,4 +44,9 @@ inline void pickSky(const std::vector<eng::SkyMaterial>& skies) {
     if (skies.empty()) return;
     const auto& m = skies[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skies.size())))];
     if (eng::Sky* sky = eng::Sky::current()) sky->setMaterial(m);
+}
+
+// A full-screen black image's colour tween to black (0, 0, 0, 1) or to clear (0, 0, 0, 0).
+inline eng::Tween blackFade(eng::GameObject& black, bool toBlack, float duration) {
+    return eng::Tween::color(black, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration);
 }

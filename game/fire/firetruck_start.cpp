@@ -378,7 +378,11 @@ void FiretruckStart::forCutscene() {
     });
 }
 
+// The phone stays pressable while it rings; a second press would call the helicopter a second time
+// (a second fade and a second take-off over the first), so only the first is answered.
 void FiretruckStart::forPhone() {
+    if (phoneAnswered) return;
+    phoneAnswered = true;
     Stadium& st = stadiumScene;
     sound().PlayLoop4(sound().phone);
     hide(*st.Phonehand);

@@ -96,6 +96,7 @@ class FiretruckStart : public eng::Behaviour {
     bool floorDone() const { return isDone; }
     float gaugeLevel() const { return scaley; }
     int slideSoundCount() const { return count; }
+    bool phoneWasAnswered() const { return phoneAnswered; }
 
   private:
     void opening();
@@ -111,6 +112,7 @@ class FiretruckStart : public eng::Behaviour {
     eng::Tween fade(bool toBlack, float duration, float delay);
 
     bool isDone = false;
+    bool phoneAnswered = false;
     float scaley = 0.0f;
     int count = 0;
 };

@@ -9,14 +9,15 @@ class Rigidbody2D;
 class CarController;
 
 // A road obstacle the truck knocks away: held in place until the truck's sensor
-// ("ColliderForinteract") enters its trigger, then thrown forward with the truck's speed and up with
-// `y`, moved to layer 10 and removed 2 s later. Hit once only. The kinds differ by their sound.
+// ("ColliderForinteract") enters its trigger, then thrown forward with the speed of the car carrying the
+// sensor (`car` when the sensor has none) and up with `y`, moved to layer 10 and removed 2 s later. Hit
+// once only. The kinds differ by their sound.
 class RoadObstacle : public eng::Behaviour {
   public:
     static constexpr int kKnockedLayer = 10;
 
-    CarController* car = nullptr;
-    float y = 3.0f;  // vertical launch speed
+    CarController* car = nullptr;  // the scene's car, for a sensor on no car
+    float y = 3.0f;                // vertical launch speed
 
     void start() override;
     void onTriggerEnter(eng::Collider& other) override;

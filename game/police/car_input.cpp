@@ -33,7 +33,15 @@ void CarInput::start() { startRoutine(setUp()); }
 eng::Routine CarInput::setUp() {
     camera = eng::Camera::main();
     co_await eng::WaitSeconds{0.1f};
-    if (auto* car = scene().findObjectOfType<CarController>()) carController = car;
+    // The first car shown: a scene may hold several (the stadium rescue's truck and ambulance), only
+    // the chosen one is shown.
+    for (const auto& o : scene().objects()) {
+        if (o->destroyed() || !o->activeInHierarchy()) continue;
+        if (auto* car = o->getComponent<CarController>()) {
+            carController = car;
+            break;
+        }
+    }
 }
 
 void CarInput::update() {

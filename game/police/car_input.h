@@ -22,7 +22,7 @@ class CarInput : public eng::Behaviour {
   public:
     eng::Camera* camera = nullptr;  // the main camera, taken at start
     bool ispressing = false;        // a pedal counts as held, for the needle and the zoom
-    CarController* carController = nullptr;  // replaced 0.1 s after start by the scene's first car
+    CarController* carController = nullptr;  // replaced 0.1 s after start by the first shown car
     float t = 0.0f;
     std::vector<ScrollBackGround*> scroll;
     eng::GameObject* needle = nullptr;

@@ -25,6 +25,7 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, 
 
 void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     c.distance = &s.createObject("Distance", &ui);
+    c.distance->setActive(false);  // shown with the pedals after the opening
     kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
     kit::image(s, *c.distance, "SpeedMeter", "speed_meter_dial", {0, -380}, {300, 300});
     eng::GameObject& needle = s.createObject("needle", c.distance);
@@ -35,9 +36,9 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     c.pedals->needle = &needle;
 
     // Drawn at 0.7 between the back button and the firefighter on the ladder's top while it sprays.
-    eng::GameObject& gauge =
-        kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
-    gauge.transform().setLocalScale({0.7f, 0.7f, 1.0f});
+    c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
+    c.gauge->transform().setLocalScale({0.7f, 0.7f, 1.0f});
+    eng::GameObject& gauge = *c.gauge;
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
     c.gaugeFill->getComponent<eng::UiRect>()->setPivot({0.5f, 0.0f});
     c.gaugeFill->transform().setLocalScale({1.0f, 0.0f, 1.0f});
@@ -57,6 +58,9 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     const Pedals pedals = buildPedals(s, ui, *c.pedals, "Throttle", "breaks");
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
+    // The director shows them when the child may drive (after the opening, or 2 s into the ambulance run).
+    c.throttle->setActive(false);
+    c.brakes->setActive(false);
     dials(s, ui, c);
     c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
     c.pedals->raceAssist = c.raceHand;

@@ -1,7 +1,8 @@
 #pragma once
 
-// The pieces scene 6 is built from, each returning the handles that the wiring needs. The builder in
-// fire_truck_mission_scene.cpp puts them together and wires the director in one place.
+// The pieces scene 6 is built from, each returning the handles that the wiring needs. buildFireMission
+// (fire_truck_mission_scene.cpp) puts them together and wires the director in one place; scene 6 and
+// the stadium rescue (17) are built on it.
 
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@ class Scene;
 }  // namespace eng
 class CarController;
 class CarInput;
+class FiretruckStart;
 class ForParticle;
 class OnCollisionFire;
 class ScrollBackGround;
@@ -48,6 +50,8 @@ struct Truck {
     forCollision* sensor = nullptr;
     eng::GameObject* seat = nullptr;  // where the second firefighter rides
     eng::GameObject* waterSplash = nullptr;
+    eng::GameObject* wheelRear = nullptr;  // bodies of their own, beside the truck's
+    eng::GameObject* wheelFront = nullptr;
 };
 struct Ladder {
     eng::GameObject* top = nullptr;  // carries the cannon, moved along its local y
@@ -65,6 +69,7 @@ struct Controls {
     eng::GameObject* throttle = nullptr;
     eng::GameObject* brakes = nullptr;
     eng::GameObject* distance = nullptr;
+    eng::GameObject* gauge = nullptr;
     eng::GameObject* gaugeFill = nullptr;
     eng::GameObject* raceHand = nullptr;
     eng::GameObject* floorHand = nullptr;
@@ -75,6 +80,22 @@ struct Controls {
 // bound by the builder (it calls the director).
 Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hills,
                        eng::GameObject& truckBody);
+
+// The whole fire-truck mission with its director wired: the sky and camera (with FiretruckStart and
+// SmoothFollow2D), the road with the station, bridge, obstacles and water, the truck, the house and the
+// office, the finale's effects and the interface. The back button is left to the caller.
+struct FireMission {
+    eng::GameObject* camera = nullptr;
+    FiretruckStart* director = nullptr;
+    ScrollBackGround* hills = nullptr;
+    // The road's scenery: ground, station, bridge, obstacles, water.
+    eng::GameObject* previousTrack = nullptr;
+    eng::GameObject* bridge1 = nullptr;
+    eng::GameObject* bridge2 = nullptr;
+    Truck truck;
+    Controls controls;
+};
+FireMission buildFireMission(eng::Scene& s);
 
 // The effects of the mission, as presets.
 namespace effects {

@@ -108,6 +108,8 @@ void buildTruckEffects(eng::Scene& s, Truck& t) {
 void buildWheels(eng::Scene& s, Truck& t) {
     constexpr Vec2 kAxles[2] = {{-1.0781f, -0.75f}, {1.2656f, -0.75f}};
     const Wheels wheels = addWheels(s, *t.root, *t.car, kAxles, 0.58f, kIgnoreRay);
+    t.wheelRear = wheels.rear;
+    t.wheelFront = wheels.front;
     for (eng::GameObject* w : {wheels.rear, wheels.front}) {
         kit::worldSprite(s, w, "Tyre", "fire_truck_wheel", {0, 0, 0}, "Default", 12);
     }

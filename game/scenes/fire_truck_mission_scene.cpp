@@ -75,15 +75,19 @@ World buildSkyAndCamera(eng::Scene& s) {
     return w;
 }
 
-void buildRoad(eng::Scene& s) {
-    buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 6.5f});
+// The road's scenery (ground, station, bridge, obstacles, water) hangs under `track`, so that a scene
+// flying over other scenery can hide it whole.
+void buildRoad(eng::Scene& s, eng::GameObject& track) {
+    eng::GameObject& ground =
+        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 6.5f});
+    ground.transform().setParent(&track.transform(), true);
 }
 
-eng::GameObject& buildStation(eng::Scene& s) {
-    kit::worldSprite(s, nullptr, "FireStation", "fire_station", {-12.5f, kStationGround + 4.5f, 0}, "Default",
+eng::GameObject& buildStation(eng::Scene& s, eng::GameObject& track) {
+    kit::worldSprite(s, &track, "FireStation", "fire_station", {-12.5f, kStationGround + 4.5f, 0}, "Default",
                      3);
     eng::GameObject& bell =
-        kit::worldSprite(s, nullptr, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
+        kit::worldSprite(s, &track, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
     bell.transform().setLocalScale({0.6f, 0.6f, 1});
     bell.addComponent<eng::Animator>(kit::oneState("ring", {eng::AnimTrack::walk(12.0f, 0.0f, 0.5f)}));
     bell.setActive(false);
@@ -110,11 +114,11 @@ Firefighters buildFirefighters(eng::Scene& s) {
     return {slide("Dino1", "fire_dino_1", -8.0f, 5.0f), slide("Dino2", "fire_dino_2", -9.6f, 6.2f)};
 }
 
-void buildBridge(eng::Scene& s, forCollision& sensor) {
+void buildBridge(eng::Scene& s, eng::GameObject& track, forCollision& sensor) {
     eng::GameObject& left =
-        kit::sizedSprite(s, nullptr, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, &track, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
     eng::GameObject& right =
-        kit::sizedSprite(s, nullptr, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, &track, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
     for (eng::GameObject* b : {&left, &right}) {
         b->addComponent<eng::Animator>(kit::oneState("shake", {eng::AnimTrack::bob(0.06f, 0.35f)}))
             .setEnabled(false);
@@ -128,8 +132,8 @@ void buildBridge(eng::Scene& s, forCollision& sensor) {
     trigger.addComponent<eng::BoxCollider2D>(Vec2{1.0f, 4.0f}).setTrigger(true);
 }
 
-eng::GameObject& buildWaterPickups(eng::Scene& s) {
-    eng::GameObject& roadWater = s.createObject("RoadWater");
+eng::GameObject& buildWaterPickups(eng::Scene& s, eng::GameObject& track) {
+    eng::GameObject& roadWater = s.createObject("RoadWater", &track);
     auto bob = kit::oneState("bob", {eng::AnimTrack::bob(0.18f, 1.2f)});
     for (int i = 0; i < 20; ++i) {
         const float x = 14.0f + 11.5f * static_cast<float>(i) + (i >= 9 ? 4.0f : 0.0f);
@@ -145,7 +149,7 @@ eng::GameObject& buildWaterPickups(eng::Scene& s) {
 }
 
 // Crates, pots and a drum on the road: the truck pushes them aside (the drum goes off).
-void buildObstacles(eng::Scene& s, CarController& car) {
+void buildObstacles(eng::Scene& s, eng::GameObject& track, CarController& car) {
     enum Kind { Crate, Pot, Drum };
     struct Look {
         const char* sprite;
@@ -161,7 +165,7 @@ void buildObstacles(eng::Scene& s, CarController& car) {
     for (const auto& o : obstacles) {
         const Look& look = looks[o.kind];
         eng::GameObject& go =
-            kit::sizedSprite(s, nullptr, std::string(look.sprite) + "_" + std::to_string(n++), look.sprite,
+            kit::sizedSprite(s, &track, std::string(look.sprite) + "_" + std::to_string(n++), look.sprite,
                              {o.x, groundAt(o.x) + look.size.y * 0.5f, 0}, look.size, 7);
         go.setLayer(kIgnoreRay);
         go.addComponent<eng::Rigidbody2D>().setConstraints(eng::RigidbodyConstraints2D::FreezeAll);
@@ -292,33 +296,45 @@ void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladde
 float groundAt(float x) {
     return roadHeightAt(roadPoints(), x);
 }
-}  // namespace fireScene
 
-void buildFireTruckMission(eng::Scene& s) {
-    using namespace fireScene;
-    addSceneBasics(s, PanelButtons{.home = true, .retry = true});
+FireMission buildFireMission(eng::Scene& s) {
+    FireMission m;
     World world = buildSkyAndCamera(s);
-    buildRoad(s);
-    eng::GameObject& bell = buildStation(s);
-    Truck truck = buildTruck(s);
-    Ladder ladder = buildLadder(s, *truck.root);
-    buildTruckEffects(s, truck);
-    buildWheels(s, truck);
+    m.camera = world.camera;
+    m.director = world.director;
+    m.hills = world.hills;
+    m.previousTrack = &s.createObject("previousTrack");
+    buildRoad(s, *m.previousTrack);
+    eng::GameObject& bell = buildStation(s, *m.previousTrack);
+    m.truck = buildTruck(s);
+    Ladder ladder = buildLadder(s, *m.truck.root);
+    buildTruckEffects(s, m.truck);
+    buildWheels(s, m.truck);
     Firefighters crew = buildFirefighters(s);
-    buildBridge(s, *truck.sensor);
-    eng::GameObject& roadWater = buildWaterPickups(s);
-    buildObstacles(s, *truck.car);
+    buildBridge(s, *m.previousTrack, *m.truck.sensor);
+    m.bridge1 = m.truck.sensor->bridge1;
+    m.bridge2 = m.truck.sensor->bridge2;
+    eng::GameObject& roadWater = buildWaterPickups(s, *m.previousTrack);
+    buildObstacles(s, *m.previousTrack, *m.truck.car);
     buildEndOfRoad(s);
     std::vector<FiretruckStart::Building> buildings = {
         buildBuilding(s, "House", "house_floor_", "house_roof", 4.0f),
         buildBuilding(s, "Office", "office_floor_", "office_roof", 3.0f)};
     Finale finale = buildBuildingEffects(s);
     ladder.flameCount->extinguish = finale.extinguish;
-    Controls controls = buildControls(s, *truck.car, *world.hills, *truck.body);
-    ladder.cannon->handlevel1 = controls.floorHand;
-    truck.sensor->car = controls.pedals;
-    FiretruckStart& director = *world.director;
-    kit::buttonOf(*controls.backButton).onClick().add([&director] { director.forBack(5); });
-    wireDirector(director, world, truck, ladder, crew, bell, roadWater, std::move(buildings), finale,
-                 controls);
+    m.controls = buildControls(s, *m.truck.car, *world.hills, *m.truck.body);
+    ladder.cannon->handlevel1 = m.controls.floorHand;
+    m.truck.sensor->car = m.controls.pedals;
+    wireDirector(*m.director, world, m.truck, ladder, crew, bell, roadWater, std::move(buildings), finale,
+                 m.controls);
+    return m;
+}
+
+}  // namespace fireScene
+
+void buildFireTruckMission(eng::Scene& s) {
+    addSceneBasics(s, PanelButtons{.home = true, .retry = true});
+    fireScene::FireMission m = fireScene::buildFireMission(s);
+    FiretruckStart& director = *m.director;
+    kit::buttonOf(*m.controls.backButton).onClick().add([&director] { director.forBack(5); });
 }

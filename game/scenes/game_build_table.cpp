@@ -4,9 +4,6 @@
 
 eng::BuildTable gameBuildTable() {
     eng::BuildTable t;
-    auto standIn = [&t](int index, const char* name, const char* title, int back) {
-        t.add(index, name, [title, back](eng::Scene& s) { buildStandIn(s, title, back); });
-    };
     t.add(0, "MainMenu", buildMainMenu);
     t.add(1, "VehicleSelection", buildVehicleSelection);
     t.add(2, "PoliceChase", buildPoliceChase);
@@ -24,7 +21,7 @@ eng::BuildTable gameBuildTable() {
     t.add(14, "HelicopterMission", buildHeliMission);
     t.add(15, "VehicleAssembly", buildVehicleAssembly);
     t.add(16, "VehicleWash", buildVehicleWash);
-    standIn(17, "StadiumRescue", "Big stadium rescue", 1);
+    t.add(17, "StadiumRescue", buildStadiumRescue);
     t.add(18, "ModeSelection", buildGameplaySelection);
     return t;
 }

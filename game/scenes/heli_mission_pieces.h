@@ -117,6 +117,10 @@ struct Interface {
     eng::GameObject* blackImage = nullptr;
     eng::GameObject* bgback = nullptr;
 };
+// The four flight arrows under a hidden panel `name` of `canvas`, pressing and releasing `flight`'s
+// directions; `out` takes left, right, up, down.
+eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name, HeliController& flight,
+                                   eng::GameObject* (&out)[4]);
 // The arrows lie in the bottom corners, clear of the band the helicopter flies in (the middle of the
 // view, where the follow holds it) and of the burning house's fire as it comes in.
 Interface buildInterface(eng::Scene& s, HeliController& flight);

@@ -134,10 +134,9 @@ eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, boo
 
 }  // namespace
 
-Interface buildInterface(eng::Scene& s, HeliController& flight) {
-    Interface ui;
-    eng::GameObject& canvas = kit::canvas(s);
-    ui.controls = &s.createObject("controls", &canvas);
+eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name, HeliController& flight,
+                                   eng::GameObject* (&out)[4]) {
+    eng::GameObject& controls = s.createObject(std::move(name), &canvas);
     struct Arrow {
         const char* picture;
         Vec2 at;
@@ -149,16 +148,24 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
                              {"heli_arrow_up", {830, -255}},
                              {"heli_arrow_down", {580, -420}}};
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject& b = kit::button(s, *ui.controls, "OnDown_" + std::to_string(i), arrows[i].picture,
+        eng::GameObject& b = kit::button(s, controls, "OnDown_" + std::to_string(i), arrows[i].picture,
                                          arrows[i].at, {210, 210}, nullptr);
         kit::buttonOf(b).onPress().add([&flight, i] { flight.OnDown(i); });
         kit::buttonOf(b).onRelease().add([&flight, i] { i < 2 ? flight.OnUp1() : flight.OnUp2(); });
-        ui.arrows[i] = &b;
+        out[i] = &b;
     }
-    // The first flight's hint: a hand at the right arrow (the way to the fire), gone at the first press.
-    eng::GameObject& hand = hintHand(s, *ui.arrows[1], {150, -60}, {120, 150});
-    for (eng::GameObject* b : ui.arrows) kit::buttonOf(*b).onPress().add([&hand] { hand.setActive(false); });
-    ui.controls->setActive(false);
+    // The first flight's hint: a hand at the right arrow (the way to the fire, or to the stadium), gone
+    // at the first press of an arrow.
+    eng::GameObject& hand = hintHand(s, *out[1], {150, -60}, {120, 150});
+    for (eng::GameObject* b : out) kit::buttonOf(*b).onPress().add([&hand] { hand.setActive(false); });
+    controls.setActive(false);
+    return controls;
+}
+
+Interface buildInterface(eng::Scene& s, HeliController& flight) {
+    Interface ui;
+    eng::GameObject& canvas = kit::canvas(s);
+    ui.controls = &buildFlightArrows(s, canvas, "controls", flight, ui.arrows);
     ui.tap = &kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);

@@ -22,9 +22,8 @@ void buildPollutedSea(eng::Scene& s);           // 11
 void buildOceanCleaning(eng::Scene& s);         // 12
 void buildRubbishSorting(eng::Scene& s);        // 13
 void buildHeliMission(eng::Scene& s);           // 14
+void buildStadiumRescue(eng::Scene& s);         // 17
 void buildVehicleAssembly(eng::Scene& s);       // 15
 void buildVehicleWash(eng::Scene& s);           // 16
 void buildGameplaySelection(eng::Scene& s);     // 18
 
-// A plain screen for a scene that is not built yet: says what is coming and offers a way back.
-void buildStandIn(eng::Scene& s, const std::string& title, int backTarget);

@@ -70,6 +70,12 @@ std::vector<Opening> openings() {
     all.push_back({"the boat's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 2; }});
     all.push_back({"the fire blow", 14, [](GameManager& gm) { gm.home = true; }});
     all.push_back({"the helicopter's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 3; }});
+    all.push_back({"the stadium fire", 17, [](GameManager& gm) { gm.forFifa = true; }});
+    all.push_back({"the ambulance run", 17, [](GameManager& gm) {
+                       gm.forFifa = true;
+                       gm.vehicleControl = true;
+                       gm.CarChoosed = 1;
+                   }});
     return all;
 }
 

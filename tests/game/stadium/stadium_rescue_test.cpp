@@ -1,0 +1,289 @@
+// Scene 17: the stadium fire ends at the nineteenth flame without completing a mission; the phone
+// calls the helicopter once however often it is pressed; the arrival above the stadium shows the
+// inside and speaks once however long the child holds right; the reload keeps the rescue's choices
+// and starts the ambulance with fresh pedals and time running; the ambulance's run ends at vehicle
+// selection.
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/input/collider_button.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "engine/render/camera.h"
+#include "game/core/follow_ambulance.h"
+#include "game/core/follow_heli.h"
+#include "game/core/scene_flow.h"
+#include "game/core/smooth_follow_2d.h"
+#include "game/core/stored_keys.h"
+#include "game/fire/firetruck_start.h"
+#include "game/fire/for_collision.h"
+#include "game/fire/for_particle.h"
+#include "game/fire/on_collision_fire.h"
+#include "game/fire/road_obstacle.h"
+#include "game/heli/heli_control_fifa.h"
+#include "game/police/car_controller.h"
+#include "game/police/car_input.h"
+#include "game/spine/game_fixture.h"
+
+namespace {
+
+// The take-off from its first frame to the controls (3 + 5 + 1.2 + 2.5 + 4 + 2 + 0.55 + 0.4 s).
+constexpr float kTakeOffSeconds = 19.0f;
+
+class StadiumRescueTest : public gt::GameTest {
+  protected:
+    void SetUp() override {
+        gt::GameTest::SetUp();
+        gm().forFifa = true;
+        gm().CarChoosed = 0;
+        gm().vehicleControl = false;
+        open(17);
+        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        ASSERT_NE(director, nullptr);
+    }
+    // The stadium burns out of control (4 s), then the phone comes.
+    void toThePhone() {
+        director->forFifaMode();
+        run(1.9f + 4.0f + 1.9f + 0.1f);
+        ASSERT_TRUE(isActive("phone"));
+    }
+    // The phone, its ring (4 s), the fade and the take-off, up to the child's controls.
+    void toTheFlight() {
+        toThePhone();
+        tap("phone");
+        run(4.0f + 1.9f + 0.1f + kTakeOffSeconds);
+        ASSERT_TRUE(isActive("heliControls"));
+        flight = obj("driveHeli").getComponent<heliControlFifa>();
+    }
+    // Holds right a little before the stadium's arrival point until the inside is shown.
+    void toTheStadium() {
+        toTheFlight();
+        obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+        flight->OnDown(1);
+        run(3.0f);
+        ASSERT_TRUE(isActive("InnerStadium"));
+    }
+    // The water (14.25 s), the fade, the stretcher and the ambulance driving off, to the reload.
+    void toTheReload() {
+        toTheStadium();
+        tap("helibutton");
+        run(14.25f + 1.9f + 0.4f + 4.0f + 4.4f + 1.9f);
+    }
+
+    FiretruckStart* director = nullptr;
+    heliControlFifa* flight = nullptr;
+};
+
+TEST_F(StadiumRescueTest, TheNineteenthFlameSetsTheStadiumAlightAndCompletesNoMission) {
+    run(8.0f);  // the opening hides the stadium's flames at the station
+    EXPECT_FALSE(isActive("stadiumFire"));
+    director->OnReachingEnd();
+    run(9.0f);
+    EXPECT_TRUE(isActive("stadiumFire"));
+    auto* jet = obj("WaterJet").getComponent<OnCollisionFire>();
+    for (int i = 0; i < 18; ++i) jet->onParticleCollision(obj("Flame_0_" + std::to_string(i)));
+    run(2.0f);
+    EXPECT_FALSE(isActive("stadium"));
+    jet->onParticleCollision(obj("Flame_0_18"));
+    EXPECT_FALSE(obj("canon").getComponent<ForParticle>()->enabled());
+    EXPECT_FALSE(isActive("WaterJet"));
+    run(2.0f);
+    EXPECT_TRUE(isActive("stadium"));
+    EXPECT_EQ(playedOn("effectSource2", "fireOutofControl"), 1);
+    // No floor transition and no finale in this scene.
+    EXPECT_EQ(director->localCounter, 0);
+    EXPECT_EQ(gm().levelControl, 0);
+    EXPECT_EQ(settings().getInt(keys::HouseComplete), 0);
+    EXPECT_FALSE(analytics().sent({"Rescue_Mode_Completed"}));
+    run(4.0f + 2.0f);
+    EXPECT_FALSE(isActive("stadium"));
+    EXPECT_TRUE(isActive("phone"));
+    EXPECT_TRUE(isActive("Phonehand"));
+}
+
+TEST_F(StadiumRescueTest, ThePhonePressedTwiceCallsTheHelicopterOnce) {
+    toThePhone();
+    tap("phone");
+    EXPECT_FALSE(isActive("Phonehand"));
+    EXPECT_EQ(playedOn("loopSource4", "phone"), 1);
+    run(1.0f);
+    tap("phone");
+    EXPECT_TRUE(director->phoneWasAnswered());
+    // The first call's fade and take-off...
+    run(3.0f + 1.9f + 0.2f);
+    EXPECT_TRUE(isActive("takeOff"));
+    EXPECT_FALSE(isActive("BackImage"));
+    // ...and no second fade where the second press would have scheduled one.
+    run(1.5f);
+    EXPECT_FALSE(isActive("BackImage"));
+    EXPECT_EQ(playedOn("loopSource4", "phone"), 1);
+}
+
+TEST_F(StadiumRescueTest, TheTakeOffHandsTheFlightToTheChild) {
+    toThePhone();
+    tap("phone");
+    run(4.0f + 1.9f + 0.1f);
+    ASSERT_TRUE(isActive("TakingOff"));
+    EXPECT_FALSE(isActive("fireTruck"));
+    EXPECT_FALSE(isActive("stadiumOutSide"));
+    run(kTakeOffSeconds);
+    EXPECT_TRUE(isActive("heliControls"));
+    EXPECT_FALSE(isActive("TakingOff"));
+    EXPECT_FALSE(isActive("previousTrack"));
+    EXPECT_TRUE(isActive("HeliTrack"));
+    EXPECT_TRUE(isActive("driveHeli/Heli"));
+    EXPECT_FALSE(isActive("bgback"));
+    eng::GameObject& cam = eng::Camera::main()->gameObject();
+    EXPECT_FALSE(cam.getComponent<SmoothFollow2D>()->enabled());
+    EXPECT_TRUE(cam.getComponent<followHeli>()->enabled());
+    EXPECT_TRUE(exists("Main Camera/takeOff/TakingOff/helicopter/heli/Dino1"));  // the pilot is on board
+    EXPECT_GE(playedOn("loopSource", "heliLoop"), 1);
+    // The flight is the helicopter missions' model with the stadium's limits.
+    auto* f = obj("driveHeli").getComponent<heliControlFifa>();
+    EXPECT_EQ(f->limits.right, HeliController::kStadiumLimits.right);
+    f->OnDown(2);
+    run(3.0f);
+    EXPECT_FLOAT_EQ(obj("driveHeli/Heli").transform().position().y, HeliController::kStadiumLimits.up);
+}
+
+TEST_F(StadiumRescueTest, HoldingRightAtTheStadiumShowsTheInsideOnceAndSpeaksOnce) {
+    toTheFlight();
+    obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+    flight->OnDown(1);
+    run(0.5f);
+    EXPECT_FALSE(flight->complete);
+    EXPECT_EQ(flight->arrivalsStarted(), 1);  // one fade, however many frames right is held
+    EXPECT_FALSE(isActive("heliControls"));
+    run(3.0f);
+    EXPECT_TRUE(flight->complete);
+    run(5.0f);
+    EXPECT_EQ(flight->arrivalsStarted(), 1);
+    EXPECT_TRUE(isActive("InnerStadium"));
+    EXPECT_TRUE(isActive("taphand"));
+    EXPECT_FALSE(isActive("driveHeli/Heli"));
+    EXPECT_FALSE(isActive("bgBack"));
+    EXPECT_EQ(playedOn("effectSource4", "31"), 1);
+    EXPECT_EQ(playedOn("loopSource2", "heliLoop"), 2);  // the take-off's, and the hover's once
+}
+
+TEST_F(StadiumRescueTest, TheTapDropsWaterOnceThenTheParamedicsCarryTheStretcherAway) {
+    toTheStadium();
+    tap("helibutton");
+    EXPECT_TRUE(isActive("Main Camera/InnerStadium/heli/water"));
+    EXPECT_FALSE(isActive("taphand"));
+    EXPECT_FALSE(obj("helibutton").getComponent<eng::ColliderButton>()->interactable);
+    tap("helibutton");
+    EXPECT_EQ(playedOn("loopSource3", "heliWaterSplash"), 1);
+    run(14.25f + 1.9f + 0.3f);
+    EXPECT_FALSE(isActive("Main Camera/InnerStadium/heli/water"));
+    EXPECT_TRUE(isActive("Ambulance"));
+    EXPECT_TRUE(isActive("paramadic"));
+    EXPECT_FALSE(isActive("girls"));
+    EXPECT_FALSE(isActive("goals"));
+    run(0.5f + 4.0f);
+    EXPECT_EQ(obj("paramadic").transform().parent(), &obj("Ambulance").transform());
+    EXPECT_EQ(playedOn("effectSource3", "RescuePeople"), 1);
+    EXPECT_EQ(playedOn("effectSource2", "carGoing"), 1);
+}
+
+TEST_F(StadiumRescueTest, TheReloadKeepsTheRescueAndStartsTheAmbulanceAfresh) {
+    // The truck's arrival braked it: its pedal flags say so when the reload comes.
+    gm().forGasUp = true;
+    gm().forBrakeDown = true;
+    gm().levelControl = 1;
+    toTheReload();
+    run(0.5f);
+    ASSERT_EQ(sceneIndex(), 17);
+    // Kept.
+    EXPECT_TRUE(gm().forFifa);
+    EXPECT_TRUE(gm().vehicleControl);
+    EXPECT_EQ(gm().CarChoosed, 1);
+    EXPECT_EQ(gm().levelControl, 1);
+    EXPECT_EQ(settings().getInt(keys::HouseComplete), 0);
+    // Reset.
+    EXPECT_FALSE(gm().forGasUp);
+    EXPECT_FALSE(gm().forBrakeDown);
+    EXPECT_FALSE(gm().CutScene);
+    EXPECT_FALSE(gm().ForPause);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    // The ambulance branch of the scene start.
+    EXPECT_TRUE(isActive("ambulance"));
+    EXPECT_FALSE(isActive("fireTruck"));
+    EXPECT_TRUE(isActive("hospital"));
+}
+
+TEST_F(StadiumRescueTest, OpeningDirectlyLeavesNoPauseBehind) {
+    // The panel may be opened in the very frame the reload is asked for.
+    eng::Time::setTimeScale(0.0f);
+    gm().ForPause = true;
+    flow::openDirectly(17);
+    run(0.1f);
+    EXPECT_EQ(sceneIndex(), 17);
+    EXPECT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(gm().ForPause);
+}
+
+class AmbulanceRunTest : public gt::GameTest {
+  protected:
+    void SetUp() override {
+        gt::GameTest::SetUp();
+        gm().forFifa = true;
+        gm().vehicleControl = true;
+        gm().CarChoosed = 1;
+        open(17);
+        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+    }
+    FiretruckStart* director = nullptr;
+};
+
+TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
+    EXPECT_TRUE(analytics().sent({"Rescue_Mode_Started"}));
+    EXPECT_TRUE(isActive("hospital"));
+    EXPECT_TRUE(isActive("hospStart"));
+    EXPECT_FALSE(isActive("previousbuilding"));
+    EXPECT_FALSE(isActive("RoadWater"));
+    EXPECT_FALSE(isActive("Dino1"));
+    EXPECT_FALSE(isActive("bell"));
+    EXPECT_FALSE(gm().CutScene);
+    EXPECT_EQ(playedOn("effectSource4"), 0);  // no voice
+    run(1.8f);
+    EXPECT_FALSE(isActive("Throttle"));
+    run(0.4f);
+    EXPECT_TRUE(isActive("Throttle"));
+    EXPECT_TRUE(isActive("breaks"));
+    auto* pedals = obj("Canvas").getComponent<CarInput>();
+    EXPECT_EQ(pedals->carController, obj("ambulance").getComponent<CarController>());
+    const float x0 = obj("ambulance").transform().position().x;
+    pedals->Gas();
+    run(2.0f);
+    const float x1 = obj("ambulance").transform().position().x;
+    EXPECT_GT(x1, x0 + 1.0f);
+    // The camera holds the ambulance.
+    const eng::Vec3 v = eng::Camera::main()->worldToViewportPoint(obj("ambulance").transform().position());
+    EXPECT_NEAR(v.x, 0.3f, 0.05f);
+    // A crate on the road flies ahead of the ambulance, not of the parked truck.
+    auto* crate = obj("road_crate_0").getComponent<RoadObstacle>();
+    crate->onTriggerEnter(
+        *obj("ambulanceSet/ambulance/ColliderForinteract").getComponent<eng::BoxCollider2D>());
+    const float speed = obj("ambulance").getComponent<CarController>()->speed;
+    ASSERT_GT(speed, 3.0f);
+    EXPECT_NEAR(obj("road_crate_0").getComponent<eng::Rigidbody2D>()->velocity().x, speed / 1.5f, 0.01f);
+}
+
+TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) {
+    run(2.5f);
+    auto* sensor = obj("ambulanceSet/ambulance/ColliderForinteract").getComponent<forCollision>();
+    sensor->onTriggerEnter(*obj("EndCollider").getComponent<eng::BoxCollider2D>());
+    EXPECT_FALSE(isActive("Throttle"));
+    EXPECT_FALSE(isActive("breaks"));
+    EXPECT_EQ(playedOn("effectSource2", "winLevel"), 1);
+    EXPECT_EQ(playedOn("effectSource3", "yay"), 1);
+    EXPECT_FALSE(obj("EndCollider").getComponent<eng::BoxCollider2D>()->enabled());
+    run(2.9f);
+    EXPECT_EQ(sceneIndex(), 17);
+    ASSERT_TRUE(runUntilScene(7, 0.3f));
+    EXPECT_EQ(gm().loading, 1);
+    ASSERT_TRUE(runUntilScene(1, 4.0f));
+}
+
+}  // namespace
