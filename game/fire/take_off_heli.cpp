@@ -1,5 +1,7 @@
 #include "game/fire/take_off_heli.h"
 
+#include "game/heli/heli_boarding.h"
+
 #include "engine/core/game_object.h"
 #include "engine/core/wiring.h"
 #include "engine/fx/animator.h"
@@ -17,14 +19,7 @@ using eng::Ease;
 using eng::Sequence;
 using eng::Tween;
 
-// The helicopter's body hangs below the object the take-off moves: on the pad, and lifted.
-constexpr float kOnThePadY = -1.61f;
-constexpr float kLiftedY = 1.18f;
 constexpr eng::Vec3 kFlightStartView{-5.0f, -6.0f, -15.0f};
-
-void rotorSpeed(eng::GameObject& wing, float speed) {
-    wing.getComponent<eng::Animator>()->setSpeed(speed);
-}
 
 Tween fade(eng::GameObject& black, bool toBlack, float duration) {
     return blackFade(black, toBlack, duration).ease(Ease::Linear);
@@ -46,41 +41,13 @@ void takeOffHeli::listRequired(eng::Wiring& w) const {
 }
 
 void takeOffHeli::start() {
-    SoundManager& sm = sound();
     // 1.
     hide(*stadiumOutSide);
     hide(*fireTruck);
-    for (eng::GameObject* w : {wing1, wing2}) {
-        rotorSpeed(*w, 0.3f);
-        setAnimator(*w, true);
-    }
-    wing2->getComponent<eng::Animator>()->play("tyreforward");
-    sm.PlayLoop2(sm.heliLoop);
-    Sequence::on(gameObject())
-        .then(Tween::localMoveY(*helicopter, kOnThePadY, 3.0f))
-        // 2.
-        .call([&sm] { sm.PlayLoop(sm.dinoFootSteps); })
-        .then(Tween::localMoveX(*Dino1, -2.0f, 5.0f).ease(Ease::Linear))
-        // 3.
-        .call([&sm] {
-            sm.StopLoop();
-            sm.PlayEffect(sm.thiefjump);
-        })
-        .then(Tween::scale(*Dino1, eng::Vec3{-0.5f, 0.5f, 0.0f}, 0.5f).delay(0.2f))
-        .with(Tween::localJump(*Dino1, {0.5f, -2.6f, 0.0f}, 1.0f, 1, 1.0f).ease(Ease::Linear))
-        // 4.
-        .call([this, &sm] {
-            sm.StopLoop2();
-            Dino1->transform().setParent(&heli->transform(), true);
-            rotorSpeed(*wing1, 1.3f);
-            rotorSpeed(*wing2, 1.0f);
-            sm.PlayEffect(sm.heliStart);
-        })
-        .then(Tween::localMoveY(*helicopter, kLiftedY, 2.0f).delay(0.5f))
-        // 5.
-        .call([this] { setAnimator(*heli, true); })
-        .then(Tween::rotate(*heli, -10.0f, 1.0f))
-        .with(Tween::moveX(*helicopter, helicopter->transform().position().x + 15.0f, 4.0f))
+    const HeliBoarding boarding{
+        .heli = heli, .helicopter = helicopter, .wing1 = wing1, .wing2 = wing2, .Dino1 = Dino1};
+    boarding
+        .start(gameObject(), helicopter->transform().position().x + 15.0f, nullptr)
         // 6.
         .call([this] { show(*bgback); })
         .then(fade(*bgback, true, 2.0f))

@@ -1,5 +1,7 @@
 #include "game/heli/heli_main.h"
 
+#include "game/heli/heli_boarding.h"
+
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/wiring.h"
@@ -21,9 +23,6 @@ using eng::Tween;
 
 constexpr int kHub = 5;
 constexpr int kWash = 16;
-// The helicopter on the pad, and in the air above it (local to its set).
-constexpr float kOnThePadY = -1.61f;
-constexpr float kLiftedY = 1.18f;
 
 }  // namespace
 
@@ -161,42 +160,13 @@ void HeliMain::roofOpening() {
 
 // The helicopter settles on the pad, the pilot walks up and jumps in, and it flies off to the right.
 void HeliMain::takeOff() {
-    SoundManager& sm = sound();
     // 1.
     hide(*houseFire);
     hide(*set);
-    for (eng::GameObject* w : {wing1, wing2}) {
-        rotorSpeed(*w, 0.3f);
-        setAnimator(*w, true);
-    }
-    wing2->getComponent<eng::Animator>()->play("tyreforward");
-    sm.PlayLoop2(sm.heliLoop);
-    Sequence::on(gameObject())
-        .then(Tween::localMoveY(*helicopter, kOnThePadY, 3.0f))
-        // 2.
-        .call([&sm] { sm.PlayLoop(sm.dinoFootSteps); })
-        .then(Tween::localMoveX(*Dino1, -2.0f, 5.0f).ease(Ease::Linear))
-        // 3.
-        .call([this, &sm] {
-            missionVoices();
-            sm.StopLoop();
-            sm.PlayEffect(sm.thiefjump);
-        })
-        .then(Tween::scale(*Dino1, eng::Vec3{-0.5f, 0.5f, 0.0f}, 0.5f).delay(0.2f))
-        .with(Tween::localJump(*Dino1, {0.5f, -2.6f, 0.0f}, 1.0f, 1, 1.0f).ease(Ease::Linear))
-        // 4.
-        .call([this, &sm] {
-            sm.StopLoop2();
-            Dino1->transform().setParent(&heli->transform(), true);
-            rotorSpeed(*wing1, 1.3f);
-            rotorSpeed(*wing2, 1.0f);
-            sm.PlayEffect(sm.heliStart);
-        })
-        .then(Tween::localMoveY(*helicopter, kLiftedY, 2.0f).delay(0.5f))
-        // 5.
-        .call([this] { setAnimator(*heli, true); })
-        .then(Tween::rotate(*heli, -10.0f, 1.0f))
-        .with(Tween::moveX(*helicopter, 15.0f, 4.0f))
+    const HeliBoarding boarding{
+        .heli = heli, .helicopter = helicopter, .wing1 = wing1, .wing2 = wing2, .Dino1 = Dino1};
+    boarding
+        .start(gameObject(), 15.0f, [this] { missionVoices(); })
         // 6.
         .then(fade(true, 2.0f, 0.0f))
         // 7.
@@ -258,7 +228,7 @@ void HeliMain::Landingdo() {
             rotorSpeed(*wing11, 0.3f);
             rotorSpeed(*wing22, 0.3f);
         })
-        .then(Tween::localMoveY(*helicopter2, kOnThePadY, 2.0f).delay(0.2f))
+        .then(Tween::localMoveY(*helicopter2, HeliBoarding::kOnThePadY, 2.0f).delay(0.2f))
         // 3.
         .call([this] {
             for (eng::GameObject* go : {heli2, wing11, wing22}) setAnimator(*go, false);
