@@ -15,8 +15,9 @@
 // Every tests/scenarios/*.txt is a script that the real game binary plays headless from a fresh data
 // folder; it passes when the game exits 0. A first line "# args: ..." adds command-line options;
 // "# expect-exit: N" expects another exit status and "# expect-output: TEXT" a line of the game's
-// output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first in the same
-// data folder, as a child who closed the game and opened it again (stored progress carries over).
+// output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first (and what
+// that one is after, first of all) in the same data folder, as a child who closed the game and opened it
+// again: stored progress carries over.
 namespace fs = std::filesystem;
 
 namespace {
@@ -73,10 +74,17 @@ TEST_P(ScenarioTest, Plays) {
     fs::path work = fs::temp_directory_path() / ("rs-scenario-" + s.name + "-" + std::to_string(::getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    std::string before = header(s.file, "after:");
-    if (!before.empty()) {
-        const fs::path first = s.file.parent_path() / (before.substr(before.find_first_not_of(' ')) + ".txt");
-        ASSERT_TRUE(fs::exists(first)) << first;
+    // The scripts this one comes after, the earliest first.
+    std::vector<fs::path> chain;
+    for (fs::path at = s.file; chain.size() < 16;) {
+        std::string before = header(at, "after:");
+        if (before.empty()) break;
+        at = s.file.parent_path() / (before.substr(before.find_first_not_of(' ')) + ".txt");
+        ASSERT_TRUE(fs::exists(at)) << at;
+        chain.insert(chain.begin(), at);
+    }
+    ASSERT_LT(chain.size(), 16u) << "a loop of '# after:' lines";
+    for (const fs::path& first : chain) {
         Played r = play(work, first);
         ASSERT_EQ(r.status, 0) << first.filename() << ": " << r.output;
     }
