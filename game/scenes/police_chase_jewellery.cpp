@@ -7,6 +7,7 @@
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
@@ -55,13 +56,20 @@ Showcase buildShowcase(eng::Scene& s, GameObject& room) {
             &hidden(kit::sizedSprite(s, c.dome, "crack" + std::to_string(k + 1), "police_glass_crack",
                                      at(crackAt[k][0], crackAt[k][1]), {1.0f, 1.0f}, kRaidOrder + 6));
     }
-    c.glass = &kit::sizedSprite(s, &room, "Glass", "police_glass_case", at(kCaseX, kCushion + 1.3f),
-                                {4.4f, 3.0f}, kRaidOrder + 7);
+    // The case's glass shows outside the broken panes' masks, so a broken pane takes its whole pane's
+    // place; its shine (`Glass`) goes at the first crack.
+    kit::sizedSprite(s, &room, "case", "police_glass_case_frame", at(kCaseX, kCushion + 1.3f), {4.4f, 3.0f},
+                     kRaidOrder + 7)
+        .getComponent<eng::SpriteRenderer>()
+        ->setMaskInteraction(eng::MaskInteraction::VisibleOutsideMask);
+    c.glass = &kit::sizedSprite(s, &room, "Glass", "police_glass_shine", at(kCaseX, kCushion + 1.3f),
+                                {4.4f, 3.0f}, kRaidOrder + 9);
     for (int k = 0; k < RobberyCutSceneHandler::kPanes; ++k) {
         const float x = kCaseX + 1.76f - 0.88f * static_cast<float>(k);
-        c.panes.push_back(
-            &hidden(kit::sizedSprite(s, &room, "pane" + std::to_string(k), "police_glass_pane_broken",
-                                     at(x, kCushion + 1.3f), {0.88f, 3.0f}, kRaidOrder + 8)));
+        GameObject& pane = kit::sizedSprite(s, &room, "pane" + std::to_string(k), "police_glass_pane_broken",
+                                            at(x, kCushion + 1.3f), {0.88f, 3.0f}, kRaidOrder + 8);
+        pane.addComponent<eng::SpriteMask>(eng::Vec2{0.88f, 3.0f});
+        c.panes.push_back(&hidden(pane));
     }
     const char* half[2] = {"police_glass_dome_left", "police_glass_dome_right"};
     for (int k = 0; k < 2; ++k) {
