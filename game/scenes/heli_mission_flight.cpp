@@ -80,7 +80,7 @@ Flight buildFlight(eng::Scene& s) {
         buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
     ground.transform().setParent(&f.set->transform(), true);
     // The house that burns, its fire reaching up into the band the helicopter flies in.
-    picture(s, f.set, "RescueHouse", "heli_burning_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 6);
+    picture(s, f.set, "RescueHouse", "heli_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 5);
     f.rescueArea = &s.createObject("RescueArea", f.set);
     f.rescueArea->transform().setPosition({kRescueAreaX, -4.45f, 0});
     f.rescueArea->addComponent<eng::BoxCollider2D>(Vec2{1.6f, 3.6f}).setTrigger(true);
@@ -92,6 +92,8 @@ Flight buildFlight(eng::Scene& s) {
             {kHouseX + 1.2f, kGround + 3.7f, 0},
             {kHouseX - 0.4f, kGround + 1.7f, 0}},
            1.5f, 7);
+    // The windows glow with the fire, and are clear again once it is out.
+    picture(s, f.houseFire, "HouseGlow", "heli_window_glow", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 6);
     f.houseFire->setActive(false);
     return f;
 }
