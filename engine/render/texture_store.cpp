@@ -17,7 +17,6 @@ struct TextureStore::Entry {
     Sprite sprite;
     bool placeholder = false;
     bool kept = false;  // asked for before the first scene
-    long scene = 0;     // the last scene that asked for it
     unsigned long long usedBy = 0;  // a bit per build index (below 64) that ever asked for it
     const AssetManifest::Entry* source = nullptr;
 };
@@ -154,17 +153,15 @@ TextureStore::Entry* TextureStore::load(std::string_view name, std::string* erro
     auto it = entries_.find(name);
     if (it != entries_.end()) {
         Entry* e = it->second.get();
-        e->scene = scene_;
         e->usedBy |= bitOf(sceneIndex_);
-        if (scene_ == 0) e->kept = true;
+        if (!sceneBegun_) e->kept = true;
         if (!e->texture.handle) decodeInto(*e, error);
         return e;
     }
     auto e = std::make_unique<Entry>();
     e->texture.name = std::string(name);
     e->texture.store = this;
-    e->kept = scene_ == 0;
-    e->scene = scene_;
+    e->kept = !sceneBegun_;
     e->usedBy = bitOf(sceneIndex_);
     e->source = manifest_.findPicture(name);
     if (e->source) e->sprite.pixelsPerUnit = e->source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
@@ -248,7 +245,6 @@ int TextureStore::readUses(std::string_view text) {
                 e->texture.store = this;
                 e->texture.width = m->width;
                 e->texture.height = m->height;
-                e->scene = -1;
                 e->source = m;
                 e->sprite.pixelsPerUnit = m->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
                 e->sprite.texture = &e->texture;
@@ -272,7 +268,7 @@ int TextureStore::beginScene(int buildIndex) {
         ++n;
     }
     queue_.clear();
-    ++scene_;
+    sceneBegun_ = true;
     sceneIndex_ = buildIndex;
     return n;
 }
@@ -318,7 +314,6 @@ bool TextureStore::restore(const Texture& t) {
     auto it = entries_.find(std::string_view(t.name));
     if (it == entries_.end() || &it->second->texture != &t) return false;
     Entry& e = *it->second;
-    e.scene = scene_;
     if (e.texture.handle) return true;
     ++restores_;
     return decodeInto(e, nullptr);

@@ -97,7 +97,7 @@ private:
     SDL_Texture* placeholder_ = nullptr;
     SDL_Texture* white_ = nullptr;
     static unsigned long long bitOf(int buildIndex);
-    long scene_ = 0;  // 0 until the first scene: pictures asked for then are kept for good
+    bool sceneBegun_ = false;  // pictures asked for before the first scene are kept for good
     int sceneIndex_ = -1;
     long restores_ = 0;
     std::vector<Entry*> queue_;
