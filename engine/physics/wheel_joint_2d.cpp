@@ -48,47 +48,42 @@ void WheelJoint2D::onDetach() {
     if (native_->world) native_->world->impl_->removeJoint(*this);
 }
 
-namespace {
 // Anchors and bodies are fixed when Box2D makes the joint: changing them means making it again.
-void remake(JointNative& n) {
-    if (n.world && n.joint) {
+void WheelJoint2D::remake() {
+    JointNative& n = *native_;
+    if (!n.world) return;
+    n.world->impl_->structureDirty = true;
+    if (n.joint) {
         // The world's joint list forgets it through destroy; createJoint runs at the next sync.
-        b2World* w = n.joint->GetBodyA()->GetWorld();
-        w->DestroyJoint(n.joint);
+        n.joint->GetBodyA()->GetWorld()->DestroyJoint(n.joint);
         n.joint = nullptr;
     }
 }
-}  // namespace
 
 void WheelJoint2D::setConnectedBody(Rigidbody2D* body) {
     connected_ = body;
     native_->orphaned = false;
-    remake(*native_);
-    if (native_->world) native_->world->impl_->structureDirty = true;
+    remake();
 }
 
 void WheelJoint2D::setAnchor(Vec2 local) {
     anchor_ = local;
-    remake(*native_);
-    if (native_->world) native_->world->impl_->structureDirty = true;
+    remake();
 }
 
 void WheelJoint2D::setConnectedAnchor(Vec2 local) {
     connectedAnchor_ = local;
-    remake(*native_);
-    if (native_->world) native_->world->impl_->structureDirty = true;
+    remake();
 }
 
 void WheelJoint2D::setAutoConfigureConnectedAnchor(bool on) {
     autoAnchor_ = on;
-    remake(*native_);
-    if (native_->world) native_->world->impl_->structureDirty = true;
+    remake();
 }
 
 void WheelJoint2D::setEnableCollision(bool on) {
     enableCollision_ = on;
-    remake(*native_);
-    if (native_->world) native_->world->impl_->structureDirty = true;
+    remake();
 }
 
 void WheelJoint2D::setUseMotor(bool on) {
@@ -116,8 +111,7 @@ void WheelJoint2D::setSuspension(JointSuspension2D s) {
     bool axisChanged = s.angle != suspension_.angle;
     suspension_ = s;
     if (axisChanged) {
-        remake(*native_);
-        if (native_->world) native_->world->impl_->structureDirty = true;
+        remake();
         return;
     }
     if (b2WheelJoint* j = native_->joint) {

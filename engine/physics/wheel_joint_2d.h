@@ -58,6 +58,8 @@ class WheelJoint2D : public Component {
     void onDetach() override;
 
   private:
+    // Drops the Box2D joint after a change of its anchors, bodies or axis; the next sync makes it again.
+    void remake();
     friend class PhysicsWorld;
     friend class Rigidbody2D;
     // Every joint naming `body` as its wheel lets go of it, registered with a world or not (a joint
