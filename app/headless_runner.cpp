@@ -36,6 +36,14 @@ bool HeadlessRunner::advance(double seconds) {
     return true;
 }
 
+bool HeadlessRunner::frameUntil(double within, const std::function<bool()>& done) {
+    const long limit = std::lround(within / dt_);
+    for (long i = 0; !done(); ++i) {
+        if (i >= limit || !frame()) return false;
+    }
+    return true;
+}
+
 eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& why) const {
     std::string_view rest = names;
     bool anyInactive = false;
@@ -100,33 +108,26 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             advance(c.number);
             return true;
         case Op::UntilScene: {
-            long limit = std::lround(c.within / dt_);
-            for (long i = 0; scenes.active().buildIndex() != static_cast<int>(c.number); ++i) {
-                if (i >= limit || !frame()) {
-                    why = "scene " + std::to_string(static_cast<int>(c.number)) + " did not open within " +
-                          std::to_string(c.within) + " s; scene " + std::to_string(scenes.active().buildIndex()) +
-                          " is open";
-                    return false;
-                }
+            const int wanted = static_cast<int>(c.number);
+            if (!frameUntil(c.within, [&] { return scenes.active().buildIndex() == wanted; })) {
+                why = "scene " + std::to_string(wanted) + " did not open within " + std::to_string(c.within) +
+                      " s; scene " + std::to_string(scenes.active().buildIndex()) + " is open";
+                return false;
             }
             // Open means started too: one frame runs the new scene's start steps.
             frame();
             return true;
         }
         case Op::UntilActive: {
-            long limit = std::lround(c.within / dt_);
             std::string ignored;
-            for (long i = 0; !resolve(c.words[0], ignored); ++i) {
-                if (i >= limit || !frame()) {
-                    why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
-                    return false;
-                }
+            if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
+                why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
+                return false;
             }
             return true;
         }
         case Op::UntilVisible: {
             // Well inside the view: the centre at least a tenth of the view's size from every edge.
-            long limit = std::lround(c.within / dt_);
             const eng::Rect view = eng::Screen::viewRect();
             auto visible = [&] {
                 std::string ignored;
@@ -135,11 +136,9 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                        at.x <= view.x + view.w * 0.9f && at.y >= view.y + view.h * 0.1f &&
                        at.y <= view.y + view.h * 0.9f;
             };
-            for (long i = 0; !visible(); ++i) {
-                if (i >= limit || !frame()) {
-                    why = "\"" + c.words[0] + "\" did not come into view within " + std::to_string(c.within) + " s";
-                    return false;
-                }
+            if (!frameUntil(c.within, visible)) {
+                why = "\"" + c.words[0] + "\" did not come into view within " + std::to_string(c.within) + " s";
+                return false;
             }
             return true;
         }

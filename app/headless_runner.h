@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,8 @@ private:
     // One frame; false once the game has asked to quit.
     bool frame();
     bool advance(double seconds);
+    // Frames until `done` holds, for at most `within` seconds; false when it never did (or the game quit).
+    bool frameUntil(double within, const std::function<bool()>& done);
     // The first of "a|b|c" that exists and is active; nullptr with `why` set otherwise.
     eng::GameObject* resolve(const std::string& names, std::string& why) const;
     bool centreOf(eng::GameObject& go, eng::Vec2& out) const;
