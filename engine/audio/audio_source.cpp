@@ -82,15 +82,13 @@ void AudioSource::playOneShotToEnd(AudioClip* clip, float volumeScale) {
 }
 
 void AudioSource::stop() {
-    if (!system_) return;
-    if (voice_ >= 0) system_->stopVoice(voice_);
-    system_->stopOwnedOneShots(this);
+    halt(false);
 }
 
-void AudioSource::letGo() {
+void AudioSource::halt(bool letPressesEnd) {
     if (!system_) return;
     if (voice_ >= 0) system_->stopVoice(voice_);
-    system_->stopOwnedOneShots(this, true);
+    system_->stopOwnedOneShots(this, letPressesEnd);
 }
 
 bool AudioSource::isPlaying() const {
@@ -102,7 +100,7 @@ void AudioSource::onActivation(bool active) {
     if (active) {
         if (playOnAwake) play();
     } else {
-        letGo();
+        halt(true);
     }
 }
 
@@ -112,7 +110,7 @@ void AudioSource::onDetach() {
 
 void AudioSource::release() {
     if (!system_) return;
-    letGo();
+    halt(true);
     if (voice_ >= 0) system_->releaseVoice(voice_);
     voice_ = -1;
     system_ = nullptr;

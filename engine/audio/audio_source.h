@@ -50,8 +50,8 @@ class AudioSource : public Component {
     void onDetach() override;
 
   private:
-    // Stops what it plays, but lets the one-shots meant to be heard to their end go on.
-    void letGo();
+    // Stops what it plays; with letPressesEnd the one-shots meant to be heard to their end go on.
+    void halt(bool letPressesEnd);
     friend class AudioSystem;
     AudioSystem* audio();
     void applySettings();
