@@ -32,7 +32,7 @@ struct AudioSystem::Impl {
         // A one-shot heard to its end: its source going (hidden, destroyed, its scene left) lets it go
         // on alone, under the source's last name.
         bool toEnd = false;
-        std::string orphanName;
+        std::string orphanName{};
         bool inUse = false;
         // Started and not yet seen stopped: a natural end is reported once.
         bool sounding = false;
