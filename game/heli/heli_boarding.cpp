@@ -8,13 +8,9 @@
 using eng::Ease;
 using eng::Tween;
 
-namespace {
-
-void rotorSpeed(eng::GameObject& wing, float speed) {
+void HeliBoarding::rotorSpeed(eng::GameObject& wing, float speed) {
     wing.getComponent<eng::Animator>()->setSpeed(speed);
 }
-
-}  // namespace
 
 eng::Sequence HeliBoarding::start(eng::GameObject& owner, float awayToX, std::function<void()> atJump) const {
     SoundManager& sm = sound();

@@ -22,6 +22,9 @@ struct HeliBoarding {
     eng::GameObject* wing2 = nullptr;
     eng::GameObject* Dino1 = nullptr;  // the pilot, who boards
 
+    // A rotor's animator plays at `speed` times its pace.
+    static void rotorSpeed(eng::GameObject& wing, float speed);
+
     // On `owner`'s sequence; the helicopter flies off to x `awayToX`; `atJump` runs as the pilot jumps.
     // The steps hold copies of the pointers, so the struct itself may be a temporary.
     eng::Sequence start(eng::GameObject& owner, float awayToX, std::function<void()> atJump) const;

@@ -46,13 +46,7 @@ void HeliMain::listRequired(eng::Wiring& w) const {
 }
 
 Tween HeliMain::fade(bool toBlack, float duration, float delay) {
-    return Tween::color(*bgback, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration)
-        .ease(Ease::Linear)
-        .delay(delay);
-}
-
-void HeliMain::rotorSpeed(eng::GameObject& wing, float speed) {
-    wing.getComponent<eng::Animator>()->setSpeed(speed);
+    return blackFade(*bgback, toBlack, duration).ease(Ease::Linear).delay(delay);
 }
 
 void HeliMain::start() {
@@ -189,6 +183,10 @@ void HeliMain::missionVoices() {
 // 8. The flight scene, the camera on the helicopter and the arrows: the child flies.
 void HeliMain::handOverTheFlight() {
     show(*houseFire);
+    resumeFlight();
+}
+
+void HeliMain::resumeFlight() {
     show(*set);
     show(*buildings);
     show(*helli);
@@ -225,8 +223,8 @@ void HeliMain::Landingdo() {
         .then(Tween::localMoveX(*helicopter2, 0.0f, 4.0f))
         // 2.
         .call([this] {
-            rotorSpeed(*wing11, 0.3f);
-            rotorSpeed(*wing22, 0.3f);
+            HeliBoarding::rotorSpeed(*wing11, 0.3f);
+            HeliBoarding::rotorSpeed(*wing22, 0.3f);
         })
         .then(Tween::localMoveY(*helicopter2, HeliBoarding::kOnThePadY, 2.0f).delay(0.2f))
         // 3.

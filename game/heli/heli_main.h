@@ -63,6 +63,8 @@ class HeliMain : public eng::Behaviour {
     void forHelliHouse();
     void forHelliSaveMan();
     void forLoad1();
+    // The flight scene again, the camera on the helicopter, the arrows and the rotor's loop.
+    void resumeFlight();
 
   private:
     void fireBlowOpening();
@@ -72,5 +74,4 @@ class HeliMain : public eng::Behaviour {
     void handOverTheFlight();
     void complete();
     eng::Tween fade(bool toBlack, float duration, float delay);
-    static void rotorSpeed(eng::GameObject& wing, float speed);
 };

@@ -118,14 +118,9 @@ void onHeliCollison::forheliDoorOpen() {
 
 void onHeliCollison::forMoveHelli() {
     // 2.
-    if (tapped) return;
-    tapped = true;
-    GameManager::Instance().controlhandle = true;
+    if (!takeTheTap(*tap)) return;
     SoundManager& sm = sound();
-    sm.PlayEffect(sm.tapDino);
     sm.PlayLoop3(sm.heliWaterSplash);
-    hideFirstChild(*tap);
-    tap->getComponent<eng::UiButton>()->setInteractable(false);
     setAnimator(*fireHelli, true);
     show(*waterPar);
     invoke(&onHeliCollison::forFire1, kFirstFires);
@@ -155,9 +150,26 @@ void onHeliCollison::forFire2() {
     setAnimator(*fireHelli, false);
     hide(*waterPar);
     hide(*tap);
+    sound().StopLoop3();
+    finishTask();
+}
+
+// One tap a task: the first takes the task on, its button goes quiet and its hand goes.
+bool onHeliCollison::takeTheTap(eng::GameObject& button) {
+    if (tapped) return false;
+    tapped = true;
+    GameManager::Instance().controlhandle = true;
+    sound().PlayEffect(sound().tapDino);
+    hideFirstChild(button);
+    button.getComponent<eng::UiButton>()->setInteractable(false);
+    return true;
+}
+
+// The task is done: the cover comes down, the helicopter goes back to where the flight starts, and the
+// flight is handed back after the cover's time.
+void onHeliCollison::finishTask() {
     show(*blackImage);
     backToTheStart();
-    sound().StopLoop3();
     invoke(&onHeliCollison::afterTaskCompletion, kCover);
 }
 
@@ -188,13 +200,8 @@ void onHeliCollison::forhelireach() {
 
 void onHeliCollison::saveManButton() {
     // 3.
-    if (tapped) return;
-    tapped = true;
-    GameManager::Instance().controlhandle = true;
+    if (!takeTheTap(*manSaved)) return;
     SoundManager& sm = sound();
-    sm.PlayEffect(sm.tapDino);
-    hideFirstChild(*manSaved);
-    manSaved->getComponent<eng::UiButton>()->setInteractable(false);
     sm.PlayEffect2(sm.ladder);
     setAnimator(winch(), true);
     const eng::Vec3 at = papu->transform().localPosition();
@@ -220,22 +227,16 @@ void onHeliCollison::saveManButton() {
         .then(Tween::localMoveX(*heliReach, 21.0f, 2.0f))
         // 8.
         .call([this] {
-            show(*blackImage);
             refer->gameObject().getComponent<SmoothFollow2D>()->setEnabled(false);
-            backToTheStart();
-            invoke(&onHeliCollison::afterTaskCompletion, kCover);
+            finishTask();
         });
 }
 
 // The flight again, from the starting point; the next contact lands.
 void onHeliCollison::afterTaskCompletion() {
     controller().setEnabled(true);
-    refer->gameObject().getComponent<SmoothFollow2D>()->setEnabled(true);
     hide(*manSave);
     hide(*houseOnfire);
-    sound().PlayLoop(sound().heliLoop);
     hide(*blackImage);
-    for (eng::GameObject* go : {refer->controls, refer->bg, refer->buildings, refer->set, refer->helli})
-        show(*go);
-    hide(*refer->bgback);
+    refer->resumeFlight();
 }

@@ -63,12 +63,12 @@ class onHeliCollison : public eng::Behaviour {
     void forOnwater();
     void afterTaskCompletion();
 
-    bool taskStarted() const { return tapped; }
-
   private:
     HeliController& controller() const;
     eng::GameObject& winch() const;
     void backToTheStart();
+    bool takeTheTap(eng::GameObject& button);
+    void finishTask();
 
     HeliMain* refer = nullptr;
     // The task's one tap has been taken: a second tap on the water button scheduled the four water

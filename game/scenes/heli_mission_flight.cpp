@@ -39,10 +39,10 @@ eng::GameObject& buildBackground(eng::Scene& s) {
     eng::GameObject& bg = s.createObject("bg");
     for (int i = 0; i < 7; ++i) {
         const float x = -20.0f + 24.0f * static_cast<float>(i);
-        picture(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0}, {24.0f, 3.0f},
-                -30);
-        picture(s, &bg, "Cloud_" + std::to_string(i), "heli_cloud", {x + 7.0f, 1.6f - (i % 2) * 1.4f, 0},
-                {3.2f, 1.6f}, -29);
+        kit::sizedSprite(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0},
+                         {24.0f, 3.0f}, -30);
+        kit::sizedSprite(s, &bg, "Cloud_" + std::to_string(i), "heli_cloud",
+                         {x + 7.0f, 1.6f - (i % 2) * 1.4f, 0}, {3.2f, 1.6f}, -29);
     }
     bg.setActive(false);
     return bg;
@@ -56,11 +56,11 @@ eng::GameObject& buildTown(eng::Scene& s) {
         if (x > kHouseX - 9.0f && x < kHouseX + 5.0f) continue;
         const bool house = n % 3 != 2;
         if (house) {
-            picture(s, &town, "TownHouse_" + std::to_string(n), "heli_town_house", {x, kGround + 1.2f, 0},
-                    {2.6f, 2.6f}, 4);
+            kit::sizedSprite(s, &town, "TownHouse_" + std::to_string(n), "heli_town_house",
+                             {x, kGround + 1.2f, 0}, {2.6f, 2.6f}, 4);
         } else {
-            picture(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0}, {1.8f, 2.4f},
-                    4);
+            kit::sizedSprite(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0},
+                             {1.8f, 2.4f}, 4);
         }
         ++n;
     }
@@ -80,7 +80,7 @@ Flight buildFlight(eng::Scene& s) {
         buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
     ground.transform().setParent(&f.set->transform(), true);
     // The house that burns, its fire reaching up into the band the helicopter flies in.
-    picture(s, f.set, "RescueHouse", "heli_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 5);
+    kit::sizedSprite(s, f.set, "RescueHouse", "heli_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 5);
     f.rescueArea = &s.createObject("RescueArea", f.set);
     f.rescueArea->transform().setPosition({kRescueAreaX, -4.45f, 0});
     f.rescueArea->addComponent<eng::BoxCollider2D>(Vec2{1.6f, 3.6f}).setTrigger(true);
@@ -93,7 +93,8 @@ Flight buildFlight(eng::Scene& s) {
             {kHouseX - 0.4f, kGround + 1.7f, 0}},
            1.5f, 7);
     // The windows glow with the fire, and are clear again once it is out.
-    picture(s, f.houseFire, "HouseGlow", "heli_window_glow", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 6);
+    kit::sizedSprite(s, f.houseFire, "HouseGlow", "heli_window_glow", {kHouseX, kGround + 1.7f, 0},
+                     {3.4f, 3.4f}, 6);
     f.houseFire->setActive(false);
     return f;
 }

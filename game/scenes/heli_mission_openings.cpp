@@ -6,6 +6,7 @@
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/heli/heli_boarding.h"
 #include "game/scenes/heli_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -54,8 +55,8 @@ Openings buildOpenings(eng::Scene& s) {
     // The street: the burning house on the left; the truck comes in from the right and stops before it.
     o.houseScene = &set(s, "HouseScene", false);
     backdrop(s, *o.houseScene, kStreetOrder);
-    picture(s, o.houseScene, "StreetHouse", "heli_burning_house", {-5.0f, kSetGround + 3.0f, 0}, {6.4f, 6.4f},
-            kStreetOrder + 2);
+    kit::sizedSprite(s, o.houseScene, "StreetHouse", "heli_burning_house", {-5.0f, kSetGround + 3.0f, 0},
+                     {6.4f, 6.4f}, kStreetOrder + 2);
     flames(s, *o.houseScene, "StreetFire",
            {{-6.6f, kSetGround + 5.9f, 0}, {-4.2f, kSetGround + 6.3f, 0}, {-3.3f, kSetGround + 2.6f, 0}},
            1.6f, kStreetOrder + 3);
@@ -72,7 +73,8 @@ Openings buildOpenings(eng::Scene& s) {
     o.water = &waterJet(nozzle);
 
     o.houseInside = &set(s, "HouseInside", false);
-    picture(s, o.houseInside, "Room", "heli_house_inside", {0, 0, 0}, {26.0f, 14.6f}, kLaterSetOrder);
+    kit::sizedSprite(s, o.houseInside, "Room", "heli_house_inside", {0, 0, 0}, {26.0f, 14.6f},
+                     kLaterSetOrder);
     flames(s, *o.houseInside, "RoomFire",
            {{-6.5f, -2.6f, 0}, {-3.0f, -3.2f, 0}, {5.5f, -2.4f, 0}, {7.4f, -3.0f, 0}, {2.0f, 2.8f, 0}}, 2.4f,
            kLaterSetOrder + 2);
@@ -80,10 +82,10 @@ Openings buildOpenings(eng::Scene& s) {
     // The roof: the man waves on top of a tall building; the truck's ladder cannot reach him.
     o.roofTop = &set(s, "RoofTop", false);
     backdrop(s, *o.roofTop, kStreetOrder);
-    picture(s, o.roofTop, "TallBuilding", "heli_roof_building", {-4.5f, kSetGround + 3.6f, 0}, {4.4f, 7.2f},
-            kStreetOrder + 2);
-    picture(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 7.75f, 0}, {0.9f, 1.4f},
-            kStreetOrder + 3);
+    kit::sizedSprite(s, o.roofTop, "TallBuilding", "heli_roof_building", {-4.5f, kSetGround + 3.6f, 0},
+                     {4.4f, 7.2f}, kStreetOrder + 2);
+    kit::sizedSprite(s, o.roofTop, "RoofMan", "heli_man", {-4.0f, kSetGround + 7.75f, 0}, {0.9f, 1.4f},
+                     kStreetOrder + 3);
     flames(s, *o.roofTop, "RoofFire", {{-5.8f, kSetGround + 7.7f, 0}, {-2.9f, kSetGround + 4.6f, 0}}, 1.4f,
            kStreetOrder + 4);
     return o;
@@ -99,10 +101,10 @@ Station station(eng::Scene& s, eng::GameObject& root, const char* layer, int ord
     Station st;
     st.root = &root;
     backdrop(s, root, order, layer);
-    picture(s, &root, std::string("Station") + suffix, "heli_station", {-6.5f, kPadGround + 2.3f, 0},
-            {6.0f, 4.8f}, order + 1, layer);
-    picture(s, &root, std::string("Pad") + suffix, "heli_landing_pad", {0.2f, kPadGround - 0.05f, 0},
-            {4.4f, 0.6f}, order + 2, layer);
+    kit::sizedSprite(s, &root, std::string("Station") + suffix, "heli_station", {-6.5f, kSetGround + 2.3f, 0},
+                     {6.0f, 4.8f}, order + 1, layer);
+    kit::sizedSprite(s, &root, std::string("Pad") + suffix, "heli_landing_pad", {0.2f, kSetGround - 0.05f, 0},
+                     {4.4f, 0.6f}, order + 2, layer);
     st.helicopter = &s.createObject(std::string("helicopter") + suffix, &root);
     st.helicopter->transform().setLocalPosition(heliAt);
     Helicopter h = helicopterPicture(s, *st.helicopter, std::string("heli") + suffix, {0, -1.25f, 0}, 0.6f,
@@ -122,14 +124,14 @@ const std::shared_ptr<const eng::AnimatorDef>& waddle() {
 
 }  // namespace
 
-Station buildTakeOff(eng::Scene& s) {
+Station buildTakeOff(eng::Scene& s, const char* layer) {
     eng::GameObject& root = s.createObject("TakingOff");
     root.transform().setPosition(kOpeningAt);
     root.setActive(false);
-    Station st = station(s, root, "Default", kLaterSetOrder, "", {0.0f, 0.6f, 0});
+    Station st = station(s, root, layer, kLaterSetOrder, "", {0.0f, 0.6f, 0});
     for (eng::GameObject* w : {st.wing1, st.wing2}) w->getComponent<eng::Animator>()->setEnabled(false);
     // The pilot walks in from the left.
-    st.dino = &kit::worldSprite(s, &root, "Dino1", "fire_dino_1", {-10.0f, kPadGround + 0.5f, 0}, "Default",
+    st.dino = &kit::worldSprite(s, &root, "Dino1", "fire_dino_1", {-10.0f, kSetGround + 0.5f, 0}, layer,
                                 kLaterSetOrder + 8);
     st.dino->transform().setLocalScale({-0.42f, 0.42f, 1});
     st.dino->addComponent<eng::Animator>(waddle());
@@ -141,10 +143,11 @@ Station buildLanding(eng::Scene& s, eng::GameObject& camera) {
     eng::GameObject& root = s.createObject("landing", &camera);
     root.transform().setLocalPosition({0, 0, 10.0f});
     root.setActive(false);
-    Station st = station(s, root, "Work", 0, "2", {-18.0f, 1.18f, 0});
+    Station st = station(s, root, "Work", 0, "2", {-18.0f, HeliBoarding::kLiftedY, 0});
     // The pilot sits in the cabin; his picture is drawn small so that at the scale of 2 the story
     // gives him, inside a body at 0.6, he is as big as at the take-off.
-    st.dino = &picture(s, st.heli, "Dino2", "fire_dino_1", {0.35f, 0.15f, 0}, {0.83f, 0.83f}, 8, "Work");
+    st.dino =
+        &kit::sizedSprite(s, st.heli, "Dino2", "fire_dino_1", {0.35f, 0.15f, 0}, {0.83f, 0.83f}, 8, "Work");
     st.dino->transform().setLocalScale({-1.6f, 1.6f, 1});
     st.dino->addComponent<eng::Animator>(waddle());
     return st;

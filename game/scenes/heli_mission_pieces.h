@@ -36,11 +36,7 @@ inline constexpr float kHeliSpeed = 7.0f;
 inline constexpr float kFlownScale = 0.6f;
 // Local to an opening set, the station and the close-ups: the grass line of their backdrop.
 inline constexpr float kSetGround = -3.6f;
-inline constexpr float kPadGround = kSetGround;
 
-// A sprite drawn `size` world units large on a sorting layer.
-eng::GameObject& picture(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view sprite,
-                         eng::Vec3 at, eng::Vec2 size, int order, const char* layer = "Default");
 // Flames that flicker, each a child of `parent`.
 std::vector<eng::GameObject*> flames(eng::Scene& s, eng::GameObject& parent, const std::string& prefix,
                                      const std::vector<eng::Vec3>& at, float size, int order,
@@ -77,7 +73,7 @@ struct Station {
     eng::GameObject* wing2 = nullptr;
     eng::GameObject* dino = nullptr;
 };
-Station buildTakeOff(eng::Scene& s);
+Station buildTakeOff(eng::Scene& s, const char* layer = "Default");
 Station buildLanding(eng::Scene& s, eng::GameObject& camera);
 
 struct Flight {
@@ -109,7 +105,6 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera);
 
 struct Interface {
     eng::GameObject* controls = nullptr;
-    eng::GameObject* arrows[4] = {};  // left, right, up, down
     eng::GameObject* tap = nullptr;
     eng::GameObject* manSaved = nullptr;
     eng::GameObject* backButton = nullptr;
@@ -117,10 +112,10 @@ struct Interface {
     eng::GameObject* blackImage = nullptr;
     eng::GameObject* bgback = nullptr;
 };
-// The four flight arrows under a hidden panel `name` of `canvas`, pressing and releasing `flight`'s
-// directions; `out` takes left, right, up, down.
-eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name, HeliController& flight,
-                                   eng::GameObject* (&out)[4]);
+// The four flight arrows (left, right, up, down) under a hidden panel `name` of `canvas`, pressing and
+// releasing `flight`'s directions, with a hand at the right arrow until the first press.
+eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name,
+                                   HeliController& flight);
 // The arrows lie in the bottom corners, clear of the band the helicopter flies in (the middle of the
 // view, where the follow holds it) and of the burning house's fire as it comes in.
 Interface buildInterface(eng::Scene& s, HeliController& flight);

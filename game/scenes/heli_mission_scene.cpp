@@ -54,21 +54,14 @@ const std::shared_ptr<const eng::AnimatorDef>& tailRotorStates() {
 
 }  // namespace
 
-eng::GameObject& picture(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view sprite,
-                         Vec3 at, Vec2 size, int order, const char* layer) {
-    eng::GameObject& go = kit::worldSprite(s, parent, std::move(name), sprite, at, layer, order);
-    go.getComponent<eng::SpriteRenderer>()->setSize(size);
-    return go;
-}
-
 std::vector<eng::GameObject*> flames(eng::Scene& s, eng::GameObject& parent, const std::string& prefix,
                                      const std::vector<Vec3>& at, float size, int order, const char* layer) {
     static const auto flicker = kit::oneState("flicker", {eng::AnimTrack::squash({0.12f, 0.18f}, 0.45f)});
     const char* pictures[] = {"fire_flame_1", "fire_flame_2", "fire_flame_3"};
     std::vector<eng::GameObject*> out;
     for (size_t i = 0; i < at.size(); ++i) {
-        eng::GameObject& f = picture(s, &parent, prefix + "_" + std::to_string(i), pictures[i % 3], at[i],
-                                     {size * 0.8f, size}, order, layer);
+        eng::GameObject& f = kit::sizedSprite(s, &parent, prefix + "_" + std::to_string(i), pictures[i % 3],
+                                              at[i], {size * 0.8f, size}, order, layer);
         f.addComponent<eng::Animator>(flicker);
         out.push_back(&f);
     }
@@ -76,8 +69,8 @@ std::vector<eng::GameObject*> flames(eng::Scene& s, eng::GameObject& parent, con
 }
 
 eng::GameObject& backdrop(eng::Scene& s, eng::GameObject& set, int order, const char* layer) {
-    return picture(s, &set, set.name() + "_backdrop", "heli_street_backdrop", {0, 0, 0}, kWidestView, order,
-                   layer);
+    return kit::sizedSprite(s, &set, set.name() + "_backdrop", "heli_street_backdrop", {0, 0, 0}, kWidestView,
+                            order, layer);
 }
 
 Helicopter helicopterPicture(eng::Scene& s, eng::GameObject& parent, std::string name, Vec3 at, float scale,

@@ -49,7 +49,8 @@ eng::ParticleSystem& waterDrop(eng::GameObject& go) {
 // The fire blow: the helicopter hovers over the burning house; its water puts the flames out.
 void houseCloseUp(eng::Scene& s, CloseUps& c) {
     c.house = &closeUp(s, *c.houseOnfire, "house");
-    picture(s, c.house, "CloseHouse", "heli_burning_house", {2.0f, -2.3f, 0}, {7.6f, 7.6f}, 2, kWork);
+    kit::sizedSprite(s, c.house, "CloseHouse", "heli_burning_house", {2.0f, -2.3f, 0}, {7.6f, 7.6f}, 2,
+                     kWork);
     c.fire1 =
         flames(s, *c.house, "fire1", {{0.4f, 1.2f, 0}, {3.8f, 1.5f, 0}, {1.0f, -1.6f, 0}}, 2.0f, 5, kWork);
     c.fire2 =
@@ -74,9 +75,10 @@ void houseCloseUp(eng::Scene& s, CloseUps& c) {
 // reaches the roof, and the man it carries up ends in the cabin.
 void roofCloseUp(eng::Scene& s, CloseUps& c) {
     c.manSave = &closeUp(s, *c.houseOnfire, "manSave");
-    picture(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -13.3f, 0}, {11.2f, 18.4f}, 2, kWork);
+    kit::sizedSprite(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -13.3f, 0}, {11.2f, 18.4f}, 2,
+                     kWork);
     flames(s, *c.manSave, "RoofFlame", {{3.6f, -4.0f, 0}, {4.6f, -4.2f, 0}}, 1.6f, 7, kWork);
-    c.papu = &picture(s, c.manSave, "papu", "heli_man", {1.1f, -4.05f, 0}, {0.9f, 1.4f}, 6, kWork);
+    c.papu = &kit::sizedSprite(s, c.manSave, "papu", "heli_man", {1.1f, -4.05f, 0}, {0.9f, 1.4f}, 6, kWork);
     c.heliReach = &s.createObject("heliReach", c.manSave);
     c.heliReach->transform().setLocalPosition({-16.0f, 2.6f, 0});
     c.heliReach->transform().setLocalScale({0.8f, 0.8f, 1});
@@ -95,7 +97,7 @@ void roofCloseUp(eng::Scene& s, CloseUps& c) {
     c.ladder = &s.createObject("ladder", c.heliReach);
     c.ladder->transform().setLocalPosition({0.5f, 1.0f, 0});
     eng::GameObject& rungs =
-        picture(s, c.ladder, "LadderRungs", "heli_ladder", {0, 2.1f, 0}, {0.9f, 7.4f}, 8, kWork);
+        kit::sizedSprite(s, c.ladder, "LadderRungs", "heli_ladder", {0, 2.1f, 0}, {0.9f, 7.4f}, 8, kWork);
     rungs.getComponent<eng::SpriteRenderer>()->setMaskInteraction(eng::MaskInteraction::VisibleInsideMask);
 }
 
@@ -134,8 +136,8 @@ eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, boo
 
 }  // namespace
 
-eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name, HeliController& flight,
-                                   eng::GameObject* (&out)[4]) {
+eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name,
+                                   HeliController& flight) {
     eng::GameObject& controls = s.createObject(std::move(name), &canvas);
     struct Arrow {
         const char* picture;
@@ -147,6 +149,7 @@ eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::
                              {"heli_arrow_right", {-550, -400}},
                              {"heli_arrow_up", {830, -255}},
                              {"heli_arrow_down", {580, -420}}};
+    eng::GameObject* out[4] = {};
     for (int i = 0; i < 4; ++i) {
         eng::GameObject& b = kit::button(s, controls, "OnDown_" + std::to_string(i), arrows[i].picture,
                                          arrows[i].at, {210, 210}, nullptr);
@@ -165,7 +168,7 @@ eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::
 Interface buildInterface(eng::Scene& s, HeliController& flight) {
     Interface ui;
     eng::GameObject& canvas = kit::canvas(s);
-    ui.controls = &buildFlightArrows(s, canvas, "controls", flight, ui.arrows);
+    ui.controls = &buildFlightArrows(s, canvas, "controls", flight);
     ui.tap = &kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);

@@ -52,8 +52,8 @@ eng::GameObject& image(eng::Scene& s, eng::GameObject& parent, std::string name,
     return go;
 }
 
-eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 position,
-                       eng::Vec2 size) {
+eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color,
+                       eng::Vec2 position, eng::Vec2 size) {
     eng::GameObject& go = s.createObject(std::move(name), &parent);
     go.transform().setLocalPosition({position.x, position.y, 0});
     go.addComponent<eng::UiRect>(size);
@@ -61,8 +61,8 @@ eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name,
     return go;
 }
 
-eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value, eng::Vec2 position,
-                      eng::Vec2 size, float fontPx, eng::Color color) {
+eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value,
+                      eng::Vec2 position, eng::Vec2 size, float fontPx, eng::Color color) {
     eng::GameObject& go = s.createObject(std::move(name), &parent);
     go.transform().setLocalPosition({position.x, position.y, 0});
     go.addComponent<eng::UiRect>(size);
@@ -78,10 +78,13 @@ eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name
     return go;
 }
 
-eng::UiButton& buttonOf(eng::GameObject& go) { return *go.getComponent<eng::UiButton>(); }
+eng::UiButton& buttonOf(eng::GameObject& go) {
+    return *go.getComponent<eng::UiButton>();
+}
 
-eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, std::string sortingLayer, int order) {
+eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position, std::string sortingLayer,
+                             int order) {
     eng::GameObject& go = s.createObject(std::move(name), parent);
     go.transform().setLocalPosition(position);
     auto& r = go.addComponent<eng::SpriteRenderer>(sprite(spriteName));
@@ -90,9 +93,11 @@ eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
-eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, eng::Vec2 size, int order) {
-    eng::GameObject& go = worldSprite(s, parent, std::move(name), spriteName, position, "Default", order);
+eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position, eng::Vec2 size, int order,
+                             std::string sortingLayer) {
+    eng::GameObject& go =
+        worldSprite(s, parent, std::move(name), spriteName, position, std::move(sortingLayer), order);
     go.getComponent<eng::SpriteRenderer>()->setSize(size);
     return go;
 }
@@ -118,14 +123,16 @@ eng::ParticleSystemDef winConfetti(eng::Vec2 size) {
     };
 }
 
-std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks, bool loop) {
+std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
+                                                 bool loop) {
     auto def = std::make_shared<eng::AnimatorDef>();
     def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
     return def;
 }
 
-eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, std::function<void()> onClick, int order) {
+eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position, std::function<void()> onClick,
+                             int order) {
     eng::GameObject& go = worldSprite(s, parent, std::move(name), spriteName, position, "Default", order);
     const eng::Sprite* sp = go.getComponent<eng::SpriteRenderer>()->sprite();
     go.addComponent<eng::BoxCollider2D>(sp ? sp->worldSize() : eng::Vec2{1, 1});

@@ -39,29 +39,33 @@ eng::GameObject& canvas(eng::Scene& s, std::string name = "Canvas", int sortOrde
 eng::GameObject& image(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
                        eng::Vec2 position, eng::Vec2 size = {0, 0});
 // A plain coloured rectangle.
-eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color, eng::Vec2 position,
-                       eng::Vec2 size);
-eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value, eng::Vec2 position,
-                      eng::Vec2 size, float fontPx = 56.0f, eng::Color color = eng::Color::hex(0x2B2340));
+eng::GameObject& panel(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Color color,
+                       eng::Vec2 position, eng::Vec2 size);
+eng::GameObject& text(eng::Scene& s, eng::GameObject& parent, std::string name, std::string value,
+                      eng::Vec2 position, eng::Vec2 size, float fontPx = 56.0f,
+                      eng::Color color = eng::Color::hex(0x2B2340));
 // An interface button showing a picture; `onClick` runs on each click.
 eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name, std::string_view spriteName,
                         eng::Vec2 position, eng::Vec2 size, std::function<void()> onClick);
 eng::UiButton& buttonOf(eng::GameObject& go);
 
 // A world sprite at a world position, sorted by layer and order.
-eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, std::string sortingLayer = "Default", int order = 0);
-// A world sprite drawn `size` world units large, whatever the picture's own size ("Default" layer).
-eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, eng::Vec2 size, int order);
+eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position,
+                             std::string sortingLayer = "Default", int order = 0);
+// A world sprite drawn `size` world units large, whatever the picture's own size.
+eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position, eng::Vec2 size, int order,
+                             std::string sortingLayer = "Default");
 // The confetti of a win: two bursts thrown up from a wide strip, pieces `size` (min, max) large.
 eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).
 std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
                                                  bool loop = true);
 // A world object that is a button through a box collider the size of its picture.
-eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name, std::string_view spriteName,
-                             eng::Vec3 position, std::function<void()> onClick, int order = 0);
+eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name,
+                             std::string_view spriteName, eng::Vec3 position, std::function<void()> onClick,
+                             int order = 0);
 
 // A picture that fills the default camera's view (20 x 11.25 units) behind everything.
 eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName);

@@ -60,12 +60,12 @@ AmbulanceCar buildAmbulanceCar(eng::Scene& s) {
 Hospital buildHospital(eng::Scene& s) {
     Hospital h;
     const Vec2 size{13.0f, 11.0f};
-    h.hospital = &heliScene::picture(
+    h.hospital = &kit::sizedSprite(
         s, nullptr, "hospital", "stadium_hospital",
         {fireLayout::kBuildingX, fireLayout::kGroundAtBuilding + size.y * 0.5f - 0.15f, 0}, size, 2);
     h.hospital->setActive(false);
-    h.hospStart = &heliScene::picture(s, nullptr, "hospStart", "stadium_hospital_sign",
-                                      {2.5f, fireScene::kStationGround + 1.5f, 0}, {2.2f, 3.2f}, 3);
+    h.hospStart = &kit::sizedSprite(s, nullptr, "hospStart", "stadium_hospital_sign",
+                                    {2.5f, fireScene::kStationGround + 1.5f, 0}, {2.2f, 3.2f}, 3);
     h.hospStart->setActive(false);
     return h;
 }

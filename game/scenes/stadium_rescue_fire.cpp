@@ -22,9 +22,8 @@ StadiumSide buildStadiumSide(eng::Scene& s, eng::GameObject& camera) {
     st.previousbuilding = &s.createObject("previousbuilding");
     // Behind the building (drawn at order 2), wider than it so that both its ends show.
     const Vec2 size{30.0f, 10.5f};
-    st.stadiumOutSide =
-        &heliScene::picture(s, st.previousbuilding, "stadiumOutSide", "stadium_outside",
-                            {kStadiumX, kGroundAtBuilding + size.y * 0.5f - 0.2f, 0}, size, 1);
+    st.stadiumOutSide = &kit::sizedSprite(s, st.previousbuilding, "stadiumOutSide", "stadium_outside",
+                                          {kStadiumX, kGroundAtBuilding + size.y * 0.5f - 0.2f, 0}, size, 1);
     st.stadiumFire = &s.createObject("stadiumFire", st.previousbuilding);
     heliScene::flames(s, *st.stadiumFire, "StadiumFlame",
                       {{kStadiumX - 12.5f, 4.6f, 0},
@@ -37,7 +36,7 @@ StadiumSide buildStadiumSide(eng::Scene& s, eng::GameObject& camera) {
 
     st.stadium = &s.createObject("stadium", &camera);
     st.stadium->transform().setLocalPosition(kCameraChild);
-    heliScene::picture(s, st.stadium, "StadiumBurning", "stadium_burning", {0, 0, 0}, kFullView, 0, "Work");
+    kit::sizedSprite(s, st.stadium, "StadiumBurning", "stadium_burning", {0, 0, 0}, kFullView, 0, "Work");
     heliScene::flames(s, *st.stadium, "OutOfControl",
                       {{-7.5f, 1.6f, 0},
                        {-3.0f, 2.6f, 0},

@@ -14,18 +14,11 @@ namespace stadiumScene {
 
 using eng::Vec2;
 using eng::Vec3;
-using heliScene::picture;
 
 namespace {
 
 // The station set is drawn for a view 26 x 14.6 units; this scale makes it cover kFullView.
 constexpr float kTakeOffScale = 1.25f;
-
-void onTheWorkLayer(eng::GameObject& go) {
-    if (auto* r = go.getComponent<eng::SpriteRenderer>()) r->setSortingLayer("Work");
-    for (int i = 0; i < go.transform().childCount(); ++i)
-        onTheWorkLayer(go.transform().child(i).gameObject());
-}
 
 // Houses and trees along the ground, the stadium at the end; the helicopter flies above them all.
 void buildTown(eng::Scene& s, eng::GameObject& track) {
@@ -33,18 +26,20 @@ void buildTown(eng::Scene& s, eng::GameObject& track) {
     for (float x = -14.0f; x < kFlightStadiumX - 12.0f; x += 7.0f) {
         const std::string k = std::to_string(n);
         if (n % 3 == 2) {
-            picture(s, &track, "FlightTree_" + k, "heli_tree", {x, kFlightGround + 1.1f, 0}, {1.8f, 2.4f}, 4);
+            kit::sizedSprite(s, &track, "FlightTree_" + k, "heli_tree", {x, kFlightGround + 1.1f, 0},
+                             {1.8f, 2.4f}, 4);
         } else {
-            picture(s, &track, "FlightHouse_" + k, "heli_town_house", {x, kFlightGround + 1.2f, 0},
-                    {2.6f, 2.6f}, 4);
+            kit::sizedSprite(s, &track, "FlightHouse_" + k, "heli_town_house", {x, kFlightGround + 1.2f, 0},
+                             {2.6f, 2.6f}, 4);
         }
-        picture(s, &track, "FlightCloud_" + k, "heli_cloud", {x + 3.0f, 2.2f - (n % 2) * 1.2f, 0},
-                {3.2f, 1.6f}, -29);
+        kit::sizedSprite(s, &track, "FlightCloud_" + k, "heli_cloud", {x + 3.0f, 2.2f - (n % 2) * 1.2f, 0},
+                         {3.2f, 1.6f}, -29);
         ++n;
     }
     const Vec2 size{16.0f, 5.6f};
     const float x = kFlightStadiumX + 4.0f;
-    picture(s, &track, "FlightStadium", "stadium_outside", {x, kFlightGround + size.y * 0.5f, 0}, size, 5);
+    kit::sizedSprite(s, &track, "FlightStadium", "stadium_outside", {x, kFlightGround + size.y * 0.5f, 0},
+                     size, 5);
     eng::GameObject& fire = s.createObject("FlightStadiumFire", &track);
     heliScene::flames(s, fire, "FlightFlame",
                       {{x - 5.0f, kFlightGround + 5.6f, 0},
@@ -62,11 +57,10 @@ TakeOff buildTakeOffSet(eng::Scene& s, eng::GameObject& camera) {
     t.root->transform().setLocalPosition(kCameraChild);
     t.root->transform().setLocalScale({kTakeOffScale, kTakeOffScale, 1});
     t.root->setActive(false);
-    const heliScene::Station st = heliScene::buildTakeOff(s);
+    const heliScene::Station st = heliScene::buildTakeOff(s, "Work");
     st.root->transform().setParent(&t.root->transform(), false);
     st.root->transform().setLocalPosition({0, 0, 0});
     st.root->setActive(true);
-    onTheWorkLayer(*st.root);
     t.set = st.root;
     t.heli = st.heli;
     t.helicopter = st.helicopter;

@@ -15,7 +15,6 @@ namespace stadiumScene {
 
 using eng::Vec2;
 using eng::Vec3;
-using heliScene::picture;
 
 namespace {
 
@@ -30,7 +29,7 @@ constexpr float kDousedAfter = 7.0f;
 
 eng::GameObject& pictureOnWork(eng::Scene& s, eng::GameObject* parent, std::string name,
                                std::string_view sprite, Vec3 at, Vec2 size, int order) {
-    return picture(s, parent, std::move(name), sprite, at, size, order, kWork);
+    return kit::sizedSprite(s, parent, std::move(name), sprite, at, size, order, kWork);
 }
 
 void buildGoalsAndPlayers(eng::Scene& s, Inside& in) {

@@ -49,8 +49,7 @@ struct Interface {
 // Drawn after the fire mission's interface: the arrows, then the two black covers over everything.
 Interface buildInterface(eng::Scene& s, eng::GameObject& canvas, heliControlFifa& flight) {
     Interface ui;
-    eng::GameObject* arrows[4] = {};
-    ui.controls = &heliScene::buildFlightArrows(s, canvas, "heliControls", flight, arrows);
+    ui.controls = &heliScene::buildFlightArrows(s, canvas, "heliControls", flight);
     for (eng::GameObject** black : {&ui.bgback, &ui.bgBack}) {
         *black = &kit::panel(s, canvas, black == &ui.bgback ? "bgback" : "bgBack", eng::Color{0, 0, 0, 0},
                              {0, 0}, {1920, 1080});
