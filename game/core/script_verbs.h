@@ -5,6 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/random.h"
 #include "engine/fx/animator.h"
+#include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sky.h"
 #include "engine/tween/tween.h"
 #include "game/core/sound_manager.h"
@@ -32,6 +34,13 @@ inline SoundManager& sound() {
 template <class T>
 bool has(const eng::GameObject* go) {
     return go && go->getComponent<T>() != nullptr;
+}
+
+// The pointer went down this frame inside the bounds of `go`'s 2D collider, `go` being active and its
+// collider required by the caller's listRequired.
+inline bool tappedThisFrame(const eng::GameObject& go) {
+    return eng::Input::pointerPressedThisFrame() && go.activeInHierarchy() &&
+           go.getComponent<eng::Collider>()->bounds().contains(eng::Input::pointerWorld());
 }
 
 // Runs or freezes the object's animator, when it has one.

@@ -77,8 +77,16 @@ void FiretruckStart::setCameraSize(float size) {
 }
 
 Tween FiretruckStart::fade(bool toBlack, float duration, float delay) {
-    return Tween::color(*BackImage, toBlack ? eng::Color{0, 0, 0, 1} : eng::Color{0, 0, 0, 0}, duration)
-        .delay(delay);
+    return blackFade(*BackImage, toBlack, duration).delay(delay);
+}
+
+// The stadium's cuts: black in 1.7 s, clear in 0.2 s, and the next view there as it clears.
+void FiretruckStart::throughBlack(std::function<void()> next) {
+    show(*BackImage);
+    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, next] {
+        hide(*BackImage);
+        next();
+    });
 }
 
 void FiretruckStart::setRoomArea(int floor, bool on) {
@@ -357,12 +365,10 @@ void FiretruckStart::forFifaMode() {
     canon->getComponent<ForParticle>()->setEnabled(false);
     if (canon->transform().childCount() > 0) canon->transform().child(0).gameObject().setActive(false);
     sound().StopLoop2();
-    show(*BackImage);
-    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
+    throughBlack([this, &st] {
         sound().PlayLoop(sound().fire);
         sound().PlayEffect2(sound().fireOutofControl);
         show(*st.stadium);
-        hide(*BackImage);
         invoke(&FiretruckStart::forCutscene, 4.0f);
     });
 }
@@ -370,12 +376,8 @@ void FiretruckStart::forFifaMode() {
 void FiretruckStart::forCutscene() {
     Stadium& st = stadiumScene;
     sound().StopLoop();
-    show(*BackImage);
     hide(*st.stadium);
-    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
-        hide(*BackImage);
-        show(*st.phone);
-    });
+    throughBlack([&st] { show(*st.phone); });
 }
 
 // The phone stays pressable while it rings; a second press would call the helicopter a second time
@@ -399,12 +401,8 @@ void FiretruckStart::forPhone() {
 void FiretruckStart::forHeliModeOn() {
     Stadium& st = stadiumScene;
     sound().StopLoop4();
-    show(*BackImage);
     hide(*st.phone);
-    Sequence::on(gameObject()).then(fade(true, 1.7f, 0.0f)).then(fade(false, 0.2f, 0.0f)).call([this, &st] {
-        hide(*BackImage);
-        show(*st.takeOff);
-    });
+    throughBlack([&st] { show(*st.takeOff); });
 }
 
 // Scene 17 after its reload: the ambulance drives to the hospital.

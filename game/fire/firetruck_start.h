@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -110,6 +111,7 @@ class FiretruckStart : public eng::Behaviour {
     void setCameraSize(float size);
     // A fade of BackImage to black or to clear, for a step of a sequence.
     eng::Tween fade(bool toBlack, float duration, float delay);
+    void throughBlack(std::function<void()> next);
 
     bool isDone = false;
     bool phoneAnswered = false;

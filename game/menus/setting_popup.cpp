@@ -22,10 +22,6 @@ void setVolume(eng::AudioSource* s, float v) {
     if (s) s->setVolume(v);
 }
 
-void click(eng::AudioSource* channel) {
-    if (channel) channel->playOneShotToEnd(sound().buttonClick);
-}
-
 void showImage(eng::UiButton* button, const eng::Sprite* picture) {
     if (!button) return;
     if (auto* img = button->gameObject().getComponent<eng::UiImage>()) img->setSprite(picture);
@@ -84,7 +80,7 @@ void SettingPopup::settingPanelOpen() {
     GameManager& gm = GameManager::Instance();
     if (gm.ForUI) return;
     SoundManager& sm = sound();
-    click(sm.effectSource2);
+    sm.PlayPress(2, sm.buttonClick);
     show(*SettingPanelPopup);
     gm.ForUI = gm.ForPause = gm.ForEscape = true;
     for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
@@ -99,7 +95,7 @@ void SettingPopup::settingPanelOpen() {
 void SettingPopup::settingPanelClose() {
     GameManager& gm = GameManager::Instance();
     SoundManager& sm = sound();
-    click(sm.effectSource2);
+    sm.PlayPress(2, sm.buttonClick);
     gm.ForPause = false;
     float v = StoredSettings::getInt(keys::Volume) == 1 ? 0.5f : 0.0f;
     for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
@@ -114,7 +110,7 @@ void SettingPopup::settingPanelClose() {
 
 void SettingPopup::VolumeBtn() {
     SoundManager& sm = sound();
-    click(sm.effectSource);
+    sm.PlayPress(1, sm.buttonClick);
     if (StoredSettings::getInt(keys::Volume) == 1) {
         showImage(VolumeButton, VolumeOff);
         StoredSettings::setInt(keys::Volume, 0);
@@ -130,7 +126,7 @@ void SettingPopup::VolumeBtn() {
 }
 
 void SettingPopup::MusicBtn() {
-    click(sound().effectSource);
+    sound().PlayPress(1, sound().buttonClick);
     if (StoredSettings::getInt(keys::Music) == 1) {
         showImage(MusicButton, MusicOff);
         StoredSettings::setInt(keys::Music, 0);
@@ -143,7 +139,7 @@ void SettingPopup::MusicBtn() {
 }
 
 void SettingPopup::Vibration_On() {
-    click(sound().effectSource);
+    sound().PlayPress(1, sound().buttonClick);
     if (StoredSettings::getInt(keys::vibration) == 1) {
         StoredSettings::setInt(keys::vibration, 0);
     } else {
@@ -177,7 +173,7 @@ void SettingPopup::leaving(bool tutorialToo) {
 
 void SettingPopup::HomeBtn() {
     leaving(true);
-    click(sound().effectSource2);
+    sound().PlayPress(2, sound().buttonClick);
     GameManager::Instance().loading = 0;
     countAdvert();
     eng::Engine::current().scenes().loadScene(0);
@@ -193,7 +189,7 @@ void SettingPopup::SelectionScene() {
 
 void SettingPopup::ModeSelection() {
     leaving(true);
-    click(sound().effectSource2);
+    sound().PlayPress(2, sound().buttonClick);
     GameManager::Instance().loading = 0;
     eng::Engine::current().scenes().loadScene("ModeSelection");
 }
@@ -205,7 +201,7 @@ void SettingPopup::ForMode() {
 
 void SettingPopup::ForBack() {
     leaving(false);
-    click(sound().effectSource2);
+    sound().PlayPress(2, sound().buttonClick);
     GameManager::Instance().loading = 1;
     invoke(&SettingPopup::waitingforSound2, 0.15f);
 }
@@ -217,7 +213,7 @@ void SettingPopup::nextforload() {
 
 void SettingPopup::next() {
     leaving(false);
-    click(sound().effectSource);
+    sound().PlayPress(1, sound().buttonClick);
     hide(*set_btn_main);
     waitingforSound();
 }
@@ -229,7 +225,7 @@ void SettingPopup::re() {
 }
 
 void SettingPopup::waitingforSound() {
-    click(sound().effectSource);
+    sound().PlayPress(1, sound().buttonClick);
     eng::Engine::current().scenes().loadScene(1);
 }
 

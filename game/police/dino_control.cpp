@@ -165,13 +165,11 @@ void dinoControl::forDinoCardsOn() {
 void dinoControl::update() {
     chase();
     if (Run && !isOn) {
-        setWheelRotation(*frontwheel, true);
+        setAnimator(*frontwheel, true);
         isOn = true;
     }
     if (lessonRunning_ || eng::StoredSettings::getInt(keys::DinoTutorial) != 0) return;
-    if (!eng::Input::pointerPressedThisFrame() || !dino->activeInHierarchy()) return;
-    const eng::Vec2 at = eng::Camera::main()->screenToWorld(eng::Input::pointerPosition());
-    if (dino->getComponent<eng::Collider>()->bounds().contains(at)) lessonTapped();
+    if (tappedThisFrame(*dino)) lessonTapped();
 }
 
 // The lesson: the big thief, tapped, shrinks and jumps into the police car.
@@ -193,7 +191,7 @@ void dinoControl::lessonLanded() {
     invoke(&dinoControl::forRaceOn, 0.6f);
     hide(*backimage);
     show(*speedoMeter);
-    setWheelRotation(*autocarWheel, true);
+    setAnimator(*autocarWheel, true);
     invoke(&dinoControl::forFirstAdd, 2.3f);
     if (!stop) invoke(&dinoControl::forStopCarVelocity, 4.5f);
     lessonRunning_ = false;
@@ -215,7 +213,7 @@ void dinoControl::forStopCarVelocity() {
     stop = true;
     body(*autoCar).setVelocity({0.0f, 0.0f});
     carMove->transform().setPosition(desti->transform().position());
-    setWheelRotation(*frontwheel, false);
+    setAnimator(*frontwheel, false);
 }
 
 void dinoControl::moneyParticlesStop() {
@@ -250,7 +248,7 @@ void dinoControl::chase() {
     }
     if (!Run) {
         if (!hitOn && d > kRunOffNear && d <= kRunOffReach) {
-            setWheelRotation(*frontwheel, true);
+            setAnimator(*frontwheel, true);
             push(15.0f, 1.0f);
             Run = true;
         }
@@ -305,15 +303,10 @@ void dinoControl::forRundino() {
 
 void dinoControl::forSecondStop() {
     body(*autoCar).setVelocity({0.0f, 0.0f});
-    setWheelRotation(*frontwheel, false);
+    setAnimator(*frontwheel, false);
 }
 
 void dinoControl::forStopCar() {
-    setWheelRotation(*frontwheel, true);
+    setAnimator(*frontwheel, true);
     eng::StoredSettings::setInt(keys::firstKick, 1);
-}
-
-// The getaway car slides; its wheels are pictures that turn while their animators run.
-void dinoControl::setWheelRotation(eng::GameObject& wheel, bool free) {
-    setAnimator(wheel, free);
 }

@@ -117,7 +117,6 @@ class dinoControl : public eng::Behaviour {
     void lessonLanded();
     void chase();
     void push(float v, float particleDelay = 2.0f, bool ramming = false);
-    void setWheelRotation(eng::GameObject& wheel, bool free);
 
     bool End2 = false;
     eng::Vec2 position{};

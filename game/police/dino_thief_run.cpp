@@ -78,9 +78,7 @@ void DinoThiefRun::arrived() {
 
 void DinoThiefRun::update() {
     if (GameManager::Instance().ForPause || Collided) return;
-    if (!eng::Input::pointerPressedThisFrame() || !dino->activeInHierarchy()) return;
-    const eng::Vec2 at = eng::Camera::main()->screenToWorld(eng::Input::pointerPosition());
-    if (!dino->getComponent<eng::Collider>()->bounds().contains(at)) return;
+    if (!tappedThisFrame(*dino)) return;
     sound().PlayEffect(sound().tapDino);
     caught();
     control->forDinoCount();

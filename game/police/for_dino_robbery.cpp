@@ -64,8 +64,7 @@ void forDinoRobbery::foroutgoing() {
 }
 
 void forDinoRobbery::forBG() {
-    eng::Tween::color(*bg->getComponent<eng::SpriteRenderer>(), eng::Color{0, 0, 0, 1}, 1.0f)
-        .linkTo(gameObject());
+    blackFade(*bg, true, 1.0f).linkTo(gameObject());
 }
 
 void forDinoRobbery::forscene() {

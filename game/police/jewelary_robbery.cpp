@@ -92,9 +92,7 @@ void jewelaryRobbery::crownLanded() {
 }
 
 void jewelaryRobbery::forEnd() {
-    Sequence::on(gameObject())
-        .then(Tween::color(*bg->getComponent<eng::SpriteRenderer>(), eng::Color{0, 0, 0, 1}, 1.0f))
-        .call([this] { darkened(); });  // 10.2 s
+    Sequence::on(gameObject()).then(blackFade(*bg, true, 1.0f)).call([this] { darkened(); });  // 10.2 s
 }
 
 // The street: the getaway of the chase's director; the pedals come with the end of its tap lesson.

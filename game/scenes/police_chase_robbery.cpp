@@ -44,7 +44,6 @@ struct BankRoom {
     GameObject* light1 = nullptr;
     GameObject* light2 = nullptr;
     GameObject* rope = nullptr;
-    GameObject* bag = nullptr;
 };
 
 GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float x) {

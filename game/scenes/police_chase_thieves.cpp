@@ -126,17 +126,15 @@ std::vector<eng::GameObject*> buildCatchCards(eng::Scene& s, eng::GameObject& ca
 
 void buildCoins(eng::Scene& s) {
     eng::GameObject& coins = s.createObject("Coins");
+    const auto spin = kit::oneState("spin", {eng::AnimTrack::bob(0.15f, 1.1f)});
     for (int k = 0; k < 24; ++k) {
         const float x = 22.0f + 16.0f * static_cast<float>(k);
         eng::GameObject& c = kit::sizedSprite(s, &coins, "Coin_" + std::to_string(k), "police_coin",
                                               {x, groundAt(x) + 1.3f, 0}, {0.75f, 0.75f}, 6);
         c.setLayer(kIgnoreRay);
         c.addComponent<eng::BoxCollider2D>(Vec2{0.8f, 0.8f}).setTrigger(true);
-        c.addComponent<eng::Animator>(kit::oneState("spin", {eng::AnimTrack::bob(0.15f, 1.1f)}));
-        auto& item = c.addComponent<ScoreItem>();
-        item.Score = 10;
-        item.speed = 3.0f;
-        item.FadeSpeed = 2.0f;
+        c.addComponent<eng::Animator>(spin);
+        c.addComponent<ScoreItem>();
     }
 }
 
