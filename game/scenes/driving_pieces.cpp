@@ -16,6 +16,7 @@
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/scroll_back_ground.h"
 #include "game/police/car_controller.h"
 #include "game/police/car_input.h"
@@ -152,9 +153,13 @@ Wheels addWheels(eng::Scene& s, eng::GameObject& car, CarController& controller,
     return {bodies[0], bodies[1]};
 }
 
-Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarInput& in, std::string gasName,
-                   std::string brakeName) {
+Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, ScrollBackGround& hills,
+                   std::string gasName, std::string brakeName) {
     Pedals p;
+    CarInput& in = ui.addComponent<CarInput>();
+    in.carController = &car;
+    in.scroll = {&hills};
+    p.input = &in;
     p.gas = &kit::button(s, ui, std::move(gasName), "gas_pedal", {730, -320}, {340, 392}, nullptr);
     kit::buttonOf(*p.gas).onPress().add([&in] {
         in.Gas();
@@ -173,5 +178,19 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarInput& in, std::string
         in.ReleaseGasBrake();
         in.stopMeter();
     });
+    p.gas->setActive(false);
+    p.brake->setActive(false);
     return p;
+}
+
+void buildSpeedMeter(eng::Scene& s, eng::GameObject& parent, CarInput& pedals, float y, float dial,
+                     float needleScale) {
+    kit::image(s, parent, "SpeedMeter", "speed_meter_dial", {0, y}, {dial, dial});
+    eng::GameObject& needle = s.createObject("needle", &parent);
+    needle.transform().setLocalPosition({0, y, 0});
+    needle.transform().setLocalScale({needleScale, needleScale, 1});
+    needle.addComponent<eng::UiRect>(eng::Vec2{10, 10});
+    needle.transform().setLocalRotation(70.0f);
+    kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
+    pedals.needle = &needle;
 }

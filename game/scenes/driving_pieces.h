@@ -63,10 +63,16 @@ struct Wheels {
 Wheels addWheels(eng::Scene& s, eng::GameObject& car, CarController& controller, const eng::Vec2 (&axles)[2],
                  float radius, int layer);
 
-// The gas and brake pedals, wired to the pedal script.
+// The pedal script on `ui`, driving `car` and scrolling `hills`, and its gas and brake pedals, hidden
+// until the director shows them.
 struct Pedals {
+    CarInput* input = nullptr;
     eng::GameObject* gas = nullptr;
     eng::GameObject* brake = nullptr;
 };
-Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarInput& pedals, std::string gasName,
-                   std::string brakeName);
+Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, ScrollBackGround& hills,
+                   std::string gasName, std::string brakeName);
+// The speed meter under `parent`, its centre `y` canvas pixels up: a dial `dial` pixels across and the
+// needle, `needleScale` large, that `pedals` turns.
+void buildSpeedMeter(eng::Scene& s, eng::GameObject& parent, CarInput& pedals, float y, float dial,
+                     float needleScale);

@@ -27,13 +27,7 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     c.distance = &s.createObject("Distance", &ui);
     c.distance->setActive(false);  // shown with the pedals after the opening
     kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
-    kit::image(s, *c.distance, "SpeedMeter", "speed_meter_dial", {0, -380}, {300, 300});
-    eng::GameObject& needle = s.createObject("needle", c.distance);
-    needle.transform().setLocalPosition({0, -380, 0});
-    needle.addComponent<eng::UiRect>(Vec2{10, 10});
-    needle.transform().setLocalRotation(70.0f);
-    kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
-    c.pedals->needle = &needle;
+    buildSpeedMeter(s, *c.distance, *c.pedals, -380.0f, 300.0f, 1.0f);
 
     // Drawn at 0.7 between the back button and the firefighter on the ladder's top while it sprays.
     c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
@@ -51,16 +45,13 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
                        eng::GameObject& truckBody) {
     Controls c;
     eng::GameObject& ui = kit::canvas(s);
-    c.pedals = &ui.addComponent<CarInput>();
-    c.pedals->carController = &car;
-    c.pedals->scroll = {&hills};
+    // The director shows the pedals when the child may drive (after the opening, or 2 s into the
+    // ambulance run).
+    const Pedals pedals = buildPedals(s, ui, car, hills, "Throttle", "breaks");
+    c.pedals = pedals.input;
     c.pedals->TruckAni = &truckBody;
-    const Pedals pedals = buildPedals(s, ui, *c.pedals, "Throttle", "breaks");
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
-    // The director shows them when the child may drive (after the opening, or 2 s into the ambulance run).
-    c.throttle->setActive(false);
-    c.brakes->setActive(false);
     dials(s, ui, c);
     c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
     c.pedals->raceAssist = c.raceHand;

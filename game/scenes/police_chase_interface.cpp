@@ -25,14 +25,7 @@ eng::UiText& textOf(eng::GameObject& go) {
 
 void speedoMeter(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     f.speedoMeter = &s.createObject("speedoMeter", &ui);
-    kit::image(s, *f.speedoMeter, "SpeedMeter", "speed_meter_dial", {0, -420}, {240, 240});
-    eng::GameObject& needle = s.createObject("needle", f.speedoMeter);
-    needle.transform().setLocalPosition({0, -420, 0});
-    needle.transform().setLocalScale({0.8f, 0.8f, 1});
-    needle.addComponent<eng::UiRect>(Vec2{10, 10});
-    needle.transform().setLocalRotation(70.0f);
-    kit::image(s, needle, "NeedlePicture", "speed_meter_needle", {0, 62}, {42, 210});
-    f.pedals->needle = &needle;
+    buildSpeedMeter(s, *f.speedoMeter, *f.pedals, -420.0f, 240.0f, 0.8f);
     f.speedoMeter->setActive(false);
 }
 
@@ -86,15 +79,11 @@ Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hi
     Interface f;
     eng::GameObject& ui = kit::canvas(s);
     f.canvas = &ui;
-    f.pedals = &ui.addComponent<CarInput>();
-    f.pedals->carController = &car;
-    f.pedals->scroll = {&hills};
+    const Pedals pedals = buildPedals(s, ui, car, hills, "race", "brake");
+    f.pedals = pedals.input;
     f.pedals->setEnabled(false);
-    const Pedals pedals = buildPedals(s, ui, *f.pedals, "race", "brake");
     f.race = pedals.gas;
     f.brake = pedals.brake;
-    f.race->setActive(false);
-    f.brake->setActive(false);
     speedoMeter(s, ui, f);
     progress(s, ui, f);
     f.startPanel = &kit::image(s, ui, "showStartPanel", "police_start_panel", {0, 20}, {960, 640});
