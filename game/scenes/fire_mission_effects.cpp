@@ -22,21 +22,12 @@ constexpr eng::ColorGradient kFadeOut{eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1
 // One burst in every direction (the pick-up splash, the drum's explosion, a flame going out).
 eng::ParticleSystem& puff(eng::GameObject& go, std::string_view sprite, eng::Color tint, int burst,
                           float speed, float size) {
-    return add(go,
-               {.maxParticles = burst + 4,
-                .duration = 1.0f,
-                .looping = false,
-                .rateOverTime = 0.0f,
-                .bursts = {{0.0f, burst}},
-                .startLifetime = {0.5f, 0.9f},
-                .startSpeed = {speed * 0.5f, speed},
-                .spreadAngle = 360.0f,
-                .startSize = {size * 0.7f, size},
-                .sizeOverLifeEnd = 1.6f,
-                .startColor = tint,
-                .colorOverLife = kFadeOut,
-                .sprites = {kit::sprite(sprite)}},
-               40);
+    eng::ParticleSystemDef def = kit::burstOnce(burst, speed, size);
+    def.startLifetime = {0.5f, 0.9f};
+    def.sizeOverLifeEnd = 1.6f;
+    def.startColor = tint;
+    def.sprites = {kit::sprite(sprite)};
+    return add(go, def, 40);
 }
 
 // The cannon's water: only flames are in its way.

@@ -206,19 +206,11 @@ float groundAt(float x) {
 // One burst in every direction that fades as it grows; played each time the object is shown.
 eng::ParticleSystem& burst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
                            float speed, float size, int order) {
-    eng::ParticleSystemDef def{.maxParticles = count + 4,
-                               .duration = 1.0f,
-                               .looping = false,
-                               .rateOverTime = 0.0f,
-                               .bursts = {{0.0f, count}},
-                               .startLifetime = {0.6f, 1.0f},
-                               .startSpeed = {speed * 0.5f, speed},
-                               .spreadAngle = 360.0f,
-                               .startSize = {size * 0.7f, size},
-                               .sizeOverLifeEnd = 1.4f,
-                               .angularVelocity = {-120.0f, 120.0f},
-                               .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0}},
-                               .gravityModifier = 0.3f};
+    eng::ParticleSystemDef def = kit::burstOnce(count, speed, size);
+    def.startLifetime = {0.6f, 1.0f};
+    def.sizeOverLifeEnd = 1.4f;
+    def.angularVelocity = {-120.0f, 120.0f};
+    def.gravityModifier = 0.3f;
     for (std::string_view p : pictures) def.sprites.push_back(kit::sprite(p));
     auto& ps = go.addComponent<eng::ParticleSystem>(def);
     ps.setOrderInLayer(order);

@@ -102,6 +102,18 @@ eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string
     return go;
 }
 
+eng::ParticleSystemDef burstOnce(int count, float speed, float size) {
+    return eng::ParticleSystemDef{.maxParticles = count + 4,
+                                  .duration = 1.0f,
+                                  .looping = false,
+                                  .rateOverTime = 0.0f,
+                                  .bursts = {{0.0f, count}},
+                                  .startSpeed = {speed * 0.5f, speed},
+                                  .spreadAngle = 360.0f,
+                                  .startSize = {size * 0.7f, size},
+                                  .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0}}};
+}
+
 eng::ParticleSystemDef winConfetti(eng::Vec2 size) {
     return eng::ParticleSystemDef{
         .maxParticles = 160,

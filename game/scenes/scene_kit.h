@@ -57,6 +57,9 @@ eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string
 eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
                              std::string_view spriteName, eng::Vec3 position, eng::Vec2 size, int order,
                              std::string sortingLayer = "Default");
+// One burst of `count` pieces in every direction at up to `speed`, `size` large, fading out over their
+// life (a splash, a puff, a blast); callers set their own lifetime, growth and pictures on top.
+eng::ParticleSystemDef burstOnce(int count, float speed, float size);
 // The confetti of a win: two bursts thrown up from a wide strip, pieces `size` (min, max) large.
 eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).
