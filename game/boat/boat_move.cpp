@@ -6,6 +6,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "game/boat/camera_shake.h"
+#include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 
 void boatMove::listRequired(eng::Wiring& w) const {
@@ -68,6 +69,5 @@ void boatMove::backImage() {
 
 void boatMove::forLoadScene() {
     // 5. Directly, not through the loading scene.
-    eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(10);
+    flow::openDirectly(10);
 }

@@ -23,10 +23,6 @@ namespace {
 using eng::Sequence;
 using eng::Tween;
 
-eng::Collider& colliderOf(eng::GameObject& go) {
-    return *go.getComponent<eng::Collider>();
-}
-
 }  // namespace
 
 void box::listRequired(eng::Wiring& w) const {
@@ -77,7 +73,7 @@ void box::onTriggerEnter(eng::Collider& other) {
 void box::update() {
     // 4.
     if (start_ && eng::Input::pointerPressedThisFrame() &&
-        colliderOf(*pony).bounds().contains(eng::Input::pointerWorld())) {
+        required<eng::Collider>(*pony).bounds().contains(eng::Input::pointerWorld())) {
         tapPony();
     }
     // 5.
@@ -108,7 +104,7 @@ void box::ponyClimbsIn() {
         // 4.3
         .call([this] {
             sound().PlayEffect(sound().poolSound);
-            colliderOf(*end).setEnabled(true);
+            required<eng::Collider>(*end).setEnabled(true);
             setAnimator(*pony, false);
             hide(*ponyhandInd);
         })

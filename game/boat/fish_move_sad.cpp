@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 
 void fishMoveSad::listRequired(eng::Wiring& w) const {
@@ -26,6 +27,5 @@ void fishMoveSad::forTransition() {
 }
 
 void fishMoveSad::forLoadScene() {
-    eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(12);
+    flow::openDirectly(12);
 }

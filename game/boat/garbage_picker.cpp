@@ -17,10 +17,6 @@ namespace {
 using eng::Sequence;
 using eng::Tween;
 
-eng::Collider& colliderOf(eng::GameObject& go) {
-    return *go.getComponent<eng::Collider>();
-}
-
 // Every piece has its tap area and the first child that is hidden when it is picked.
 bool piecesComplete(const std::vector<eng::GameObject*>& items) {
     for (const eng::GameObject* piece : items) {
@@ -74,7 +70,7 @@ void garbagePicker::update() {
     if (eng::Input::interfaceAt(eng::Input::pointerPosition())) return;
     const eng::Vec2 touch = eng::Input::pointerWorld();
     for (size_t k = 0; k < items.size(); ++k) {
-        eng::Collider& area = colliderOf(*items[k]);
+        eng::Collider& area = required<eng::Collider>(*items[k]);
         if (area.enabled() && area.bounds().contains(touch)) {
             pick(static_cast<int>(k));
             return;
@@ -88,11 +84,11 @@ void garbagePicker::pick(int index) {
     sound().PlayEffect(sound().trashtap);
     temp = index;
     Tween::kill(piece);
-    colliderOf(piece).setEnabled(false);
+    required<eng::Collider>(piece).setEnabled(false);
     // 2.3
     counted();
     // 2.2 The boat comes alongside; the arm takes the piece up and into the net.
-    const eng::Vec3 spot = netSpot(picked_++);
+    const eng::Vec3 spot = netSpot(count - 1);  // the pieces counted so far, this one the last
     pickStory_ = Sequence::on(gameObject())
                      .then(alongside(piece.transform().position().x - kReach))
                      .call([this, &piece] {

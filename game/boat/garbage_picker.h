@@ -67,5 +67,4 @@ class garbagePicker : public eng::Behaviour {
     eng::Tween alongside(float x);
 
     eng::Sequence pickStory_;
-    int picked_ = 0;  // pieces in the net
 };

@@ -27,10 +27,6 @@ assembleCome* director(const eng::Scene& s) {
     return cam ? cam->getComponent<assembleCome>() : nullptr;
 }
 
-void setLayer(eng::GameObject& go, const char* layer) {
-    go.getComponent<eng::SpriteRenderer>()->setSortingLayer(layer);
-}
-
 }  // namespace
 
 void trashDrags::listRequired(eng::Wiring& w) const {
@@ -57,7 +53,7 @@ void trashDrags::onPointerDown() {
     curPos = pos;
     show(*baskHand);
     Tween::scale(gameObject(), 1.2f, 0.3f);
-    setLayer(gameObject(), "Drag");
+    required<eng::SpriteRenderer>(gameObject()).setSortingLayer("Drag");
     eng::GameObject& copy = hintCopy();
     copy.transform().setPosition(pos);
     show(copy);
@@ -72,7 +68,7 @@ void trashDrags::onPointerDown() {
 void trashDrags::forMove() {
     if (!hinting_) return;
     eng::GameObject& copy = hintCopy();
-    setLayer(copy, "Drag");
+    required<eng::SpriteRenderer>(copy).setSortingLayer("Drag");
     const eng::Vec3 bin = EndPos->transform().position();
     flight_ = eng::Sequence::on(gameObject())
                   .then(Tween::move(copy, {bin.x, bin.y, 0.0f}, 1.0f).delay(1.0f))
@@ -108,7 +104,7 @@ void trashDrags::onPointerUp() {
     hide(hintCopy());
     Tween::scale(gameObject(), 1.0f, 0.2f);
     Tween::move(gameObject(), pos, 0.2f).ease(eng::Ease::InQuad).onComplete([this] {
-        setLayer(gameObject(), "Default");
+        required<eng::SpriteRenderer>(gameObject()).setSortingLayer("Default");
     });
 }
 

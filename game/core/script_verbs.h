@@ -43,6 +43,18 @@ inline bool tappedThisFrame(const eng::GameObject& go) {
            go.getComponent<eng::Collider>()->bounds().contains(eng::Input::pointerWorld());
 }
 
+// A component of `go` that the caller's listRequired has checked for.
+template <class T>
+T& required(const eng::GameObject& go) {
+    return *go.getComponent<T>();
+}
+
+// For listRequired: `go` is set and its child `i` carries a T.
+template <class T>
+bool childHas(const eng::GameObject* go, int i) {
+    return go && go->transform().childCount() > i && has<T>(&go->transform().child(i).gameObject());
+}
+
 // Runs or freezes the object's animator, when it has one.
 inline void setAnimator(eng::GameObject& go, bool on) {
     if (auto* a = go.getComponent<eng::Animator>()) a->setEnabled(on);

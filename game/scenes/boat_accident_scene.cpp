@@ -74,9 +74,7 @@ void buildBoatAccident(eng::Scene& s) {
     Accident a = buildAccident(s);
 
     eng::GameObject& ui = kit::canvas(s);
-    eng::GameObject& back = kit::image(s, ui, "back", "boat_transition_card", {0, 0}, {1920, 1080});
-    back.getComponent<eng::UiImage>()->setStretchToCanvas(true);
-    back.setActive(false);
+    eng::GameObject& back = transitionCard(s, ui, "back");
 
     auto& director = cam.addComponent<boatMove>();
     director.boat = a.boat.root;

@@ -98,10 +98,7 @@ Hints buildHints(eng::Scene& s, eng::GameObject& ui, const eng::GameObject& firs
     Hints h;
     h.card = &kit::image(s, ui, "backImage", "boat_popup_tap_rubbish", {330, 210}, {440, 340});
     const eng::Vec3 at = firstPiece.transform().position();
-    h.hand = &kit::sizedSprite(s, nullptr, "cutHand", "pointing_hand", {at.x + 0.2f, at.y + 2.0f, 0},
-                               {1.2f, 1.5f}, 60);
-    h.hand->transform().setLocalRotation(180.0f);
-    h.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.25f, 0.9f)}));
+    h.hand = &pointingHand(s, "cutHand", {at.x + 0.2f, at.y + 2.0f, 0}, {1.2f, 1.5f}, 60);
     return h;
 }
 

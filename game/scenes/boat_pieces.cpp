@@ -173,4 +173,25 @@ eng::GameObject& splash(eng::Scene& s, std::string name, eng::Vec3 at) {
     return ps.gameObject();
 }
 
+std::vector<eng::ParticleSystem*> levelEnd(eng::Scene& s, eng::GameObject& camera) {
+    eng::GameObject& cheer = s.createObject("levelEnd", &camera);
+    cheer.transform().setLocalPosition({0, 6.0f, 10.0f});
+    return {&confetti(s, "confetti_left", {-5.0f, 0, 0}, &cheer),
+            &confetti(s, "confetti_right", {5.0f, 0, 0}, &cheer)};
+}
+
+eng::GameObject& pointingHand(eng::Scene& s, std::string name, eng::Vec3 at, eng::Vec2 size, int order) {
+    eng::GameObject& hand = kit::sizedSprite(s, nullptr, std::move(name), "pointing_hand", at, size, order);
+    hand.transform().setLocalRotation(180.0f);
+    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.25f, 0.9f)}));
+    return hand;
+}
+
+eng::GameObject& transitionCard(eng::Scene& s, eng::GameObject& ui, std::string name) {
+    eng::GameObject& card = kit::image(s, ui, std::move(name), "boat_transition_card", {0, 0}, {1920, 1080});
+    card.getComponent<eng::UiImage>()->setStretchToCanvas(true);
+    card.setActive(false);
+    return card;
+}
+
 }  // namespace boatScene

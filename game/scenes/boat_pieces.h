@@ -78,5 +78,11 @@ eng::ParticleSystem& burst(eng::Scene& s, std::string name, std::string_view pic
                            float size, bool keepGoing = false, eng::GameObject* parent = nullptr);
 // Splashes that play as soon as they are shown (the scenes keep them hidden until then).
 eng::GameObject& splash(eng::Scene& s, std::string name, eng::Vec3 at);
+// The celebration of a mission's end: confetti from both sides of the view, above `camera`'s centre.
+std::vector<eng::ParticleSystem*> levelEnd(eng::Scene& s, eng::GameObject& camera);
+// A hand in the world pointing down at what it is above, bobbing.
+eng::GameObject& pointingHand(eng::Scene& s, std::string name, eng::Vec3 at, eng::Vec2 size, int order);
+// The full-screen card of a cut, hidden until the cut.
+eng::GameObject& transitionCard(eng::Scene& s, eng::GameObject& ui, std::string name);
 
 }  // namespace boatScene

@@ -52,9 +52,7 @@ void buildPollutedSea(eng::Scene& s) {
     dirtySea(s);
 
     eng::GameObject& ui = kit::canvas(s);
-    eng::GameObject& cav = kit::image(s, ui, "cav", "boat_transition_card", {0, 0}, {1920, 1080});
-    cav.getComponent<eng::UiImage>()->setStretchToCanvas(true);
-    cav.setActive(false);
+    eng::GameObject& cav = transitionCard(s, ui, "cav");
 
     // The first fish keeps the cut-scene's clock; the others only swim, on the same crossing.
     for (size_t k = 0; k < std::size(kSwimmers); ++k) {

@@ -35,14 +35,12 @@ constexpr float kMarkerX = boatController::kNearLimit - 0.1f + 2.2f + 0.5f + 0.5
 
 struct River {
     eng::GameObject* camera = nullptr;
-    SmoothFollow2D* follow = nullptr;
 };
 
 River buildRiver(eng::Scene& s) {
     River r;
     r.camera = &kit::camera(s, 5.625f, {4.0f, 0.0f, -10.0f});
-    r.follow = &r.camera->addComponent<SmoothFollow2D>();
-    r.follow->position = kFollowAt;
+    r.camera->addComponent<SmoothFollow2D>().position = kFollowAt;
     s.createObject("Sky").addComponent<eng::Sky>();
     buildWater(s, -20.0f, 90.0f, true);
     return r;
@@ -65,10 +63,7 @@ Pony buildPony(eng::Scene& s) {
     p.pony->addComponent<eng::BoxCollider2D>(eng::Vec2{2.4f, 2.4f}).setTrigger(true);
     p.pony->addComponent<eng::Animator>(kit::oneState("float", {eng::AnimTrack::bob(0.12f, 1.4f)}));
     // Above the pony, pointing down at it.
-    p.hand = &kit::sizedSprite(s, nullptr, "ponyhandInd", "pointing_hand",
-                               {box::kPonyX + 0.2f, kWaterY + 2.9f, 0}, {1.2f, 1.5f}, 60);
-    p.hand->transform().setLocalRotation(180.0f);
-    p.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.25f, 0.9f)}));
+    p.hand = &pointingHand(s, "ponyhandInd", {box::kPonyX + 0.2f, kWaterY + 2.9f, 0}, {1.2f, 1.5f}, 60);
     p.hand->setActive(false);
     p.worries = &burst(s, "emojis", "boat_emoji_worried", {box::kPonyX, kWaterY + 1.6f, 0}, 1, 0.9f, true);
     return p;
@@ -162,8 +157,6 @@ void buildPonyRescue(eng::Scene& s) {
     controls.boatPar = boat.wake;
     Interface ui = buildInterface(s, controls, director);
     controls.frwHand = ui.arrows.hand;
-    eng::GameObject& cheer = s.createObject("levelEnd", river.camera);
-    cheer.transform().setLocalPosition({0, 6.0f, 10.0f});
 
     director.popUp = ui.popUp;
     director.rope = rope.rope;
@@ -176,8 +169,7 @@ void buildPonyRescue(eng::Scene& s) {
     director.boat = boat.root;
     director.pullButton = ui.pull;
     director.ponyhandInd = pony.hand;
-    director.levelEnd = {&confetti(s, "confetti_left", {-5.0f, 0, 0}, &cheer),
-                         &confetti(s, "confetti_right", {5.0f, 0, 0}, &cheer)};
+    director.levelEnd = levelEnd(s, *river.camera);
     director.emojis = {pony.worries};
     director.controls = &controls;
 }

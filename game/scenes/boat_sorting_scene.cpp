@@ -71,11 +71,8 @@ Bins buildBins(eng::Scene& s) {
         go.setLayer(kBinLayer);
         go.addComponent<eng::BoxCollider2D>(eng::Vec2{2.2f, 2.2f}).setTrigger(true);
         b.bins.push_back(&go);
-        eng::GameObject& hand =
-            kit::sizedSprite(s, nullptr, std::string("baskHand_") + bin.kind, "pointing_hand",
-                             {bin.x + 0.2f, kBinY + 2.7f, 0}, {1.1f, 1.4f}, 65);
-        hand.transform().setLocalRotation(180.0f);
-        hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.25f, 0.9f)}));
+        eng::GameObject& hand = pointingHand(s, std::string("baskHand_") + bin.kind,
+                                             {bin.x + 0.2f, kBinY + 2.7f, 0}, {1.1f, 1.4f}, 65);
         hand.setActive(false);
         b.hands.push_back(&hand);
     }
@@ -159,10 +156,7 @@ void buildRubbishSorting(eng::Scene& s) {
     director.target = static_cast<int>(director.items.size());
     director.trash = director.items.front()->getComponent<trashDrags>();
     director.hand = &dragHint(s);
-    eng::GameObject& cheer = s.createObject("levelEnd", &cam);
-    cheer.transform().setLocalPosition({0, 6.0f, 10.0f});
-    director.levelEnd = {&confetti(s, "confetti_left", {-5.0f, 0, 0}, &cheer),
-                         &confetti(s, "confetti_right", {5.0f, 0, 0}, &cheer)};
+    director.levelEnd = levelEnd(s, cam);
     eng::GameObject& ui = kit::canvas(s);
     kit::button(s, ui, "forBack", "back_button", {-480, 440}, {160, 160},
                 [&director] { director.forBack(); });

@@ -187,9 +187,7 @@ std::shared_ptr<const eng::AnimatorDef> tyreAnimations() {
 
 // An animator of one looping state.
 eng::Animator& loopingAnimator(eng::GameObject& go, std::string state, eng::AnimTrack track) {
-    eng::AnimatorDef d;
-    d.states.push_back({.name = std::move(state), .tracks = {std::move(track)}, .loop = true});
-    return go.addComponent<eng::Animator>(std::move(d));
+    return go.addComponent<eng::Animator>(kit::oneState(std::move(state), {std::move(track)}));
 }
 
 // An animator that waits to be switched on.

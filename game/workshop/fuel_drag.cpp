@@ -10,21 +10,13 @@
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
 
-namespace {
-
-bool childHasEffect(const eng::Transform& t, int i) {
-    return t.childCount() > i && t.child(i).gameObject().getComponent<eng::ParticleSystem>();
-}
-
-}  // namespace
-
 void FuelDrag::listRequired(eng::Wiring& w) const {
     w.need("indi1", indi1).need("indi2", indi2);
     const eng::Transform& t = transform();
     if (isfoam) {
         w.need("child 1 (the stream)", t.childCount() > 1)
-            .need("child 3 ParticleSystem", childHasEffect(t, 3))
-            .need("child 5 ParticleSystem", childHasEffect(t, 5));
+            .need("child 3 ParticleSystem", childHas<eng::ParticleSystem>(&gameObject(), 3))
+            .need("child 5 ParticleSystem", childHas<eng::ParticleSystem>(&gameObject(), 5));
     }
     if (isBrush()) {
         w.need("child 0 (Brushcol)", t.childCount() > 0)

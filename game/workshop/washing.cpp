@@ -20,17 +20,6 @@
 
 namespace {
 
-// A component that listRequired has checked for.
-template <class T>
-T& part(const eng::GameObject& go) {
-    return *go.getComponent<T>();
-}
-
-template <class T>
-bool childHas(const eng::GameObject* go, int i) {
-    return go && go->transform().childCount() > i && has<T>(&go->transform().child(i).gameObject());
-}
-
 eng::GameObject& child(const eng::GameObject& go, int i) {
     return go.transform().child(i).gameObject();
 }
@@ -49,15 +38,15 @@ void markOnce(const char* key) {
 }
 
 void tyres(eng::GameObject& v, int active) {
-    part<TruckControl>(v).AnimationControlTyre(active, 1);
+    required<TruckControl>(v).AnimationControlTyre(active, 1);
 }
 
 void animators(eng::GameObject& v, int on) {
-    part<AnimatorController>(v).Anim(on);
+    required<AnimatorController>(v).Anim(on);
 }
 
 void rotor(eng::GameObject& fan, bool on) {
-    auto& preset = part<eng::TweenPreset>(fan);
+    auto& preset = required<eng::TweenPreset>(fan);
     if (on) {
         preset.play();
     } else {
@@ -112,7 +101,7 @@ eng::GameObject& Washing::spots() const {
 }
 
 eng::SpriteRenderer& Washing::dirtOverlay() const {
-    return part<eng::SpriteRenderer>(*dirt[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]);
+    return required<eng::SpriteRenderer>(*dirt[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]);
 }
 
 void Washing::fadeDirt(float alpha) {
@@ -168,7 +157,7 @@ void Washing::WashStart() {
     markOnce(keys::Sounds27);
     eng::Sequence::on(gameObject()).then(eng::Tween::moveX(*foamer, 6.58f, 2.0f)).call([this] {
         markOnce(keys::Sounds28);
-        part<eng::Collider>(*foamer).setEnabled(true);
+        required<eng::Collider>(*foamer).setEnabled(true);
         show(*indifoam);
         invoke(&Washing::indifoamoff, 2.0f);
         show(*indirt);
@@ -201,10 +190,10 @@ void Washing::Afterfoam() {
     hide(*indirt);
     // 2. Every spot is covered in foam, treated or not.
     eng::GameObject& holder = spots();
-    for (int i = 0; i < target; ++i) part<Washcol>(child(holder, i)).SetAllOn();
+    for (int i = 0; i < target; ++i) required<Washcol>(child(holder, i)).SetAllOn();
     // 3.
-    part<eng::ParticleSystem>(child(*foamer, 5)).stop();
-    part<FuelDrag>(*foamer).placed = true;
+    required<eng::ParticleSystem>(child(*foamer, 5)).stop();
+    required<FuelDrag>(*foamer).placed = true;
     // 4.
     fadeDirt(0.3f);
     hide(*indifoam);
@@ -221,8 +210,8 @@ void Washing::Afterfoam() {
         .call([this] {
             markOnce(keys::Sounds29);
             show(*indilt);
-            part<FuelDrag>(*Brusher).SetIndi();
-            part<eng::Collider>(*Brusher).setEnabled(true);
+            required<FuelDrag>(*Brusher).SetIndi();
+            required<eng::Collider>(*Brusher).setEnabled(true);
         });
 }
 
@@ -257,12 +246,12 @@ void Washing::Afterbrush() {
     hide(*indilt);
     // 2. Clean.
     fadeDirt(0.0f);
-    for (eng::Transform* spot : spots().transform().children()) part<Washcol>(spot->gameObject()).SetOn00();
+    for (eng::Transform* spot : spots().transform().children()) required<Washcol>(spot->gameObject()).SetOn00();
     // 3.
     hide(child(*Brusher, 0));
-    part<eng::Animator>(*Brusher).setEnabled(true);
+    required<eng::Animator>(*Brusher).setEnabled(true);
     show(*smoke);
-    part<FuelDrag>(*Brusher).placed = true;
+    required<FuelDrag>(*Brusher).placed = true;
     sound().StopLoop2();
     // 4. The brush steps back, the vehicle's parts wake, the brush goes and the vehicle leaves.
     eng::Sequence::on(gameObject())
