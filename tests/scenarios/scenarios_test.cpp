@@ -17,7 +17,8 @@
 // "# expect-exit: N" expects another exit status and "# expect-output: TEXT" a line of the game's
 // output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first (and what
 // that one is after, first of all) in the same data folder, as a child who closed the game and opened it
-// again: stored progress carries over.
+// again: stored progress carries over. "# begins-with: NAME" plays NAME's commands first in the same
+// run (see scriptOf).
 namespace fs = std::filesystem;
 
 namespace {
@@ -57,16 +58,34 @@ struct Played {
     std::string output;
 };
 
-// The game plays `file` in `work`, whose data folder a script played before may have filled.
-Played play(const fs::path& work, const fs::path& file) {
+// The game plays `file` in `work`, whose data folder a script played before may have filled, with the
+// options of `options`' "# args:" line.
+Played play(const fs::path& work, const fs::path& file, const fs::path& options) {
     std::string cmd = std::string("cd '") + work.string() +
                       "' && '" RS_GAME_BINARY "' --headless --data-dir data" +
                       " --assets '" RS_ASSETS_DIR "' --script '" + file.string() + "' --trace trace.jsonl " +
-                      header(file, "args:") + " > out.txt 2>&1";
+                      header(options, "args:") + " > out.txt 2>&1";
     int rc = std::system(cmd.c_str());
     std::ifstream out(work / "out.txt");
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1,
             std::string((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>())};
+}
+
+std::string readAll(const fs::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// With "# begins-with: NAME", the commands of NAME.txt then those of `file`, as one script in `work`
+// (one run of the game, so what the first part leaves in memory carries on); else `file` itself.
+fs::path scriptOf(const fs::path& work, const fs::path& file) {
+    std::string first = header(file, "begins-with:");
+    if (first.empty()) return file;
+    const fs::path prefix = file.parent_path() / (first.substr(first.find_first_not_of(' ')) + ".txt");
+    const fs::path joined = work / file.filename();
+    std::ofstream(joined) << readAll(prefix) << "\n# --- " << file.filename().string() << " ---\n"
+                          << readAll(file);
+    return joined;
 }
 
 TEST_P(ScenarioTest, Plays) {
@@ -85,12 +104,12 @@ TEST_P(ScenarioTest, Plays) {
     }
     ASSERT_LT(chain.size(), 16u) << "a loop of '# after:' lines";
     for (const fs::path& first : chain) {
-        Played r = play(work, first);
+        Played r = play(work, scriptOf(work, first), first);
         ASSERT_EQ(r.status, 0) << first.filename() << ": " << r.output;
     }
     std::string expectExit = header(s.file, "expect-exit:");
     int wanted = expectExit.empty() ? 0 : std::atoi(expectExit.c_str());
-    Played r = play(work, s.file);
+    Played r = play(work, scriptOf(work, s.file), s.file);
     EXPECT_EQ(r.status, wanted) << r.output;
     std::string wantedText = header(s.file, "expect-output:");
     if (!wantedText.empty()) {
