@@ -13,7 +13,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "game/boat/boat_controller.h"
-#include "support/headless_game.h"
+#include "support/timed_frames.h"
 
 namespace {
 
@@ -51,19 +51,13 @@ struct Sorting {
         game.open(13);
         game.frames(static_cast<int>(1.0f / kDt));
         input = game.engine->system<eng::Input>();
-        // The app's way from a press to the collider under it.
-        eng::Input::setColliderPicker([](eng::Vec2 world) -> eng::GameObject* {
-            eng::PhysicsWorld* physics = eng::PhysicsWorld::find();
-            eng::Collider* c = physics ? physics->overlapPoint(world) : nullptr;
-            return c ? &c->gameObject() : nullptr;
-        });
+        game.pickColliders();
         const eng::Vec3 at = game.scene().find("rubbish_0")->transform().position();
         const eng::Vec2 grab = eng::Camera::main()->worldToScreen({at.x, at.y});
         centre = eng::Camera::main()->worldToScreen({2.0f, 1.5f});
         input->injectPointer(grab.x, grab.y, true);
         game.frames(1);
     }
-    ~Sorting() { eng::Input::setColliderPicker(nullptr); }
     float pieceX() { return game.scene().find("rubbish_0")->transform().position().x; }
     void moveFinger() {
         const float a = 0.05f * static_cast<float>(frame++);
@@ -71,64 +65,42 @@ struct Sorting {
     }
 };
 
-// The logic of a frame (no drawing); `x` is where the play has got to, for a glance at the run.
-template <class Play, class... Args>
-void logicFrames(benchmark::State& state, void (Play::*step)(), float (Play::*x)(), Args... args) {
-    Play p(false, args...);
-    for (auto _ : state) {
-        state.PauseTiming();
-        (p.*step)();
-        state.ResumeTiming();
-        p.game.engine->frame(kDt);
-    }
-    state.counters["x"] = (p.*x)();
-}
-
 void BM_PonyRescueLogic(benchmark::State& state) {
-    logicFrames<Sailing>(state, &Sailing::keepSailing, &Sailing::boatX, 10, boatController::kForwardNear,
-                         2.0f, 40.0f);
+    Sailing p(false, 10, boatController::kForwardNear, 2.0f, 40.0f);
+    bench::timeLogic(state, p.game, 1, [&p] { p.keepSailing(); });
+    state.counters["x"] = p.boatX();
 }
 BENCHMARK(BM_PonyRescueLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PickingLogic(benchmark::State& state) {
-    logicFrames<Sailing>(state, &Sailing::keepSailing, &Sailing::boatX, 12, boatController::kForwardFar, 0.0f,
-                         60.0f);
+    Sailing p(false, 12, boatController::kForwardFar, 0.0f, 60.0f);
+    bench::timeLogic(state, p.game, 1, [&p] { p.keepSailing(); });
+    state.counters["x"] = p.boatX();
 }
 BENCHMARK(BM_PickingLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_SortingLogic(benchmark::State& state) {
-    logicFrames<Sorting>(state, &Sorting::moveFinger, &Sorting::pieceX);
+    Sorting p(false);
+    bench::timeLogic(state, p.game, 1, [&p] { p.moveFinger(); });
+    state.counters["x"] = p.pieceX();
 }
 BENCHMARK(BM_SortingLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
-template <class Play, class... Args>
-void drawFrames(benchmark::State& state, void (Play::*step)(), Args... args) {
-    Play p(true, args...);
-    if (!p.game.canDraw()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        (p.*step)();
-        p.game.engine->frame(kDt);
-        state.ResumeTiming();
-        p.game.renderer->draw();
-    }
-}
-
 void BM_PonyRescueDraw(benchmark::State& state) {
-    drawFrames<Sailing>(state, &Sailing::keepSailing, 10, boatController::kForwardNear, 2.0f, 40.0f);
+    Sailing p(true, 10, boatController::kForwardNear, 2.0f, 40.0f);
+    bench::timeDrawing(state, p.game, 1, [&p] { p.keepSailing(); });
 }
 BENCHMARK(BM_PonyRescueDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_PickingDraw(benchmark::State& state) {
-    drawFrames<Sailing>(state, &Sailing::keepSailing, 12, boatController::kForwardFar, 0.0f, 60.0f);
+    Sailing p(true, 12, boatController::kForwardFar, 0.0f, 60.0f);
+    bench::timeDrawing(state, p.game, 1, [&p] { p.keepSailing(); });
 }
 BENCHMARK(BM_PickingDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 void BM_SortingDraw(benchmark::State& state) {
-    drawFrames<Sorting>(state, &Sorting::moveFinger);
+    Sorting p(true);
+    bench::timeDrawing(state, p.game, 1, [&p] { p.moveFinger(); });
 }
 BENCHMARK(BM_SortingDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -9,7 +9,7 @@
 #include "game/core/game_manager.h"
 #include "game/heli/heli_controller.h"
 #include "game/scenes/heli_mission_pieces.h"
-#include "support/headless_game.h"
+#include "support/timed_frames.h"
 
 namespace {
 
@@ -38,12 +38,7 @@ struct Flying {
 
 void BM_HeliFlightLogic(benchmark::State& state) {
     Flying f(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.keepFlying();
-        state.ResumeTiming();
-        f.game.engine->frame(kDt);
-    }
+    bench::timeLogic(state, f.game, 1, [&f] { f.keepFlying(); });
     state.counters["x"] = f.game.scene().find("helli")->transform().position().x;
     state.counters["view"] = eng::Camera::main()->orthographicSize();
 }
@@ -51,17 +46,7 @@ BENCHMARK(BM_HeliFlightLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_HeliFlightDraw(benchmark::State& state) {
     Flying f(true);
-    if (!f.game.canDraw()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        f.keepFlying();
-        f.game.engine->frame(kDt);
-        state.ResumeTiming();
-        f.game.renderer->draw();
-    }
+    bench::timeDrawing(state, f.game, 1, [&f] { f.keepFlying(); });
 }
 BENCHMARK(BM_HeliFlightDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -11,7 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/police/car_input.h"
 #include "game/police/game_manager1.h"
-#include "support/headless_game.h"
+#include "support/timed_frames.h"
 
 namespace {
 
@@ -42,40 +42,20 @@ struct Driving {
     void keepOnTheRoad() {
         eng::Transform& car = game.scene().find("policeCar")->transform();
         if (car.position().x < 300.0f) return;
-        const float dx = 40.0f - car.position().x;
-        for (const char* name : {"policeCar", "WheelRear", "WheelFront"}) {
-            eng::Transform& t = game.scene().find(name)->transform();
-            const eng::Vec3 p = t.position();
-            t.setPosition({p.x + dx, p.y, 0});
-        }
+        bench::shift(game.scene(), {"policeCar", "WheelRear", "WheelFront"}, 40.0f - car.position().x);
     }
 };
 
 void BM_PoliceChaseLogic(benchmark::State& state) {
     Driving d(false);
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.keepOnTheRoad();
-        state.ResumeTiming();
-        d.game.engine->frame(kDt);
-    }
+    bench::timeLogic(state, d.game, 1, [&d] { d.keepOnTheRoad(); });
     state.counters["x"] = d.game.scene().find("policeCar")->transform().position().x;
 }
 BENCHMARK(BM_PoliceChaseLogic)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 void BM_PoliceChaseDraw(benchmark::State& state) {
     Driving d(true);
-    if (!d.game.canDraw()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        d.keepOnTheRoad();
-        d.game.engine->frame(kDt);
-        state.ResumeTiming();
-        d.game.renderer->draw();
-    }
+    bench::timeDrawing(state, d.game, 1, [&d] { d.keepOnTheRoad(); });
 }
 BENCHMARK(BM_PoliceChaseDraw)->Unit(benchmark::kMillisecond)->Iterations(200);
 

@@ -70,12 +70,6 @@ class PlainReplay {
     const eng::DrawRecorder& rec_;
 };
 
-eng::GameObject* topCollider(eng::Vec2 world) {
-    eng::PhysicsWorld* physics = eng::PhysicsWorld::find();
-    eng::Collider* c = physics ? physics->overlapPoint(world) : nullptr;
-    return c ? &c->gameObject() : nullptr;
-}
-
 // The game played by `script` from scene `scene`; `after` may move on by hand (a drag half done).
 struct Moment {
     const char* name;
@@ -122,7 +116,7 @@ void BM_RealFrameAgainstPlainSdl(benchmark::State& state) {
         state.SkipWithError("no renderer");
         return;
     }
-    eng::Input::setColliderPicker(&topCollider);
+    g.pickColliders();
     g.renderer->setDrawEvery(0);  // the script's frames need not be drawn
     g.open(m.scene);
     std::string error;
@@ -162,7 +156,6 @@ void BM_RealFrameAgainstPlainSdl(benchmark::State& state) {
     state.counters["plain_sdl_ms"] = b;
     state.counters["ratio"] = a / b;
     state.counters["sprites"] = blits;
-    eng::Input::setColliderPicker(nullptr);
 }
 BENCHMARK(BM_RealFrameAgainstPlainSdl)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -4,16 +4,13 @@
 // touches, tweens; no renderer) and the drawing of one (software renderer), measured apart.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/engine.h"
-#include "engine/input/input.h"
-#include "engine/render/camera.h"
-#include "engine/render/renderer.h"
+#include <memory>
+
 #include "game/core/game_manager.h"
-#include "game/fire/firetruck_start.h"
-#include "game/fire/on_collision_fire.h"
 #include "game/heli/heli_control_fifa.h"
 #include "game/police/car_input.h"
-#include "support/headless_game.h"
+#include "support/fire_at_the_house.h"
+#include "support/timed_frames.h"
 
 namespace {
 
@@ -21,24 +18,14 @@ using bench::kDt;
 
 enum class Stage { Fire, Flight, Ambulance };
 
-// Moves a car and its wheels by dx.
-void shift(eng::Scene& s, std::initializer_list<const char*> names, float dx, float dy = 0.0f) {
-    for (const char* name : names) {
-        eng::Transform& t = s.find(name)->transform();
-        const eng::Vec3 p = t.position();
-        t.setPosition({p.x + dx, p.y + dy, 0});
-    }
-}
-
 struct Rescue {
     bench::HeadlessGame game;
-    eng::Engine& engine;
     Stage stage;
     FiretruckStart* director = nullptr;
-    OnCollisionFire* jet = nullptr;
+    std::unique_ptr<bench::FireAtTheHouse> fire;  // the fire stage
     heliControlFifa* flight = nullptr;
 
-    Rescue(bool draw, Stage st) : game(draw), engine(*game.engine), stage(st) {
+    Rescue(bool draw, Stage st) : game(draw), stage(st) {
         GameManager& gm = GameManager::Instance();
         gm.forFifa = true;
         gm.vehicleControl = stage == Stage::Ambulance;
@@ -46,26 +33,13 @@ struct Rescue {
         game.open(17);
         director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
         eng::Scene& s = game.scene();
-        if (stage == Stage::Fire) toTheCannon(s);
+        if (stage == Stage::Fire) fire = std::make_unique<bench::FireAtTheHouse>(game);
         if (stage == Stage::Flight) toTheFlight(s);
         if (stage == Stage::Ambulance) {
             game.frames(static_cast<int>(2.5f / kDt));
             s.find("Canvas")->getComponent<CarInput>()->Gas();
             game.frames(static_cast<int>(3.0f / kDt));
         }
-    }
-
-    // The truck parked at the building, the lowest floor's area on and the water running.
-    void toTheCannon(eng::Scene& s) {
-        jet = s.find("WaterJet")->getComponent<OnCollisionFire>();
-        const eng::Vec3 at = s.find("fireTruck")->transform().position();
-        shift(s, {"fireTruck", "WheelRear", "WheelFront"}, 262.0f - at.x, -3.4f - at.y);
-        game.frames(1);
-        director->OnReachingEnd();
-        game.frames(600);
-        const eng::Vec2 p = eng::Camera::main()->worldToScreen({276.0f, 0.2f});
-        engine.system<eng::Input>()->injectPointer(p.x, p.y, true);
-        game.frames(30);
     }
 
     // The stadium out of control, the phone, the take-off, and right held.
@@ -92,47 +66,27 @@ struct Rescue {
     void keepGoing() {
         eng::Scene& s = game.scene();
         if (stage == Stage::Fire) {
-            jet->counter = 0;
-            for (eng::Transform* f : director->FireChoosed[0]->transform().children())
-                f->gameObject().setActive(true);
+            fire->relight();
         } else if (stage == Stage::Flight) {
             eng::Transform& h = s.find("driveHeli/Heli")->transform();
             if (h.position().x > 200.0f) h.setPosition({10.0f, h.position().y, 0});
         } else {
             const float x = s.find("ambulance")->transform().position().x;
-            if (x > 230.0f) shift(s, {"ambulance", "AmbulanceWheelRear", "AmbulanceWheelFront"}, 40.0f - x);
+            if (x > 230.0f)
+                bench::shift(s, {"ambulance", "AmbulanceWheelRear", "AmbulanceWheelFront"}, 40.0f - x);
         }
     }
 };
 
 void logic(benchmark::State& state, Stage stage) {
     Rescue r(false, stage);
-    int n = 0;
-    for (auto _ : state) {
-        if (++n % 30 == 0) {
-            state.PauseTiming();
-            r.keepGoing();
-            state.ResumeTiming();
-        }
-        r.engine.frame(kDt);
-    }
+    bench::timeLogic(state, r.game, 30, [&r] { r.keepGoing(); });
     state.counters["x"] = r.x();
 }
 
 void draw(benchmark::State& state, Stage stage) {
     Rescue r(true, stage);
-    if (!r.game.canDraw()) {
-        state.SkipWithError("no renderer");
-        return;
-    }
-    int n = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++n % 30 == 0) r.keepGoing();
-        r.engine.frame(kDt);
-        state.ResumeTiming();
-        r.game.renderer->draw();
-    }
+    bench::timeDrawing(state, r.game, 30, [&r] { r.keepGoing(); });
 }
 
 void BM_StadiumFireLogic(benchmark::State& state) {

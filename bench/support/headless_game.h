@@ -4,6 +4,7 @@
 // assets), for benchmarks that play a real scene: logic alone, or with the software renderer at 1280 x
 // 720 for drawing.
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "engine/core/random.h"
 #include "engine/fx/fx_system.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/renderer.h"
 #include "engine/services/analytics.h"
@@ -33,6 +35,15 @@ inline const eng::AssetManifest& manifest() {
         return a;
     }();
     return m;
+}
+
+// Moves a car and its wheels (the objects `names`) by (dx, dy).
+inline void shift(eng::Scene& s, std::initializer_list<const char*> names, float dx, float dy = 0.0f) {
+    for (const char* name : names) {
+        eng::Transform& t = s.find(name)->transform();
+        const eng::Vec3 p = t.position();
+        t.setPosition({p.x + dx, p.y + dy, 0});
+    }
 }
 
 struct HeadlessGame {
@@ -64,7 +75,21 @@ struct HeadlessGame {
             renderer = &e.addSystem<eng::Renderer>(std::move(ro));
         }
     }
-    ~HeadlessGame() { GameManager::resetForTests(); }
+    ~HeadlessGame() {
+        if (picking_) eng::Input::setColliderPicker(nullptr);
+        GameManager::resetForTests();
+    }
+
+    // Presses go to the collider under the pointer (the first the physics finds there), until the game
+    // goes.
+    void pickColliders() {
+        eng::Input::setColliderPicker([](eng::Vec2 world) -> eng::GameObject* {
+            eng::PhysicsWorld* physics = eng::PhysicsWorld::find();
+            eng::Collider* c = physics ? physics->overlapPoint(world) : nullptr;
+            return c ? &c->gameObject() : nullptr;
+        });
+        picking_ = true;
+    }
 
     void open(int index) {
         engine->scenes().loadScene(index);
@@ -76,6 +101,9 @@ struct HeadlessGame {
     }
     eng::Scene& scene() { return engine->scenes().active(); }
     bool canDraw() const { return renderer && renderer->ok(); }
+
+  private:
+    bool picking_ = false;
 };
 
 }  // namespace bench
