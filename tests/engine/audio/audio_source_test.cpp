@@ -212,17 +212,19 @@ TEST_F(LoopbackFixture, OneShotScaleAndMainVoiceAreIndependent) {
     EXPECT_EQ(events_[1], "start high A 50");
 }
 
+// What can happen to the source "A" while it sounds: it is hidden, destroyed, its scene left.
+struct Going {
+    const char* what;
+    std::function<void(Engine&)> act;
+};
+const Going kGoings[] = {
+    {"hidden", [](Engine& e) { e.scenes().active().find("A")->setActive(false); }},
+    {"destroyed", [](Engine& e) { e.scenes().active().find("A")->destroy(); }},
+    {"scene unloaded", [](Engine& e) { e.scenes().loadScene(1); }},
+};
+
 TEST_F(LoopbackFixture, HiddenDestroyedAndUnloadedSourcesStop) {
-    struct Case {
-        const char* what;
-        std::function<void(Engine&)> act;
-    };
-    const Case cases[] = {
-        {"hidden", [](Engine& e) { e.scenes().active().find("A")->setActive(false); }},
-        {"destroyed", [](Engine& e) { e.scenes().active().find("A")->destroy(); }},
-        {"scene unloaded", [](Engine& e) { e.scenes().loadScene(1); }},
-    };
-    for (const Case& c : cases) {
+    for (const Going& c : kGoings) {
         SetUp();
         AudioSource& a = source("A");
         a.setClip(low_);
@@ -246,17 +248,15 @@ TEST_F(LoopbackFixture, HiddenDestroyedAndUnloadedSourcesStop) {
 // plain one-shot stop with the source, and stop() still stops everything.
 TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
     struct Case {
-        const char* what;
-        std::function<void(Engine&)> act;
+        Going going;
         bool heard;
     };
-    const Case cases[] = {
-        {"hidden", [](Engine& e) { e.scenes().active().find("A")->setActive(false); }, true},
-        {"destroyed", [](Engine& e) { e.scenes().active().find("A")->destroy(); }, true},
-        {"scene unloaded", [](Engine& e) { e.scenes().loadScene(1); }, true},
-        {"stopped", [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->stop(); }, false},
-    };
-    for (const Case& c : cases) {
+    std::vector<Case> cases;
+    for (const Going& g : kGoings) cases.push_back({g, true});
+    cases.push_back(
+        {{"stopped", [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->stop(); }}, false});
+    for (const Case& k : cases) {
+        const Going& c = k.going;
         SetUp();
         AudioSource& a = source("A");
         a.setClip(low_);
@@ -268,7 +268,7 @@ TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
         engine_->frame(1.0f / 60);
         render(256);
         const std::vector<float> after = render(4410);
-        if (c.heard) {
+        if (k.heard) {
             EXPECT_NEAR(frequency(after), 882.0f, 882.0f * 0.05f) << c.what << ": the press alone goes on";
             render(44100);
             engine_->frame(1.0f / 60);

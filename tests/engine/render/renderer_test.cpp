@@ -24,6 +24,11 @@ private:
     std::string name_;
 };
 
+// The worker's queue played out, as the loading scene's frames do, for a second at most.
+void drainDecodes(eng::TextureStore& store) {
+    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+}
+
 TEST(RendererSorting, LayersThenOrderThenCreation) {
     Renderer::addSortingLayer("Front");
     struct Case {
@@ -270,7 +275,7 @@ TEST(TextureStore, PicturesBelongToTheScenesThatUseThem) {
     // The loading scene announces scene 1: its pictures come in over the next frames.
     EXPECT_EQ(store.beginScene(7), 2);
     store.prefetch(1);
-    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+    drainDecodes(store);
     EXPECT_EQ(store.resident(), 2);
     EXPECT_EQ(store.beginScene(1), 0);
     const long before = store.restores();
@@ -304,7 +309,7 @@ TEST(TextureStore, KnownUsesTravelAsTextAndPrefetchAFirstVisit) {
     EXPECT_EQ(store.readUses(text + "16 no_such_picture\nnonsense wash\n99 wash\n"), 2);
     store.beginScene(7);
     store.prefetch(16);
-    for (int frame = 0; frame < 1000 && store.decodeQueued(5.0) > 0; ++frame) SDL_Delay(1);
+    drainDecodes(store);
     EXPECT_EQ(store.resident(), 1);
     const long before = store.restores();
     store.beginScene(16);

@@ -71,14 +71,6 @@ class PonyRescueTest : public gt::GameTest {
         ASSERT_FALSE(isActive("OnDown_1")) << "the boat never reached the pony; it is at " << boatX();
         frames(15);
     }
-    void tapWorld(eng::Vec2 world) {
-        const eng::Vec2 at = eng::Camera::main()->worldToScreen(world);
-        auto* input = engine().system<eng::Input>();
-        input->injectPointer(at.x, at.y, true);
-        frames(1);
-        input->injectPointer(at.x, at.y, false);
-        frames(1);
-    }
     // The tap on the pony, and the time for its climb into the rope's end.
     void ponyIntoTheRing() {
         sailToPony();

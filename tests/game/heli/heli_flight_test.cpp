@@ -37,8 +37,7 @@ class HeliFlightTest : public gt::GameTest {
     void placeAt(float x, float y) { helli->transform().setPosition({x, y, 0}); }
     eng::Vec3 at() const { return helli->transform().position(); }
     float cameraSize() const { return eng::Camera::main()->orthographicSize(); }
-    std::string rotorState() const { return obj_fan()->getComponent<eng::Animator>()->currentState(); }
-    eng::GameObject* obj_fan() const { return flight->fan; }
+    std::string rotorState() const { return flight->fan->getComponent<eng::Animator>()->currentState(); }
 
     HeliController* flight = nullptr;
     eng::GameObject* helli = nullptr;
@@ -142,8 +141,7 @@ TEST_F(HeliFlightTest, TheViewWidensToSevenWhileSidewaysAndNarrowsToSixThreeTime
 }
 
 TEST_F(HeliFlightTest, AFrameOfTheFlightAllocatesNothing) {
-    for (int k = 0; k < 60 * 60 && !isActive("controls"); ++k) frames(1);  // the story's own steps done
-    ASSERT_TRUE(isActive("controls"));
+    ASSERT_TRUE(runUntilActive("controls", 60.0f));  // the story's own steps done
     placeAt(0.0f, -4.8f);
     flight->OnDown(1);
     flight->OnDown(2);

@@ -33,15 +33,7 @@ class HeliMissionTest : public gt::GameTest {
         rescue = obj("RescueArea").getComponent<onHeliCollison>();
         flight = obj("HeliFlight").getComponent<HeliController>();
     }
-    // Runs until the named object is active; false after `limit` seconds.
-    bool until(const std::string& name, float limit) {
-        for (int k = 0; k < static_cast<int>(limit / kDt); ++k) {
-            if (isActive(name)) return true;
-            frames(1);
-        }
-        return isActive(name);
-    }
-    void toTheFlight() { ASSERT_TRUE(until("controls", 60.0f)); }
+    void toTheFlight() { ASSERT_TRUE(runUntilActive("controls", 60.0f)); }
     // The helicopter flies right into the rescue area (a frame of the flight takes it in).
     void reachTheHouse() {
         obj("helli").transform().setPosition({heliScene::kRescueAreaX - 2.0f, -4.5f, 0});
@@ -69,13 +61,13 @@ TEST_F(HeliMissionTest, TheFireBlowOpensAtTheStreetAndHandsOverTheFlightAfterThe
     EXPECT_TRUE(isActive("HouseScene"));
     EXPECT_FALSE(isActive("RoofTop"));
     EXPECT_EQ(playedOn("loopSource", "fire"), 1);
-    ASSERT_TRUE(until("HouseInside", 20.0f));
+    ASSERT_TRUE(runUntilActive("HouseInside", 20.0f));
     EXPECT_FALSE(isActive("truck"));  // it leaves with the street
     EXPECT_EQ(voice(9), 1);
     EXPECT_EQ(playedOn("loopSource2", "heliWaterSplash"), 1);
-    ASSERT_TRUE(until("TakingOff", 20.0f));
+    ASSERT_TRUE(runUntilActive("TakingOff", 20.0f));
     // The pilot boards: the mission's voice, and 15 s later its reminder.
-    ASSERT_TRUE(until("TakingOff/Dino1", 1.0f));
+    ASSERT_TRUE(runUntilActive("TakingOff/Dino1", 1.0f));
     for (int k = 0; k < 60 * 20 && voice(23) == 0; ++k) frames(1);
     ASSERT_EQ(voice(23), 1);
     EXPECT_EQ(voice(24), 0);
@@ -132,7 +124,7 @@ TEST_F(HeliMissionTest, OneTapDropsTheWaterAndASecondTapChangesNothing) {
     openMission(true);
     toTheFlight();
     reachTheHouse();
-    ASSERT_TRUE(until("tap", 2.0f));
+    ASSERT_TRUE(runUntilActive("tap", 2.0f));
     tap("tap");
     EXPECT_TRUE(gm().controlhandle);
     EXPECT_TRUE(isActive("waterPar"));
@@ -163,7 +155,7 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     openMission(false);
     toTheFlight();
     reachTheHouse();
-    ASSERT_TRUE(until("manSaved", 6.0f));
+    ASSERT_TRUE(runUntilActive("manSaved", 6.0f));
     EXPECT_EQ(voice(27), 1);
     EXPECT_EQ(playedOn("effectSource2", "manHelp"), 1);
     const eng::Vec3 roof = obj("papu").transform().position();
@@ -188,9 +180,9 @@ TEST_F(HeliMissionTest, TheNextContactAfterTheTaskLandsCompletesAndGoesToTheWash
     openMission(true);
     toTheFlight();
     reachTheHouse();
-    ASSERT_TRUE(until("tap", 2.0f));
+    ASSERT_TRUE(runUntilActive("tap", 2.0f));
     tap("tap");
-    ASSERT_TRUE(until("controls", 20.0f));
+    ASSERT_TRUE(runUntilActive("controls", 20.0f));
     EXPECT_FALSE(isActive("houseFire"));  // the fire is out
     reachTheHouse();
     EXPECT_FALSE(isActive("helli"));

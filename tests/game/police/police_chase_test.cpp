@@ -86,15 +86,6 @@ class PoliceChaseTest : public gt::GameTest {
         return getaway->velocity().x;
     }
 
-    // A finger down and up on a world point.
-    void tapWorld(eng::Vec2 world) {
-        const eng::Vec2 s = eng::Camera::main()->worldToScreen(world);
-        auto* input = engine().system<eng::Input>();
-        input->injectPointer(s.x, s.y, true);
-        frames(1);
-        input->injectPointer(s.x, s.y, false);
-        frames(1);
-    }
     eng::Vec2 centreOf(const std::string& name) {
         const eng::Bounds b = obj(name).getComponent<eng::Collider>()->bounds();
         return {(b.min.x + b.max.x) * 0.5f, (b.min.y + b.max.y) * 0.5f};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/render/camera.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
 #include "engine/services/adverts.h"
@@ -118,16 +120,31 @@ class GameTest : public ::testing::Test {
         for (int k = 0; k < n; ++k) engine_->frame(kDt);
     }
     void run(float seconds) { frames(static_cast<int>(std::lround(seconds / kDt))); }
-    // Runs until scene `index` is open (and one frame more), at most `limit` seconds; false if not.
-    bool runUntilScene(int index, float limit) {
+    // Runs frames until `done` holds, at most `limit` seconds; false if it never did.
+    bool runUntil(const std::function<bool()>& done, float limit) {
         for (int k = 0; k < static_cast<int>(limit / kDt); ++k) {
-            if (sceneIndex() == index) {
-                frames(1);
-                return true;
-            }
+            if (done()) return true;
             frames(1);
         }
-        return sceneIndex() == index;
+        return done();
+    }
+    bool runUntilActive(const std::string& name, float limit) {
+        return runUntil([&] { return isActive(name); }, limit);
+    }
+    // Runs until scene `index` is open (and one frame more), at most `limit` seconds; false if not.
+    bool runUntilScene(int index, float limit) {
+        if (!runUntil([&] { return sceneIndex() == index; }, limit)) return false;
+        frames(1);
+        return true;
+    }
+    // A finger down and up on a world point (a frame each).
+    void tapWorld(eng::Vec2 world) {
+        const eng::Vec2 at = eng::Camera::main()->worldToScreen(world);
+        auto* input = engine().system<eng::Input>();
+        input->injectPointer(at.x, at.y, true);
+        frames(1);
+        input->injectPointer(at.x, at.y, false);
+        frames(1);
     }
 
     eng::GameObject& obj(const std::string& name) {
