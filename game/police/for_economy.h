@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/police/game_manager1.h"
 
 namespace eng {
 class UiButton;
@@ -16,7 +17,7 @@ class UiText;
 class forEconomy : public eng::Behaviour {
   public:
     // Catches (plus one) that a won chase reaches, and the number of thieves.
-    static constexpr int kWonCount = 11;
+    static constexpr int kWonCount = GameManager1::kCatchesToWin + 1;
     static constexpr int kThieves = 14;
 
     std::vector<eng::GameObject*> QM;

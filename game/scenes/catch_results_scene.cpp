@@ -48,15 +48,14 @@ struct Room {
 
 Room buildRoom(eng::Scene& s) {
     Room r;
-    kit::sizedSprite(s, nullptr, "Background", "results_background", {0, 0, 0}, {20.0f, 11.25f}, -50);
+    kit::backdrop(s, "results_background");
     // Beside the padlock, which hangs between the middle bars.
     r.dino = &kit::sizedSprite(s, nullptr, "dino", "police_thief_caught", {kJailX - 0.95f, kAboveView, 0},
                                {1.6f, 1.9f}, 10);
     r.jail = &kit::sizedSprite(s, nullptr, "jail", "results_jail", {kJailX, kAboveView, 0}, {4.0f, 4.5f}, 11);
     r.dinoMiss = &kit::sizedSprite(s, nullptr, "dinoMiss", "police_roaming_thief", {-1.9f, -0.9f, 0},
                                    {1.5f, 1.75f}, 12);
-    r.dinoMiss->addComponent<eng::Animator>(std::make_shared<eng::AnimatorDef>(
-        eng::AnimatorDef{.states = {{"run", {eng::AnimTrack::bob(0.15f, 0.35f)}, true, 0.0f}}}));
+    r.dinoMiss->addComponent<eng::Animator>(kit::oneState("run", {eng::AnimTrack::bob(0.15f, 0.35f)}));
     r.dinoMiss->setActive(false);
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& b = kit::sizedSprite(s, nullptr, "badge" + std::to_string(i + 1), "results_badge",

@@ -11,6 +11,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/fx/animator_def.h"
+#include "game/police/for_economy.h"
 
 namespace eng {
 class GameObject;
@@ -48,7 +49,7 @@ inline constexpr float kRoadEnd = 440.0f;
 // The getaway car's barrier, just past the end of the drive; the jail behind it.
 inline constexpr float kBarrierX = 421.0f;
 inline constexpr float kJailX = 427.0f;
-inline constexpr int kThieves = 14;
+inline constexpr int kThieves = forEconomy::kThieves;
 
 const std::vector<eng::Vec2>& roadPoints();
 float groundAt(float x);

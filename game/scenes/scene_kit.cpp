@@ -154,9 +154,7 @@ eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string
 }
 
 eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName) {
-    eng::GameObject& go = worldSprite(s, nullptr, "Background", spriteName, {0, 0, 0}, "Default", -100);
-    go.getComponent<eng::SpriteRenderer>()->setSize({20.0f, 11.25f});
-    return go;
+    return sizedSprite(s, nullptr, "Background", spriteName, {0, 0, 0}, {20.0f, 11.25f}, -100);
 }
 
 eng::GameObject& dismissableCard(eng::Scene& s, eng::GameObject& parent, std::string name,
