@@ -94,12 +94,6 @@ constexpr float kGetawayWheelX = 1.0625f;
 constexpr float kGetawayLift = 0.6875f + 0.5625f;
 constexpr float kGetawayStartX = 16.0f;
 
-eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
-    eng::GameObject& w =
-        kit::worldSprite(s, &car, name, "police_getaway_wheel", {x, kGetawayWheelY, 0}, "Default", 8);
-    w.addComponent<eng::Animator>(kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
-    return w;
-}
 
 // The thief in the driver's seat, seen only through the car's window until he jumps out; his bag
 // (two banknotes) goes with him.
@@ -152,6 +146,29 @@ GetawayCar buildGetawayCar(eng::Scene& s) {
     g.thiefHit = &burst(landing, {"police_smoke"}, 6, 2.5f, 0.8f, 21);
     g.thiefHit->settings().playOnAwake = false;
     return g;
+}
+
+eng::GameObject& wallBlast(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 where) {
+    eng::GameObject& blast = s.createObject(name, parent);
+    blast.transform().setPosition(where);
+    burst(blast, {"police_explosion"}, 1, 0.0f, 1.1f, 30);
+    burst(s.createObject(name + "Smoke", &blast), {"police_smoke"}, 8, 3.0f, 0.8f, 29);
+    blast.setActive(false);
+    return blast;
+}
+
+eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def) {
+    auto& a = go.addComponent<eng::Animator>(std::move(def));
+    a.setEnabled(false);
+    return a;
+}
+
+eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
+    static const auto roll = kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)});
+    eng::GameObject& w =
+        kit::sizedSprite(s, &car, name, "police_getaway_wheel", {x, kGetawayWheelY, 0}, {1.125f, 1.125f}, 8);
+    stoppedAnimator(w, roll);
+    return w;
 }
 
 }  // namespace policeScene

@@ -13,12 +13,6 @@ constexpr float kShopX = 1.5f;
 constexpr eng::Vec2 kShopSize{10.0f, 8.0f};
 constexpr float kHoleX = 6.2f;
 
-eng::GameObject& introWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
-    eng::GameObject& w =
-        kit::sizedSprite(s, &car, name, "police_getaway_wheel", {x, -0.6875f, 0}, {1.125f, 1.125f}, 8);
-    w.addComponent<eng::Animator>(kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)})).setEnabled(false);
-    return w;
-}
 
 }  // namespace
 
@@ -33,12 +27,7 @@ Getaway buildGetaway(eng::Scene& s) {
     g.wall = &hidden(kit::sizedSprite(s, nullptr, "wall", "police_bank_wall",
                                       {kHoleX, kStartGround + 1.8f, 0}, {3.0f, 3.0f}, 2));
     // The blast grows and fades in under a second, throwing smoke; shown, it plays once.
-    g.explosion = &s.createObject("explosion");
-    g.explosion->transform().setPosition({kHoleX + 0.4f, kStartGround + 2.2f, 0});
-    burst(*g.explosion, {"police_explosion"}, 1, 0.0f, 1.1f, 30);
-    eng::GameObject& blastSmoke = s.createObject("explosionSmoke", g.explosion);
-    burst(blastSmoke, {"police_smoke"}, 8, 3.0f, 0.8f, 29);
-    hidden(*g.explosion);
+    g.explosion = &wallBlast(s, nullptr, "explosion", {kHoleX + 0.4f, kStartGround + 2.2f, 0});
     g.smoke1 = &hidden(kit::sizedSprite(s, nullptr, "smoke1", "police_smoke",
                                         {kHoleX - 0.8f, kStartGround + 0.8f, 0}, {1.6f, 1.35f}, 31));
     g.smoke2 = &hidden(kit::sizedSprite(s, nullptr, "smoke2", "police_smoke",
@@ -52,8 +41,8 @@ Getaway buildGetaway(eng::Scene& s) {
     // The car he escapes in, parked by the hole; it drives off to the right, out of view.
     g.carCut = &kit::sizedSprite(s, nullptr, "carCut", "police_getaway_car",
                                  {kHoleX + 4.0f, kStartGround + 1.25f, 0}, {4.25f, 2.125f}, 7);
-    g.wheel1 = &introWheel(s, *g.carCut, "wheel1", -1.0625f);
-    g.wheel2 = &introWheel(s, *g.carCut, "wheel2", 1.0625f);
+    g.wheel1 = &getawayWheel(s, *g.carCut, "wheel1", -1.0625f);
+    g.wheel2 = &getawayWheel(s, *g.carCut, "wheel2", 1.0625f);
     g.dinoOn = &hidden(
         kit::sizedSprite(s, g.carCut, "dinoOn", "police_thief_seated", {0.3f, 0.75f, 0}, {1.5f, 1.75f}, 6));
     return g;

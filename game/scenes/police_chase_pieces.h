@@ -14,6 +14,7 @@
 #include "game/police/for_economy.h"
 
 namespace eng {
+class Animator;
 class GameObject;
 class ParticleSystem;
 class Scene;
@@ -104,6 +105,14 @@ inline constexpr float kRaidFloor = kRaidView.y - 5.8f;
 inline constexpr int kRaidOrder = 40;  // the insides' backdrops; their props above
 // Where the police car rolls in to, in either mission.
 inline constexpr float kPoliceCarInX = -7.0f;
+
+// A wall blowing out at `where` (world): the flash and its smoke, hidden until shown (it plays then).
+eng::GameObject& wallBlast(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 where);
+// An animator that waits for its script to switch it on.
+eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def);
+// A wheel of a getaway car (the one parked at the raid, the one of the chase), 1.125 units across; it
+// turns while its animator runs.
+eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x);
 
 inline eng::Vec3 at(float x, float y) {
     return {x, y, 0.0f};

@@ -30,12 +30,6 @@ namespace {
 // The bank's right wing, where its wall blows out.
 constexpr eng::Vec2 kBankHole{4.82f, -8.3f};
 
-eng::Animator& stoppedAnimator(GameObject& go, std::shared_ptr<const eng::AnimatorDef> def) {
-    auto& a = go.addComponent<eng::Animator>(std::move(def));
-    a.setEnabled(false);
-    return a;
-}
-
 struct BankRoom {
     GameObject* room = nullptr;  // "RoberryManager": the raid's handler is on it
     GameObject* locker = nullptr;
@@ -188,11 +182,7 @@ BankStreet buildBankWall(eng::Scene& s, GameObject& street) {
                     kit::oneState("pop", {AnimTrack::squash({0.12f, 0.12f}, 1.0f).at(0.0f, 0.5f)}, false));
     b.wall = &kit::sizedSprite(s, &street, "wall", "police_white_patch", hole, {1.5f, 1.5f}, 3);
     b.wall->getComponent<eng::SpriteRenderer>()->setColor(eng::Color::hex(0xFFF4D6));
-    b.blast = &s.createObject("blast", &street);
-    b.blast->transform().setPosition(hole);
-    burst(*b.blast, {"police_explosion"}, 1, 0.0f, 1.1f, 30);
-    burst(s.createObject("blastSmoke", b.blast), {"police_smoke"}, 8, 3.0f, 0.8f, 29);
-    hidden(*b.blast);
+    b.blast = &wallBlast(s, &street, "blast", hole);
     b.fire = &hidden(
         kit::sizedSprite(s, &street, "fire", "fire_flame_1", at(hole.x, hole.y - 0.2f), {1.1f, 1.3f}, 4));
     b.fire->addComponent<eng::Animator>(kit::oneState(
