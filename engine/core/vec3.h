@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/vec2.h"
@@ -35,5 +36,10 @@ struct Vec3 {
         return from + d * (maxStep / l);
     }
 };
+
+// The same along one axis.
+inline float moveTowards(float from, float to, float maxStep) {
+    return from < to ? std::min(from + maxStep, to) : std::max(from - maxStep, to);
+}
 
 }  // namespace eng

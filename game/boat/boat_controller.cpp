@@ -68,7 +68,7 @@ void boatController::update() {
     }
     const eng::Vec3 at = boat->transform().position();
     const float step = eng::Time::deltaTime() * speed;
-    const float x = at.x < target ? std::min(at.x + step, target) : std::max(at.x - step, target);
+    const float x = eng::moveTowards(at.x, target, step);
     boat->transform().setPosition({x, at.y, 0.0f});
 }
 

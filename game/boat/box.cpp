@@ -80,9 +80,9 @@ void box::update() {
     if (!pull || reach) return;
     const eng::Vec3 at = end->transform().localPosition();
     const float step = eng::Time::deltaTime() * moveSpeed;
-    const float x = at.x > kPulledX ? std::max(at.x - step, kPulledX) : std::min(at.x + step, kPulledX);
+    const float x = eng::moveTowards(at.x, kPulledX, step);
     end->transform().setLocalPosition({x, at.y, 0.0f});
-    if (end->transform().localPosition().x <= kPulledX && !forCheck) {
+    if (x <= kPulledX && !forCheck) {
         forCheck = true;
         ponyAboard();
     }

@@ -18,12 +18,6 @@ bool fireTruckDrive() {
     return gm.home || gm.office;
 }
 
-// s moves towards `to` by at most `step`.
-float moveTowards(float s, float to, float step) {
-    if (s < to) return std::min(s + step, to);
-    return std::max(s - step, to);
-}
-
 }  // namespace
 
 void CarInput::listRequired(eng::Wiring& w) const { w.need("carController", carController).need("needle", needle); }
@@ -55,13 +49,13 @@ void CarInput::update() {
             TempSize = true;
             return;
         }
-        s = moveTowards(s, 6.0f, 3.0f * dt);
+        s = eng::moveTowards(s, 6.0f, 3.0f * dt);
     } else if (ispressing) {
         if (s > 6.5f) return;
-        s = moveTowards(s, 6.5f, 1.0f * dt);
+        s = eng::moveTowards(s, 6.5f, 1.0f * dt);
     } else {
         if (s < 6.0f) return;
-        s = moveTowards(s, 6.0f, 3.0f * dt);
+        s = eng::moveTowards(s, 6.0f, 3.0f * dt);
     }
     camera->setOrthographicSize(s);
 }
