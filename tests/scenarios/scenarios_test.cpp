@@ -1,16 +1,15 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "game_run.h"
 
 // Every tests/scenarios/*.txt is a script that the real game binary plays headless from a fresh data
 // folder; it passes when the game exits 0. A first line "# args: ..." adds command-line options;
@@ -53,27 +52,11 @@ std::string header(const fs::path& file, const std::string& tag) {
 
 class ScenarioTest : public testing::TestWithParam<Scenario> {};
 
-struct Played {
-    int status = -1;
-    std::string output;
-};
-
 // The game plays `file` in `work`, whose data folder a script played before may have filled, with the
 // options of `options`' "# args:" line.
-Played play(const fs::path& work, const fs::path& file, const fs::path& options) {
-    std::string cmd = std::string("cd '") + work.string() +
-                      "' && '" RS_GAME_BINARY "' --headless --data-dir data" +
-                      " --assets '" RS_ASSETS_DIR "' --script '" + file.string() + "' --trace trace.jsonl " +
-                      header(options, "args:") + " > out.txt 2>&1";
-    int rc = std::system(cmd.c_str());
-    std::ifstream out(work / "out.txt");
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1,
-            std::string((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>())};
-}
-
-std::string readAll(const fs::path& file) {
-    std::ifstream in(file);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+scenarios::Played play(const fs::path& work, const fs::path& file, const fs::path& options) {
+    return scenarios::runGame(
+        work, "--script '" + file.string() + "' --trace trace.jsonl " + header(options, "args:"));
 }
 
 // With "# begins-with: NAME", the commands of NAME.txt then those of `file`, as one script in `work`
@@ -83,8 +66,8 @@ fs::path scriptOf(const fs::path& work, const fs::path& file) {
     if (first.empty()) return file;
     const fs::path prefix = file.parent_path() / (first.substr(first.find_first_not_of(' ')) + ".txt");
     const fs::path joined = work / file.filename();
-    std::ofstream(joined) << readAll(prefix) << "\n# --- " << file.filename().string() << " ---\n"
-                          << readAll(file);
+    std::ofstream(joined) << scenarios::readAll(prefix) << "\n# --- " << file.filename().string() << " ---\n"
+                          << scenarios::readAll(file);
     return joined;
 }
 
@@ -104,12 +87,12 @@ TEST_P(ScenarioTest, Plays) {
     }
     ASSERT_LT(chain.size(), 16u) << "a loop of '# after:' lines";
     for (const fs::path& first : chain) {
-        Played r = play(work, scriptOf(work, first), first);
+        scenarios::Played r = play(work, scriptOf(work, first), first);
         ASSERT_EQ(r.status, 0) << first.filename() << ": " << r.output;
     }
     std::string expectExit = header(s.file, "expect-exit:");
     int wanted = expectExit.empty() ? 0 : std::atoi(expectExit.c_str());
-    Played r = play(work, scriptOf(work, s.file), s.file);
+    scenarios::Played r = play(work, scriptOf(work, s.file), s.file);
     EXPECT_EQ(r.status, wanted) << r.output;
     std::string wantedText = header(s.file, "expect-output:");
     if (!wantedText.empty()) {

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "game_run.h"
+
 // Headless runs skip drawing the frames nobody sees; a screenshot must still show exactly the frame
 // it asks for. Each case plays the same script twice, drawing every frame and drawing only the
 // screenshot, and the two pictures must be the same file byte for byte.
@@ -25,11 +27,6 @@ void PrintTo(const Case& c, std::ostream* os) {
     *os << c.name;
 }
 
-std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class SkippedFrames : public testing::TestWithParam<Case> {};
 
 TEST_P(SkippedFrames, DoNotChangeTheScreenshot) {
@@ -43,12 +40,10 @@ TEST_P(SkippedFrames, DoNotChangeTheScreenshot) {
     for (int drawEvery : {1, 0}) {
         fs::path dir = work / ("every" + std::to_string(drawEvery));
         fs::create_directories(dir);
-        std::string cmd = "cd '" + dir.string() +
-                          "' && '" RS_GAME_BINARY "' --headless --data-dir data --assets '" RS_ASSETS_DIR
-                          "' --script ../play.txt --draw-every " +
-                          std::to_string(drawEvery) + " " + c.args + " > out.txt 2>&1";
-        ASSERT_EQ(std::system(cmd.c_str()), 0) << readAll(dir / "out.txt");
-        pictures[drawEvery] = readAll(dir / "shot.png");
+        const scenarios::Played r = scenarios::runGame(
+            dir, "--script ../play.txt --draw-every " + std::to_string(drawEvery) + " " + c.args);
+        ASSERT_EQ(r.status, 0) << r.output;
+        pictures[drawEvery] = scenarios::readAll(dir / "shot.png");
         ASSERT_FALSE(pictures[drawEvery].empty());
     }
     EXPECT_TRUE(pictures[0] == pictures[1])
