@@ -23,15 +23,9 @@ void buildHelicopter(eng::Scene& s, Flight& f) {
     eng::GameObject& root = s.createObject("HeliFlight");
     f.helli = &s.createObject("helli", &root);
     f.helli->setTag("Player");
-    f.helli->transform().setLocalPosition(kStart);
-    f.helli->transform().setLocalScale({kFlownScale, kFlownScale, 1});
     f.helli->addComponent<eng::BoxCollider2D>(Vec2{4.2f, 2.2f});
     f.helli->setActive(false);
-    Helicopter h = helicopterPicture(s, *f.helli, "HeliBody", {0, 0, 0}, 1.0f, 30);
-    f.controller = &root.addComponent<HeliController>();
-    f.controller->Heli = f.helli;
-    f.controller->fan = h.mainRotor;
-    f.controller->speed = kHeliSpeed;
+    f.controller = &flownHelicopter<HeliController>(s, root, *f.helli, kStart, kHeliSpeed, "HeliBody");
 }
 
 // Far hills and clouds behind the town.
@@ -54,21 +48,24 @@ eng::GameObject& buildTown(eng::Scene& s) {
     int n = 0;
     for (float x = -12.0f; x < 96.0f; x += 6.5f) {
         if (x > kHouseX - 9.0f && x < kHouseX + 5.0f) continue;
-        const bool house = n % 3 != 2;
-        if (house) {
-            kit::sizedSprite(s, &town, "TownHouse_" + std::to_string(n), "heli_town_house",
-                             {x, kGround + 1.2f, 0}, {2.6f, 2.6f}, 4);
-        } else {
-            kit::sizedSprite(s, &town, "Tree_" + std::to_string(n), "heli_tree", {x, kGround + 1.1f, 0},
-                             {1.8f, 2.4f}, 4);
-        }
-        ++n;
+        townHouseOrTree(s, town, "TownHouse_", "Tree_", x, kGround, n++);
     }
     town.setActive(false);
     return town;
 }
 
 }  // namespace
+
+void townHouseOrTree(eng::Scene& s, eng::GameObject& parent, const char* house, const char* tree, float x,
+                     float ground, int n) {
+    if (n % 3 == 2) {
+        kit::sizedSprite(s, &parent, tree + std::to_string(n), "heli_tree", {x, ground + 1.1f, 0},
+                         {1.8f, 2.4f}, 4);
+    } else {
+        kit::sizedSprite(s, &parent, house + std::to_string(n), "heli_town_house", {x, ground + 1.2f, 0},
+                         {2.6f, 2.6f}, 4);
+    }
+}
 
 Flight buildFlight(eng::Scene& s) {
     Flight f;

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/game_object.h"
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 
@@ -53,6 +54,26 @@ struct Helicopter {
 };
 Helicopter helicopterPicture(eng::Scene& s, eng::GameObject& parent, std::string name, eng::Vec3 at,
                              float scale, int order, const char* layer = "Default");
+
+// The flown helicopter `heli` (kFlownScale large, at `at` in `root`), whose flight `C` (HeliController or
+// the stadium's), flying at `speed`, `root` carries; returns the flight.
+template <class C>
+C& flownHelicopter(eng::Scene& s, eng::GameObject& root, eng::GameObject& heli, eng::Vec3 at, float speed,
+                   std::string picture) {
+    heli.transform().setLocalPosition(at);
+    heli.transform().setLocalScale({kFlownScale, kFlownScale, 1});
+    const Helicopter h = helicopterPicture(s, heli, std::move(picture), {0, 0, 0}, 1.0f, 30);
+    C& flight = root.addComponent<C>();
+    flight.Heli = &heli;
+    flight.fan = h.mainRotor;
+    flight.speed = speed;
+    return flight;
+}
+
+// The `n`th of a row of houses and trees on the ground at `ground` (every third a tree), under `parent`,
+// named `house` or `tree` followed by n.
+void townHouseOrTree(eng::Scene& s, eng::GameObject& parent, const char* house, const char* tree, float x,
+                     float ground, int n);
 
 struct Openings {
     eng::GameObject* houseScene = nullptr;

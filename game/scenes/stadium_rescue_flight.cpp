@@ -24,16 +24,9 @@ constexpr float kTakeOffScale = 1.25f;
 void buildTown(eng::Scene& s, eng::GameObject& track) {
     int n = 0;
     for (float x = -14.0f; x < kFlightStadiumX - 12.0f; x += 7.0f) {
-        const std::string k = std::to_string(n);
-        if (n % 3 == 2) {
-            kit::sizedSprite(s, &track, "FlightTree_" + k, "heli_tree", {x, kFlightGround + 1.1f, 0},
-                             {1.8f, 2.4f}, 4);
-        } else {
-            kit::sizedSprite(s, &track, "FlightHouse_" + k, "heli_town_house", {x, kFlightGround + 1.2f, 0},
-                             {2.6f, 2.6f}, 4);
-        }
-        kit::sizedSprite(s, &track, "FlightCloud_" + k, "heli_cloud", {x + 3.0f, 2.2f - (n % 2) * 1.2f, 0},
-                         {3.2f, 1.6f}, -29);
+        heliScene::townHouseOrTree(s, track, "FlightHouse_", "FlightTree_", x, kFlightGround, n);
+        kit::sizedSprite(s, &track, "FlightCloud_" + std::to_string(n), "heli_cloud",
+                         {x + 3.0f, 2.2f - (n % 2) * 1.2f, 0}, {3.2f, 1.6f}, -29);
         ++n;
     }
     const Vec2 size{16.0f, 5.6f};
@@ -82,14 +75,8 @@ Flight buildFlight(eng::Scene& s) {
 
     f.driveHeli = &s.createObject("driveHeli");
     f.Heli = &s.createObject("Heli", f.driveHeli);
-    f.Heli->transform().setPosition(kFlightStart);
-    f.Heli->transform().setLocalScale({0.6f, 0.6f, 1});
-    const heliScene::Helicopter h =
-        heliScene::helicopterPicture(s, *f.Heli, "FlownHeli", {0, 0, 0}, 1.0f, 30);
-    f.controller = &f.driveHeli->addComponent<heliControlFifa>();
-    f.controller->Heli = f.Heli;
-    f.controller->fan = h.mainRotor;
-    f.controller->speed = kHeliSpeed;
+    f.controller = &heliScene::flownHelicopter<heliControlFifa>(s, *f.driveHeli, *f.Heli, kFlightStart,
+                                                                kHeliSpeed, "FlownHeli");
     f.driveHeli->setActive(false);
     return f;
 }
