@@ -3,9 +3,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/routine.h"
 
-// Shakes the main camera for a moment: each frame it stands at a random corner of a small square
-// around its parent's origin. It stays where the last frame put it; the camera is meant to sit under
-// a rig object, so that "around the origin" is around where it looks.
+// Shakes the main camera for a moment: each frame it stands at a random corner of the square from
+// (-strength, -strength) to its parent's origin (each offset -1 or 0 times strength). It stays where
+// the last frame put it; the camera is meant to sit under a rig object, so the square is beside where
+// it looks.
 class cameraShake : public eng::Behaviour {
   public:
     // `duration` in seconds of scaled time; `strength` in world units.
