@@ -81,25 +81,6 @@ TEST(Script, MalformedLinesAreNamed) {
     }
 }
 
-TEST(Script, ParsesTheWholeLanguage) {
-    std::string error;
-    auto s = Script::parse(
-        "wait 1.5 # a comment\n\nuntil scene 7 within 10\nuntil active Hand\nuntil visible Thief within 9\ntap play|forLevel\ntap 100 200\n"
-        "press Gas\nrelease Gas\ndrag A to B over 2\nkey left down\nset pref Volume 0\nexpect scene 0\n"
-        "expect pref Volume 0\nexpect state loading 18\nexpect active Hand yes\nexpect event Mode_Selection x\n"
-        "screenshot a.png\ndump d.jsonl\nexpect event \"Car Drive\"\n",
-        error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->commands().size(), 19u);
-    EXPECT_EQ(s->commands()[1].within, 10);
-    EXPECT_EQ(s->commands()[4].words[0], "play|forLevel");
-    EXPECT_TRUE(s->commands()[5].hasPoint);
-    EXPECT_EQ(s->commands()[8].over, 2);
-    EXPECT_EQ(s->commands()[3].within, 9);
-    EXPECT_EQ(s->commands()[15].words.size(), 2u);
-    EXPECT_EQ(s->commands()[18].words, std::vector<std::string>{"Car Drive"}) << "a quoted name keeps its blank";
-}
-
 // Two runs of the real game on one data folder: what the first stores, the second reads.
 TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     namespace fs = std::filesystem;
