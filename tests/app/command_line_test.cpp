@@ -101,6 +101,35 @@ TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     fs::remove_all(dir);
 }
 
+// The police chase's thieves roam at random speeds, so where everything stands 3 s in shows the seed.
+// A window run (on the video driver that shows nothing) given a seed plays exactly as a headless run
+// given the same seed.
+TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-seed-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto play = [&](const char* mode, int seed) {
+        const fs::path out = dir / (std::string(mode) + std::to_string(seed) + ".jsonl");
+        std::ofstream(dir / "script.txt") << "wait 3\ndump " << out.string() << "\n";
+        std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null '" RS_GAME_BINARY "' ") +
+                          mode + " --scene 2 --seed " + std::to_string(seed) +
+                          " --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir / "data").string() +
+                          "' --script '" + (dir / "script.txt").string() + "' 2>&1";
+        int rc = std::system(cmd.c_str());
+        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0) << mode << " " << seed;
+        std::ifstream in(out);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::string headless5 = play("--headless", 5);
+    const std::string window5 = play("", 5);
+    const std::string headless6 = play("--headless", 6);
+    ASSERT_FALSE(headless5.empty());
+    EXPECT_NE(headless5, headless6) << "the scene does not show its seed";
+    EXPECT_EQ(window5, headless5);
+    fs::remove_all(dir);
+}
+
 // What cannot be read, written or matched fails the run instead of passing it.
 TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     namespace fs = std::filesystem;
