@@ -21,7 +21,7 @@ const char* CommandLine::usage() {
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
            "  --assets DIR     read the built assets from DIR instead of the folder next to the binary\n"
-           "  --seed N         seed of the random source (headless runs default to 1)\n"
+           "  --seed N         seed of the random source, in a window too (headless runs default to 1)\n"
            "  --size WxH       window or headless frame size in pixels (headless default 1280x720)\n"
            "  --fps N          frames per second of the fixed headless step (default 60)\n"
            "  --draw-every N   headless: draw every N-th frame too (default 0: only the screenshots)\n"

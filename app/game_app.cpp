@@ -131,9 +131,10 @@ bool GameApp::start(std::string& error) {
         return false;
     }
     // SDL falls back to a driver that shows nothing when there is no display; a window nobody sees
-    // would look like a hang.
+    // would look like a hang. A scripted run ends on its own, so it may play in such a window.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!options_.headless && driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
+    if (!options_.headless && options_.script.empty() && driver &&
+        (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
         error = "there is no display to open the game's window on (SDL video driver \"" + std::string(driver) +
                 "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;

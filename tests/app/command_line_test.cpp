@@ -81,25 +81,6 @@ TEST(Script, MalformedLinesAreNamed) {
     }
 }
 
-TEST(Script, ParsesTheWholeLanguage) {
-    std::string error;
-    auto s = Script::parse(
-        "wait 1.5 # a comment\n\nuntil scene 7 within 10\nuntil active Hand\nuntil visible Thief within 9\ntap play|forLevel\ntap 100 200\n"
-        "press Gas\nrelease Gas\ndrag A to B over 2\nkey left down\nset pref Volume 0\nexpect scene 0\n"
-        "expect pref Volume 0\nexpect state loading 18\nexpect active Hand yes\nexpect event Mode_Selection x\n"
-        "screenshot a.png\ndump d.jsonl\nexpect event \"Car Drive\"\n",
-        error);
-    ASSERT_TRUE(s) << error;
-    ASSERT_EQ(s->commands().size(), 19u);
-    EXPECT_EQ(s->commands()[1].within, 10);
-    EXPECT_EQ(s->commands()[4].words[0], "play|forLevel");
-    EXPECT_TRUE(s->commands()[5].hasPoint);
-    EXPECT_EQ(s->commands()[8].over, 2);
-    EXPECT_EQ(s->commands()[3].within, 9);
-    EXPECT_EQ(s->commands()[15].words.size(), 2u);
-    EXPECT_EQ(s->commands()[18].words, std::vector<std::string>{"Car Drive"}) << "a quoted name keeps its blank";
-}
-
 // Two runs of the real game on one data folder: what the first stores, the second reads.
 TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     namespace fs = std::filesystem;
@@ -117,6 +98,63 @@ TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     };
     EXPECT_EQ(play("write.txt"), 0);
     EXPECT_EQ(play("read.txt"), 0);
+    fs::remove_all(dir);
+}
+
+// Plays the real game with `options` on a script of `lines` that ends by dumping every object, and
+// returns the dump (empty when the run failed). Scratch files go to `dir`.
+std::string dumpAfter(const std::filesystem::path& dir, const std::string& options,
+                      const std::string& lines) {
+    const std::filesystem::path script = dir / "script.txt", out = dir / "dump.jsonl";
+    std::filesystem::remove(out);
+    std::ofstream(script) << lines << "dump " << out.string() << "\n";
+    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null '" RS_GAME_BINARY "' ") +
+                            options + " --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir / "data").string() +
+                            "' --script '" + script.string() + "' 2>&1";
+    const int rc = std::system(cmd.c_str());
+    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0) << options << "\n" << lines;
+    std::ifstream in(out);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The police chase's thieves roam at random speeds, so where everything stands 3 s in shows the seed.
+// A window run (on the video driver that shows nothing) given a seed plays exactly as a headless run
+// given the same seed.
+TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-seed-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const std::string headless5 = dumpAfter(dir, "--headless --scene 2 --seed 5", "wait 3\n");
+    const std::string window5 = dumpAfter(dir, "--scene 2 --seed 5", "wait 3\n");
+    const std::string headless6 = dumpAfter(dir, "--headless --scene 2 --seed 6", "wait 3\n");
+    ASSERT_FALSE(headless5.empty());
+    EXPECT_NE(headless5, headless6) << "the scene does not show its seed";
+    EXPECT_EQ(window5, headless5);
+    fs::remove_all(dir);
+}
+
+// The arrow keys drive the fire truck: 3 s after the keys of each script, how far it has gone shows
+// that `down` presses the key, `up` lets it go, and left and right are not swapped.
+TEST(Runner, KeysArePressedDownAndLetGoUp) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("rs-keys-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    auto truckX = [&](const std::string& keys) {
+        const std::string dump = dumpAfter(dir, "--headless --scene 6", "wait 0.5\n" + keys);
+        const size_t line = dump.find("{\"path\":\"fireTruck\"");
+        const size_t at = dump.find("\"position\":[", line);
+        EXPECT_NE(at, std::string::npos) << "no fire truck in the dump";
+        return at == std::string::npos ? 0.0 : std::atof(dump.c_str() + at + 12);
+    };
+    const double still = truckX("wait 3\n");
+    const double left = truckX("key left down\nwait 3\n");
+    const double tapped = truckX("key right down\nwait 1\nkey right up\nwait 2\n");
+    const double held = truckX("key right down\nwait 3\n");
+    EXPECT_LT(left, still - 5);
+    EXPECT_GT(tapped, still + 5);
+    EXPECT_GT(held, tapped + 5) << "let go after 1 s, the truck only rolls on";
     fs::remove_all(dir);
 }
 

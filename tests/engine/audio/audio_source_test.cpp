@@ -37,6 +37,7 @@ protected:
         AudioSystemDef def;
         def.output = AudioOutput::Loopback;
         def.mixRate = kRate;
+        def.voices = voices_;
         audio_ = &engine_->addSystem<AudioSystem>(def);
         ASSERT_TRUE(audio_->isOpen());
         audio_->setListener([this](const AudioEvent& e) {
@@ -102,6 +103,7 @@ protected:
         return float(ups) * kRate / float(s.size());
     }
 
+    int voices_ = 64;
     std::unique_ptr<Engine> engine_;
     AudioSystem* audio_ = nullptr;
     AudioClip* low_ = nullptr;
@@ -196,6 +198,33 @@ TEST_F(LoopbackFixture, OneShotsOverlapOnOneSourceAndEnd) {
     EXPECT_FALSE(a.isPlaying());
     std::vector<std::string> want = {"start blip A 50", "start blip A 50", "end blip A 50", "end blip A 50"};
     EXPECT_EQ(events_, want);
+}
+
+// Three voices: the loop of "A" takes one, which leaves two for one-shots.
+class FewVoicesFixture : public LoopbackFixture {
+  protected:
+    FewVoicesFixture() { voices_ = 3; }
+};
+
+// A new sound is never lost when every voice sounds: the one-shot that has sounded longest gives way,
+// whichever source played it, and the newer one-shots and the source's own loop play on.
+TEST_F(FewVoicesFixture, WithEveryVoiceBusyTheOldestOneShotGivesWay) {
+    AudioSource& a = source("A");
+    AudioSource& b = source("B");
+    a.setClip(low_);
+    a.setLoop(true);
+    a.play();
+    b.playOneShot(tone("first", 441.0f, 1.0f));
+    a.playOneShot(tone("second", 441.0f, 1.0f));
+    a.playOneShot(tone("third", 441.0f, 1.0f));
+    b.playOneShot(tone("fourth", 441.0f, 1.0f));
+    std::vector<std::string> want = {"start low A 100",   "start first B 100", "start second A 100",
+                                     "stop first B 100",  "start third A 100", "stop second A 100",
+                                     "start fourth B 100"};
+    EXPECT_EQ(events_, want);
+    engine_->frame(1.0f / 60);
+    EXPECT_TRUE(a.isPlaying());
+    EXPECT_TRUE(b.isPlaying()) << "the fourth";
 }
 
 TEST_F(LoopbackFixture, OneShotScaleAndMainVoiceAreIndependent) {

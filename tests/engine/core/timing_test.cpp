@@ -11,10 +11,19 @@ namespace {
 int g_fired = 0;
 int g_routineSteps = 0;
 int g_realSteps = 0;
+int g_fixedSteps = 0;
 
 class Stepper : public eng::Behaviour {
 public:
     void fire() { ++g_fired; }
+    void fixedUpdate() override { ++g_fixedSteps; }
+    // Set by a test: update() schedules `fire` with this delay in the next frame, then clears it.
+    float delayFromUpdate = -1.0f;
+    void update() override {
+        if (delayFromUpdate < 0.0f) return;
+        invoke(&Stepper::fire, delayFromUpdate);
+        delayFromUpdate = -1.0f;
+    }
     void chainA() { invoke(&Stepper::chainB, 0.0f); }
     void chainB() { ++g_fired; }
     eng::Routine scaled() {
@@ -48,7 +57,7 @@ public:
 
 struct World {
     World() : engine(table()) {
-        g_fired = g_routineSteps = g_realSteps = 0;
+        g_fired = g_routineSteps = g_realSteps = g_fixedSteps = 0;
         open(0);
     }
     static eng::BuildTable table() {
@@ -113,6 +122,33 @@ TEST(TimedSteps, RepeatingStepRunsUntilCancelled) {
     EXPECT_EQ(g_fired, 5);
 }
 
+// Steps run after the frame's updates, so a step due at the frame's time runs in that frame: one
+// scheduled with no delay from an update, and one whose delay ends exactly on a frame boundary.
+TEST(TimedSteps, AStepDueNowRunsInThisFrame) {
+    World w;
+    w.stepper().delayFromUpdate = 0.0f;
+    w.engine.frame(1.0f / 60);
+    EXPECT_EQ(g_fired, 1) << "scheduled from an update with no delay";
+    w.stepper().invoke(&Stepper::fire, 0.25f);
+    w.engine.frame(0.25f);  // exact in binary: the frame's time is the step's due time
+    EXPECT_EQ(g_fired, 2) << "due exactly at the end of the frame";
+}
+
+// A rate of 0 is the smallest rate there is, not "once": the step fires in every frame until cancelled.
+TEST(TimedSteps, ARateOfZeroRepeatsEveryFrameUntilCancelled) {
+    World w;
+    w.stepper().invokeRepeating(&Stepper::fire, 0.0f, 0.0f);
+    for (int frame = 1; frame <= 5; ++frame) {
+        const int before = g_fired;
+        w.engine.frame(1.0f / 60);
+        EXPECT_GT(g_fired, before) << "frame " << frame;
+    }
+    w.stepper().cancelInvoke(&Stepper::fire);
+    const int cancelled = g_fired;
+    w.seconds(0.5f);
+    EXPECT_EQ(g_fired, cancelled);
+}
+
 TEST(TimedSteps, DisabledScriptStillGetsItsSteps) {
     World w;
     w.stepper().invoke(&Stepper::fire, 0.1f);
@@ -133,6 +169,22 @@ TEST(SceneTeardown, NothingOfTheOldSceneFiresInTheNewOne) {
     EXPECT_EQ(g_realSteps, 0);
     EXPECT_EQ(w.engine.scheduler().size(), 0u);
     EXPECT_EQ(w.engine.routines().size(), 0u);
+}
+
+// The time left over from the old scene's last fixed step is not carried into the new scene: its
+// first frame shorter than a step runs no fixed step.
+TEST(SceneTeardown, TheNewSceneStartsWithNoFixedTimeLeftOver) {
+    World w;
+    w.engine.frame(0.035f);  // one 0.02 s step, 0.015 s left over
+    ASSERT_EQ(g_fixedSteps, 1);
+    w.engine.scenes().loadScene(1);
+    w.engine.frame(0.035f);  // the old scene's last frame: 0.05 s, two steps, 0.01 s left over
+    ASSERT_EQ(w.engine.scenes().active().buildIndex(), 1);
+    g_fixedSteps = 0;
+    w.engine.frame(0.015f);
+    EXPECT_EQ(g_fixedSteps, 0) << "0.015 s of the new scene is less than a step";
+    w.engine.frame(0.006f);
+    EXPECT_EQ(g_fixedSteps, 1);
 }
 
 TEST(SceneTeardown, DestroyedObjectTakesItsStepsAndRoutines) {

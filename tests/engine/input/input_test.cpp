@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,6 +171,44 @@ TEST_F(InputTest, ColliderEventsGoToThePressedObject) {
     input->injectPointer(800, 360, true);
     frame();
     EXPECT_TRUE(log.empty());
+}
+
+// A quick tap on a touch screen: the press and the release arrive before the same frame. The object
+// hears both, in order, and nothing stays pressed to drag in the frames after.
+TEST_F(InputTest, APressAndReleaseInsideOneFrameReachTheObjectAndLeaveNothingPressed) {
+    struct Tap {
+        const char* what;
+        std::function<void(Input&)> send;
+    };
+    const Tap taps[] = {
+        {"finger",
+         [](Input& in) {
+             in.handleEvent(finger(SDL_FINGERDOWN, 3, 0.625f, 0.5f));
+             in.handleEvent(finger(SDL_FINGERUP, 3, 0.625f, 0.5f));
+         }},
+        {"mouse",
+         [](Input& in) {
+             in.handleEvent(mouseButton(true, 800, 360));
+             in.handleEvent(mouseButton(false, 800, 360));
+         }},
+        {"runner",
+         [](Input& in) {
+             in.injectPointer(800, 360, true);
+             in.injectPointer(800, 360, false);
+         }},
+    };
+    for (const Tap& t : taps) {
+        SCOPED_TRACE(t.what);
+        log.clear();
+        t.send(*input);
+        frame();
+        EXPECT_EQ(log, (std::vector<std::string>{"box down", "box up"}));
+        EXPECT_EQ(Input::pressedObject(), nullptr);
+        EXPECT_FALSE(Input::pointerHeld());
+        frame();
+        frame();
+        EXPECT_EQ(log.size(), 2u) << "no drag and no second release after the tap";
+    }
 }
 
 TEST_F(InputTest, DestroyingThePressedObjectEndsThePress) {

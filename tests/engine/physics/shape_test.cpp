@@ -61,31 +61,52 @@ TEST_F(ShapeTest, OutlinesBox2DWouldAbortOnAreSplitOrRefused) {
     }
 }
 
+// Box2D's release build does not check its shapes: a polygon it cannot use becomes a 2 x 2 box and a
+// zero circle a point, with nothing said. So the world must hold back what a degenerate scale makes
+// (a scale tween from 0, a squashed axis) and build the shapes again when the scale is usable.
 TEST_F(ShapeTest, DegenerateScalesNeverReachBox2D) {
-    // A scale tween from 0, a squashed axis, tiny edges: every shape kind on a dynamic and a static object.
-    const eng::Vec3 scales[] = {{0, 0, 1}, {1, 0, 1}, {1e-4f, 1e-4f, 1}, {-1, 1, 1}, {1, 1, 1}};
-    for (eng::Vec3 sc : scales) {
-        SCOPED_TRACE(sc.x * 10 + sc.y);
+    struct Case {
+        eng::Vec3 scale;
+        bool areaShapes;  // the box and the polygon have an area at this scale
+    };
+    const Case cases[] = {
+        {{0, 0, 1}, false}, {{1, 0, 1}, false}, {{1e-4f, 1e-4f, 1}, false},
+        {{-1, 1, 1}, true}, {{1, 1, 1}, true},
+    };
+    const eng::Vec2 staticAt{5, 2};
+    auto isOdd = [](eng::Collider* c) { return c && c->gameObject().name() == "Odd"; };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.scale.x * 10 + k.scale.y);
+        eng::GameObject* moving = nullptr;
         build([&](eng::Scene& s) {
             ground(s);
             for (bool dynamic : {false, true}) {
-                eng::GameObject& go = place(s, "Odd", {dynamic ? 0.0f : 5.0f, 2});
-                go.transform().setLocalScale(sc);
+                eng::GameObject& go = place(s, "Odd", dynamic ? eng::Vec2{0, 2} : staticAt);
+                go.transform().setLocalScale(k.scale);
                 go.addComponent<eng::BoxCollider2D>();
                 go.addComponent<eng::CircleCollider2D>(0.5f).setOffset({3, 0});
                 go.addComponent<eng::PolygonCollider2D>(ring(5, 0.5f));
                 go.addComponent<eng::EdgeCollider2D>(std::vector<eng::Vec2>{{0, 0}, {0.001f, 0}, {1, 1}});
-                if (dynamic) go.addComponent<eng::Rigidbody2D>();
+                if (dynamic) {
+                    go.addComponent<eng::Rigidbody2D>();
+                    moving = &go;
+                }
             }
             place(s, "Dot", {0, 0}).addComponent<eng::EdgeCollider2D>(std::vector<eng::Vec2>{{0, 0}, {0, 0}});
-            place(s, "Zero", {0, 0}).addComponent<eng::BoxCollider2D>(eng::Vec2{0, 0}).setTrigger(true);
+            place(s, "Zero", {-3, 4}).addComponent<eng::BoxCollider2D>(eng::Vec2{0, 0}).setTrigger(true);
         });
         run(0.5f);
-        // Growing back to full size rebuilds the shapes.
+        EXPECT_EQ(isOdd(world().overlapPoint(staticAt)), k.areaShapes) << "the box at its object";
+        EXPECT_EQ(world().overlapPoint({-3, 4}), nullptr) << "a zero box has no shape";
+        const eng::Vec3 p = moving->transform().position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        // Growing back to full size rebuilds the shapes: the static one is hit, the moving one lands.
         for (auto& o : scene().objects()) {
             if (o->name() == "Odd") o->transform().setLocalScale({1, 1, 1});
         }
         run(0.5f);
+        EXPECT_TRUE(isOdd(world().overlapPoint(staticAt)));
+        EXPECT_NEAR(moving->transform().position().y, 0.5f, 0.1f) << "rests on its box and circle";
     }
 }
 

@@ -88,6 +88,10 @@ TEST_F(SettingsFolder, DamagedFilesLoadAndKeepWhatIsValid) {
     const std::string good = StoredSettings::serialise(abc);
     std::string flipped = good;
     flipped[flipped.find("b=2") + 2] = '9';
+    // A whole line gone, header and count line kept: every line left checks out, only the count tells.
+    std::string lineLost = good;
+    const size_t lost = lineLost.find("b=2");
+    lineLost.erase(lost, lineLost.find('\n', lost) + 1 - lost);
     std::string garbage;
     std::mt19937 rng(7);
     for (int i = 0; i < 300; ++i) garbage += char(rng());
@@ -110,6 +114,7 @@ TEST_F(SettingsFolder, DamagedFilesLoadAndKeepWhatIsValid) {
         {"truncated, previous copy", good.substr(0, good.find("c=3") + 2), true,
          {{"a", 1}, {"b", 2}, {"c", 7}, {"old", 4}}, R::Recovered},
         {"one line changed", flipped, false, {{"a", 1}, {"c", 3}}, R::Recovered},
+        {"line lost, count kept", lineLost, true, {{"a", 1}, {"b", 6}, {"c", 3}, {"old", 4}}, R::Recovered},
         {"garbage appended", good + "a=99 00000000\n", false, {{"a", 1}, {"b", 2}, {"c", 3}}, R::Recovered},
     };
     for (const Case& c : cases) {

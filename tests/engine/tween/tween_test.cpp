@@ -36,6 +36,22 @@ TEST_F(TweenMotion, StartValueIsReadWhenTheDelayHasPassed) {
     EXPECT_FLOAT_EQ(a.transform().position().x, 10.0f);
 }
 
+// Delays of whole frames: the frame in which the delay runs out reads the start value, so the run
+// ends exactly delay + duration after the start, and a move made after that frame is overwritten.
+TEST_F(TweenMotion, ADelayEndingOnAFrameStartsTheTweenInThatFrame) {
+    GameObject& a = obj("a");
+    bool done = false;
+    Tween::moveX(a, 10.0f, 0.5f).delay(0.25f).ease(Ease::Linear).onComplete([&] { done = true; });
+    run(0.25f);
+    a.transform().setPosition({4.0f, 0.0f, 0.0f});
+    run(0.25f);
+    EXPECT_FLOAT_EQ(a.transform().position().x, 5.0f) << "started from 0 at 0.25 s, half way at 0.5 s";
+    EXPECT_FALSE(done);
+    run(0.25f);
+    EXPECT_TRUE(done) << "ends at 0.75 s, not a frame later";
+    EXPECT_EQ(a.transform().position().x, 10.0f);
+}
+
 TEST_F(TweenMotion, LocalKindsWorkUnderAParent) {
     GameObject& a = obj("a");
     GameObject& b = obj("b");

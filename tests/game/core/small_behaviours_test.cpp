@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "engine/fx/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -137,12 +138,31 @@ TEST_F(CoreBehaviourTest, RopeHoldsItsSegmentLengthBetweenItsEnds) {
     EXPECT_NEAR(line.position(5).y, r.ropeSegments[5].posNow.y, 1e-5f);
 }
 
+// The controller switches only the animators of its items: with no items, not even the animator on
+// its own object or any other changes; a missing item is passed over.
 TEST_F(CoreBehaviourTest, AnimatorControllerWithNoItemsDoesNothing) {
-    eng::GameObject& go = scene().createObject("group");
-    auto& ac = go.addComponent<AnimatorController>();
-    ac.Anim(1);
-    ac.Anim(0);
-    SUCCEED();
+    auto animated = [this](const char* name) -> eng::Animator& {
+        return scene().createObject(name).addComponent<eng::Animator>(eng::AnimatorDef{});
+    };
+    eng::Animator& own = animated("group");
+    eng::Animator& outsider = animated("outsider");
+    eng::Animator& wheel = animated("wheel");
+    eng::Animator& rotor = animated("rotor");
+    auto& ac = own.gameObject().addComponent<AnimatorController>();
+    for (int check : {0, 1}) {
+        own.setEnabled(check == 0);
+        outsider.setEnabled(check == 0);
+        ac.Anim(check);
+        EXPECT_EQ(own.enabled(), check == 0) << check;
+        EXPECT_EQ(outsider.enabled(), check == 0) << check;
+    }
+    ac.Items = {&wheel.gameObject(), nullptr, &rotor.gameObject()};
+    for (int check : {0, 2, 0, -1}) {
+        ac.Anim(check);
+        EXPECT_EQ(wheel.enabled(), check != 0) << check;
+        EXPECT_EQ(rotor.enabled(), check != 0) << check;
+        EXPECT_FALSE(outsider.enabled());
+    }
 }
 
 // Where on the camera's viewport the target sits (0..1).

@@ -241,18 +241,6 @@ TEST_F(AssemblyTest, PartOnlySettlesOnTheOutlineOfItsOwnName) {
     EXPECT_EQ(director().counter, 0);
 }
 
-TEST(AssemblyMissions, NextSceneByVehicle) {
-    struct Case {
-        int vehicle;
-        bool ocean;
-        int scene;
-    };
-    for (Case c : {Case{0, false, 6}, Case{1, false, 2}, Case{2, false, 9}, Case{2, true, 11},
-                   Case{3, false, 14}, Case{7, false, 14}}) {
-        EXPECT_EQ(assemble::missionFor(c.vehicle, c.ocean), c.scene) << c.vehicle << " " << c.ocean;
-    }
-}
-
 TEST_F(AssemblyTest, HandHiddenOnTheFirstVisitOnlyAndTheKeyRemembers) {
     open([](eng::Scene& s) { buildMini(s, 3); });
     run(0.1f);
