@@ -12,10 +12,18 @@
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/camera.h"
 
-void CarController::Acceleration() { HoriTemp = 1.0f; }
-void CarController::brakeUp() { HoriTemp = -1.0f; }
-void CarController::Brake() { HoriTemp = 0.0f; }
-void CarController::GasBrakeRelease() { HoriTemp = 0.0f; }
+void CarController::Acceleration() {
+    HoriTemp = 1.0f;
+}
+void CarController::brakeUp() {
+    HoriTemp = -1.0f;
+}
+void CarController::Brake() {
+    HoriTemp = 0.0f;
+}
+void CarController::GasBrakeRelease() {
+    HoriTemp = 0.0f;
+}
 
 void CarController::awake() {
     if (eng::Camera* cam = eng::Camera::main()) {
@@ -54,7 +62,8 @@ eng::Routine CarController::groundCheck() {
         eng::Vec3 p = transform().position();
         eng::Vec2 hitPoint{};  // a ray that meets nothing reports the world origin
         if (auto* world = eng::PhysicsWorld::find()) {
-            if (eng::RaycastHit2D hit = world->rayCast({p.x, p.y}, {0.0f, -1.0f}, 1000.0f)) hitPoint = hit.point;
+            if (eng::RaycastHit2D hit = world->rayCast({p.x, p.y}, {0.0f, -1.0f}, 1000.0f))
+                hitPoint = hit.point;
         }
         float d = std::fabs(hitPoint.y - p.y);
         isGrounded = d < groundDistance;
@@ -67,10 +76,15 @@ void CarController::setEmission(eng::ParticleSystem* ps, bool on) {
 }
 
 CarController::Drive CarController::driveInput() const {
-    float axis = eng::Input::axis("Horizontal");
+    const float axis = keyboardAxis();
     if (axis > 0.0f || HoriTemp > 0.0f) return Drive::Gas;
     if (axis < 0.0f || HoriTemp < 0.0f) return Drive::Reverse;
     return Drive::None;
+}
+
+float CarController::keyboardAxis() const {
+    if (keyboardGate && !keyboardGate->activeInHierarchy()) return 0.0f;
+    return eng::Input::axis("Horizontal");
 }
 
 void CarController::fixedUpdate() {
@@ -126,14 +140,14 @@ void CarController::fixedUpdate() {
 
     EngineSoundMobile();
 
-    if (!isMobile) HoriTemp = eng::Input::axis("Horizontal");
+    if (!isMobile) HoriTemp = keyboardAxis();
 
     if (useSmoke && driveInput() == Drive::Gas) setEmission(emSmoke, speed < smokeTargetSpeed);
 }
 
 void CarController::lateUpdate() {
     speed = body_->velocity().length();
-    if (eng::Input::axis("Horizontal") < 0.0f || HoriTemp < 0.0f) speed = -speed;
+    if (keyboardAxis() < 0.0f || HoriTemp < 0.0f) speed = -speed;
 }
 
 void CarController::EngineSoundMobile() {
@@ -153,7 +167,7 @@ void CarController::EngineSoundMin() {
 void CarController::EngineSoundEditor() {
     if (!EngineSoundS) return;
     const float dt = eng::Time::deltaTime();
-    const float target = std::clamp(eng::Input::axis("Horizontal") * Multiplyer, minP, maxP);
+    const float target = std::clamp(keyboardAxis() * Multiplyer, minP, maxP);
     const float p = EngineSoundS->pitch();
     EngineSoundS->setPitch(p + (target - p) * std::min(1.0f, 5.0f * dt));
 }

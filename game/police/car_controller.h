@@ -33,7 +33,7 @@ class CarController : public eng::Behaviour {
     float maxSpeed = 14.0f;
     float motorTemp = 0.0f;
     bool canRotate = false;
-    float RotateForce = 140.0f;  // torque while a pedal is held; gas lifts the nose
+    float RotateForce = 140.0f;                // torque while a pedal is held; gas lifts the nose
     eng::AudioSource* EngineSoundS = nullptr;  // the car's own source, taken at start
     bool isMobile = false;  // false: the keyboard axis overwrites the drive input every step
     eng::ParticleSystem* wheelParticle = nullptr;
@@ -50,6 +50,9 @@ class CarController : public eng::Behaviour {
     float minP = 1.0f;
     float maxP = 2.4f;
     float HoriTemp = 0.0f;  // drive input: +1 gas, -1 reverse, 0 none
+    // Optional: the keyboard drives only while this is active (the gas pedal), so the arrow keys cannot
+    // drive the car off during a scene's opening, out of a camera that is still elsewhere.
+    eng::GameObject* keyboardGate = nullptr;
 
     void Acceleration();
     void brakeUp();
@@ -58,6 +61,8 @@ class CarController : public eng::Behaviour {
     void EngineSoundMobile();
     void EngineSoundMin();
     void EngineSoundEditor();
+    // The keyboard axis "Horizontal", or 0 while keyboardGate is set and inactive.
+    float keyboardAxis() const;
 
     void listRequired(eng::Wiring& w) const override;
     void awake() override;
@@ -72,6 +77,6 @@ class CarController : public eng::Behaviour {
     void setEmission(eng::ParticleSystem* ps, bool on);
 
     eng::Rigidbody2D* body_ = nullptr;
-    eng::JointMotor2D startMotor_{};   // motorWheel's motor as read at start (its torque is kept)
+    eng::JointMotor2D startMotor_{};  // motorWheel's motor as read at start (its torque is kept)
     eng::JointMotor2D startMotor1_{};
 };

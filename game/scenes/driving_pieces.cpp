@@ -180,6 +180,7 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, Scrol
     });
     p.gas->setActive(false);
     p.brake->setActive(false);
+    car.keyboardGate = p.gas;
     return p;
 }
 

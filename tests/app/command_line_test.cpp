@@ -141,8 +141,9 @@ TEST(Runner, KeysArePressedDownAndLetGoUp) {
     fs::path dir = fs::temp_directory_path() / ("rs-keys-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
-    auto truckX = [&](const std::string& keys) {
-        const std::string dump = dumpAfter(dir, "--headless --scene 6", "wait 0.5\n" + keys);
+    // The keys drive once the pedals are shown, as the pedals do.
+    auto truckX = [&](const std::string& keys, const char* from = "until active Throttle\n") {
+        const std::string dump = dumpAfter(dir, "--headless --scene 6", from + keys);
         const size_t line = dump.find("{\"path\":\"fireTruck\"");
         const size_t at = dump.find("\"position\":[", line);
         EXPECT_NE(at, std::string::npos) << "no fire truck in the dump";
@@ -155,6 +156,9 @@ TEST(Runner, KeysArePressedDownAndLetGoUp) {
     EXPECT_LT(left, still - 5);
     EXPECT_GT(tapped, still + 5);
     EXPECT_GT(held, tapped + 5) << "let go after 1 s, the truck only rolls on";
+    const double opening = truckX("wait 3\n", "wait 0.5\n");
+    EXPECT_NEAR(truckX("key right down\nwait 3\n", "wait 0.5\n"), opening, 0.05)
+        << "the keys drove the truck during the opening, before its pedals";
     fs::remove_all(dir);
 }
 
