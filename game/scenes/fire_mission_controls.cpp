@@ -77,7 +77,8 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
+    // Over the gas pedal, left of the water gauge.
+    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220});
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
     c.backButton = &kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr);

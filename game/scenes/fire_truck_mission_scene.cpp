@@ -277,6 +277,7 @@ void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladde
     d.Distance = c.distance;
     d.waterparti = t.waterSplash;
     d.water = c.gaugeFill;
+    d.waterGauge = c.gauge;
     d.Dino1 = crew.dino1;
     d.Dino2 = crew.dino2;
     d.Truck = t.seat;

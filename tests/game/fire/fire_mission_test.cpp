@@ -113,9 +113,10 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
     EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), 0);
 }
 
-// The water gauge stays on screen the whole mission: it must cover neither the firefighter on the
-// ladder nor the cannon while they spray, on any floor, nor touch the back and settings buttons.
-TEST_F(FireMissionTest, TheWaterGaugeCoversNothingWhileTheFloorsAreSprayed) {
+// The water gauge stays on screen from the drive to the last floor: it must cover neither the pedals'
+// hint hand nor, while they spray, the firefighter on the ladder and the cannon on any floor, nor touch
+// the back and settings buttons; it leaves with the finale, which looks at the building.
+TEST_F(FireMissionTest, TheWaterGaugeCoversNothingFromTheDriveToTheFinale) {
     auto* renderer = engine().system<eng::Renderer>();
     auto rectOf = [&](const char* name) {
         eng::Rect r{};
@@ -126,20 +127,24 @@ TEST_F(FireMissionTest, TheWaterGaugeCoversNothingWhileTheFloorsAreSprayed) {
         return a.x + a.w < b.x || b.x + b.w < a.x || a.y + a.h < b.y || b.y + b.h < a.y;
     };
     // Driven to the end of the road, so the truck stands where a child leaves it.
+    const char* gauge[] = {"WaterGauge", "WaterDrop"};
     run(19.0f);
+    ASSERT_TRUE(isActive("raceAssistance"));
+    for (const char* part : gauge) EXPECT_TRUE(apart(rectOf(part), rectOf("raceAssistance"))) << part;
     obj("Canvas").getComponent<CarInput>()->Gas();
     ASSERT_TRUE(runUntilActive("handlevel1", 90.0f));
     run(9.0f);
     for (int floor = 0; floor < 3; ++floor) {
         SCOPED_TRACE(floor);
         ASSERT_TRUE(isActive("WaterGauge"));
-        for (const char* part : {"WaterGauge", "WaterDrop"}) {
+        for (const char* part : gauge) {
             for (const char* other : {"Dino1", "CannonSprite", "CanonTop", "forBack_5", "settingPanelOpen"})
                 EXPECT_TRUE(apart(rectOf(part), rectOf(other))) << part << " over " << other;
         }
         for (int i = 0; i < 19; ++i) douse(floor, i);
         run(9.0f);  // the camera and the ladder climb to the next floor
     }
+    EXPECT_FALSE(isActive("WaterGauge"));
 }
 
 TEST_F(FireMissionTest, ForLoadByMissionCount) {
