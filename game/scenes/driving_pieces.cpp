@@ -52,6 +52,8 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
             p.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
         }
     }
+    float lowest = p.front().y;
+    for (eng::Vec2 q : p) lowest = std::min(lowest, q.y);
     for (size_t i = 1; i < p.size(); ++i) {
         const eng::Vec2 a = p[i - 1], b = p[i];
         const float mid = (a.x + b.x) * 0.5f;
@@ -76,9 +78,10 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float soilTop = high - (kTileHeight - kGrassLine) * std::cos(angle) + kSoilOverlap;
         kit::sizedSprite(s, &road, "RoadSoil", "road_soil", {mid, soilTop - kSoilHeight * 0.5f, 0},
                          {width, kSoilHeight}, 1);
-        // Deeper earth is a plain block below the soil, overlapping it a little.
+        // Deeper earth is a plain block below the soil, overlapping it a little, down to one level
+        // under the whole road.
         const float soilBottom = soilTop - kSoilHeight;
-        const float below = def.depth - (high - soilBottom);
+        const float below = soilBottom - (lowest - def.depth);
         if (below > 0.0f) {
             kit::sizedSprite(s, &road, "RoadEarth", "road_earth",
                              {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, 0);
