@@ -38,7 +38,11 @@ void hideSprite(eng::GameObject& go) {
 
 void FiretruckStart::listRequired(eng::Wiring& w) const {
     w.need("Throttle", Throttle).need("breaks", breaks).need("Distance", Distance);
-    w.need("waterparti", waterparti).need("water", water).need("Dino1", Dino1).need("Dino2", Dino2);
+    w.need("waterparti", waterparti)
+        .need("water", water)
+        .need("waterGauge", waterGauge)
+        .need("Dino1", Dino1)
+        .need("Dino2", Dino2);
     w.need("Truck", Truck).need("CanonTop", CanonTop).need("endpoint", endpoint).need("BackImage", BackImage);
     w.need("parti", parti)
         .need("firetruckbody", firetruckbody)
@@ -322,6 +326,8 @@ void FiretruckStart::OnCompletionFoor3() {
     show(*firetruckbodyburned);
     hideSprite(*window);
     show(*windowbroken);
+    // The water is spent, and the gauge would stand over the building the child now looks at.
+    hide(*waterGauge);
     // 2.
     sound().PlayLoop(sound().ladderUp);
     Sequence::on(gameObject())

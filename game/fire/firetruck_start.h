@@ -31,6 +31,7 @@ class FiretruckStart : public eng::Behaviour {
     eng::GameObject* Distance = nullptr;    // distance display and speed meter
     eng::GameObject* waterparti = nullptr;  // splash restarted at each pick-up
     eng::GameObject* water = nullptr;       // water gauge: its vertical scale shows the water collected
+    eng::GameObject* waterGauge = nullptr;  // the gauge's frame, `water`'s parent: it leaves with the finale
     eng::GameObject* Dino1 = nullptr;
     eng::GameObject* Dino2 = nullptr;
     eng::GameObject* Truck = nullptr;     // where Dino2 rides

@@ -24,14 +24,15 @@
 
 namespace {
 
-// The road tile: 3 units tall, its grass line 70 of its 384 pixels below the top edge.
+// The road tile: 3 units tall, its straight grass line 70 of its 384 pixels below the top edge (above
+// it the picture is clear but for grass tufts).
 constexpr float kTileHeight = 3.0f;
+constexpr float kTileLength = kTileHeight * 1280.0f / 384.0f;
 constexpr float kGrassLine = kTileHeight * 70.0f / 384.0f;
-// The fill: 4 units tall, its own grass band ending 114 of its 384 pixels below the top.
-constexpr float kFillHeight = 4.0f;
-constexpr float kFillGrassEnd = kFillHeight * 114.0f / 384.0f;
-// Tucks the fill's grass band a little further under the tile, so no line shows at the seam.
-constexpr float kSeamOverlap = 0.08f;
+// The soil behind the tile's lower part and below it: 4 units of earth, no grass.
+constexpr float kSoilHeight = 4.0f;
+// How far the soil's top lies above the tile's bottom edge, inside the tile's earth.
+constexpr float kSoilOverlap = 0.15f;
 
 }  // namespace
 
@@ -39,37 +40,51 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
     eng::GameObject& road = s.createObject("Ground");
     if (!def.tag.empty()) road.setTag(def.tag);
     road.addComponent<eng::EdgeCollider2D>(def.points, eng::EdgeCollider2D::SolidSide::Top).setFriction(1.0f);
-    const auto& p = def.points;
+    // Tiles about as long as the picture is drawn for (10 units): a long straight stretch is several
+    // tiles, so the picture is never stretched out of shape.
+    std::vector<eng::Vec2> p{def.points.front()};
+    for (size_t i = 1; i < def.points.size(); ++i) {
+        const eng::Vec2 a = def.points[i - 1], b = def.points[i];
+        const int pieces =
+            std::max(1, static_cast<int>(std::lround(eng::Vec2::distance(a, b) / kTileLength)));
+        for (int k = 1; k <= pieces; ++k) {
+            const float t = static_cast<float>(k) / static_cast<float>(pieces);
+            p.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    float lowest = p.front().y;
+    for (eng::Vec2 q : p) lowest = std::min(lowest, q.y);
     for (size_t i = 1; i < p.size(); ++i) {
         const eng::Vec2 a = p[i - 1], b = p[i];
         const float mid = (a.x + b.x) * 0.5f;
         if (mid > def.gapFrom && mid < def.gapTo) continue;
         const float angle = std::atan2(b.y - a.y, b.x - a.x);
+        // A little longer than the segment, so neighbours overlap at the joints (the grass lines of
+        // both pass through the shared point).
         const float len = eng::Vec2::distance(a, b) + 0.4f;
-        // The tile's grass line lies kGrassLine below its top edge: put that line on the surface the
-        // wheels roll on.
+        // The tile turns with the segment, its grass line on the segment: its centre lies `drop` below
+        // the segment's middle, across the segment.
         const float drop = kTileHeight * 0.5f - kGrassLine;
         const float nx = std::sin(angle) * drop, ny = -std::cos(angle) * drop;
         eng::GameObject& top =
             kit::sizedSprite(s, &road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny, 0},
                              {len, kTileHeight}, 2);
         top.transform().setLocalRotation(angle * eng::kRadToDeg);
-        // Earth below the road. Its picture has a grass band of its own (kFillGrassEnd down from its
-        // top): that band must lie where the tile is solid, below the tile's grass line and above its
-        // bottom, at both ends of the segment. Neither flipped nor turned: the software renderer copies
-        // turned and mirrored pictures through a scratch surface.
+        // The soil is neither turned nor flipped (the software renderer copies turned and mirrored
+        // pictures through a scratch surface): its flat top lies inside the tile's earth, just above
+        // the tile's bottom edge at the segment's higher end, so it shows only below the tile.
         const float high = std::max(a.y, b.y);
         const float width = b.x - a.x + 0.2f;
-        const float fillTop = high - (kTileHeight - kGrassLine) + kFillGrassEnd + kSeamOverlap;
-        kit::sizedSprite(s, &road, "RoadFill", "road_ground_flat", {mid, fillTop - kFillHeight * 0.5f, 0},
-                         {width, kFillHeight}, 1);
-        // Deeper earth is a plain block below the fill, overlapping it a little (a stretched fill would
-        // stretch its grass edge, and a block behind the whole fill would be drawn for nothing).
-        const float fillBottom = fillTop - kFillHeight;
-        const float below = def.depth - (high - fillBottom);
+        const float soilTop = high - (kTileHeight - kGrassLine) * std::cos(angle) + kSoilOverlap;
+        kit::sizedSprite(s, &road, "RoadSoil", "road_soil", {mid, soilTop - kSoilHeight * 0.5f, 0},
+                         {width, kSoilHeight}, 1);
+        // Deeper earth is a plain block below the soil, overlapping it a little, down to one level
+        // under the whole road.
+        const float soilBottom = soilTop - kSoilHeight;
+        const float below = soilBottom - (lowest - def.depth);
         if (below > 0.0f) {
             kit::sizedSprite(s, &road, "RoadEarth", "road_earth",
-                             {mid, fillBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, 0);
+                             {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, 0);
         }
     }
     return road;

@@ -23,7 +23,8 @@ struct RoadDef {
     std::vector<eng::Vec2> points{};
     float gapFrom = 0.0f;
     float gapTo = 0.0f;
-    // How far the earth reaches below the surface's higher end (a camera that looks down far needs more).
+    // How far the earth reaches below the road's lowest point, under the whole road: a camera over a
+    // high stretch that sees down to there still sees earth (one that looks down far needs more).
     float depth = 5.0f;
     std::string tag{};  // the ground's tag, for scripts that test what they touch ("Ground")
 };

@@ -4,6 +4,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/ui_slider.h"
+#include "game/fire/road_progress.h"
 #include "game/police/car_input.h"
 #include "game/scenes/driving_pieces.h"
 #include "game/scenes/fire_mission_pieces.h"
@@ -15,6 +17,8 @@ namespace {
 
 using eng::Vec2;
 
+constexpr Vec2 kGaugeAt{840, 70};
+
 eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, std::string_view sprite,
                           Vec2 at, Vec2 size) {
     eng::GameObject& hand = kit::image(s, ui, std::move(name), sprite, at, size);
@@ -23,14 +27,34 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, 
     return hand;
 }
 
+void distanceBar(eng::Scene& s, eng::GameObject& distance, CarInput& pedals) {
+    kit::image(s, distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
+    // The frame's white field, filled from the left as the car comes along the road to the building.
+    eng::GameObject& field = s.createObject("DistanceBar", &distance);
+    field.transform().setLocalPosition({45, 454, 0});
+    field.addComponent<eng::UiRect>(Vec2{322, 68});
+    eng::GameObject& fill = kit::image(s, field, "DistanceFill", "fire_distance_fill", {0, 0}, {322, 68});
+    auto& bar = field.addComponent<eng::UiSlider>();
+    bar.fillImage = fill.getComponent<eng::UiImage>();
+    bar.fillImage->setFillMethod(eng::UiImage::Fill::Horizontal);
+    bar.fillImage->setRaycastTarget(false);
+    bar.setInteractable(false);
+    auto& progress = field.addComponent<RoadProgress>();
+    progress.pedals = &pedals;
+    progress.bar = &bar;
+    progress.fromX = kTruckStartX;
+    progress.toX = kEndColliderX;
+}
+
 void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     c.distance = &s.createObject("Distance", &ui);
     c.distance->setActive(false);  // shown with the pedals after the opening
-    kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
+    distanceBar(s, *c.distance, *c.pedals);
     buildSpeedMeter(s, *c.distance, *c.pedals, -380.0f, 300.0f, 1.0f);
 
-    // Drawn at 0.7 between the back button and the firefighter on the ladder's top while it sprays.
-    c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
+    // Drawn at 0.7 on the right edge, under the settings button and above the gas pedal: the truck and
+    // the firefighter on its ladder work on the left of the view, the building stands in its middle.
+    c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", kGaugeAt, {150, 440});
     c.gauge->transform().setLocalScale({0.7f, 0.7f, 1.0f});
     eng::GameObject& gauge = *c.gauge;
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
@@ -53,7 +77,8 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
+    // Over the gas pedal, left of the water gauge.
+    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220});
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
     c.backButton = &kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr);

@@ -107,7 +107,9 @@ void buildTruckEffects(eng::Scene& s, Truck& t) {
 // Wheels: bodies of their own on the truck's joints.
 void buildWheels(eng::Scene& s, Truck& t) {
     constexpr Vec2 kAxles[2] = {{-1.0781f, -0.75f}, {1.2656f, -0.75f}};
-    const Wheels wheels = addWheels(s, *t.root, *t.car, kAxles, 0.58f, kIgnoreRay);
+    // The tyre picture's outer edge: 70 of its 152 pixels from its centre, the picture 1.1875 units.
+    constexpr float kTyreRadius = 1.1875f * 70.0f / 152.0f;
+    const Wheels wheels = addWheels(s, *t.root, *t.car, kAxles, kTyreRadius, kIgnoreRay);
     t.wheelRear = wheels.rear;
     t.wheelFront = wheels.front;
     for (eng::GameObject* w : {wheels.rear, wheels.front}) {

@@ -44,6 +44,10 @@ using fireLayout::kGroundAtBuilding;
 
 namespace {
 
+// The span the bridge crosses, where the road's level is the same at both ends.
+constexpr float kGapFrom = 110.0f;
+constexpr float kGapTo = 130.0f;
+
 // The road's top surface, a point every 10 units from x -30 to 300; the bridge spans 110..130.
 const std::vector<Vec2>& roadPoints() {
     static const std::vector<Vec2> pts = [] {
@@ -79,7 +83,7 @@ World buildSkyAndCamera(eng::Scene& s) {
 // flying over other scenery can hide it whole.
 void buildRoad(eng::Scene& s, eng::GameObject& track) {
     eng::GameObject& ground =
-        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 6.5f});
+        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = kGapFrom, .gapTo = kGapTo, .depth = 6.5f});
     ground.transform().setParent(&track.transform(), true);
 }
 
@@ -115,10 +119,13 @@ Firefighters buildFirefighters(eng::Scene& s) {
 }
 
 void buildBridge(eng::Scene& s, eng::GameObject& track, forCollision& sensor) {
+    // The deck's top is 107 of the picture's 192 pixels down: it lies on the road's line over the gap.
+    constexpr Vec2 kBridgeSize{10.4f, 1.6f};
+    const float y = groundAt(kGapFrom) + kBridgeSize.y * (107.0f / 192.0f - 0.5f);
     eng::GameObject& left =
-        kit::sizedSprite(s, &track, "bridge1", "road_bridge_left", {115.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, &track, "bridge1", "road_bridge_left", {115.0f, y, 0}, kBridgeSize, 4);
     eng::GameObject& right =
-        kit::sizedSprite(s, &track, "bridge2", "road_bridge_right", {125.0f, -6.6f, 0}, {10.4f, 1.6f}, 4);
+        kit::sizedSprite(s, &track, "bridge2", "road_bridge_right", {125.0f, y, 0}, kBridgeSize, 4);
     for (eng::GameObject* b : {&left, &right}) {
         b->addComponent<eng::Animator>(kit::oneState("shake", {eng::AnimTrack::bob(0.06f, 0.35f)}))
             .setEnabled(false);
@@ -270,6 +277,7 @@ void wireDirector(FiretruckStart& d, const World& w, const Truck& t, const Ladde
     d.Distance = c.distance;
     d.waterparti = t.waterSplash;
     d.water = c.gaugeFill;
+    d.waterGauge = c.gauge;
     d.Dino1 = crew.dino1;
     d.Dino2 = crew.dino2;
     d.Truck = t.seat;

@@ -52,7 +52,9 @@ std::shared_ptr<const eng::AnimatorDef> bounce() {
 // The tyre pictures turn on their own while the car rolls in, then with the wheels: an animator on a
 // wheel's body would hold the body where it froze.
 void policeWheels(eng::Scene& s, PoliceCar& p) {
-    const Wheels wheels = addWheels(s, *p.root, *p.car, kPoliceAxles, kPoliceWheel * 0.49f, kIgnoreRay);
+    // Wheels as large as the tyre picture's outer edge (70 of its 152 pixels from the centre).
+    const Wheels wheels =
+        addWheels(s, *p.root, *p.car, kPoliceAxles, kPoliceWheel * 70.0f / 152.0f, kIgnoreRay);
     p.tyre1 = &kit::worldSprite(s, wheels.rear, "tyre1", "police_car_wheel", {0, 0, 0}, "Default", 12);
     p.tyre2 = &kit::worldSprite(s, wheels.front, "tyre2", "police_car_wheel", {0, 0, 0}, "Default", 12);
     for (eng::GameObject* tyre : {p.tyre1, p.tyre2}) {
@@ -93,7 +95,6 @@ constexpr float kGetawayWheelY = -0.6875f;
 constexpr float kGetawayWheelX = 1.0625f;
 constexpr float kGetawayLift = 0.6875f + 0.5625f;
 constexpr float kGetawayStartX = 16.0f;
-
 
 // The thief in the driver's seat, seen only through the car's window until he jumps out; his bag
 // (two banknotes) goes with him.

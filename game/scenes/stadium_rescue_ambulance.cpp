@@ -40,11 +40,14 @@ AmbulanceCar buildAmbulanceCar(eng::Scene& s) {
     a.car->wheelParticle = &fireScene::effects::wheelDust(s.createObject("ambulanceDust", a.set));
 
     constexpr Vec2 kAxles[2] = {{-1.25f, -0.7f}, {1.25f, -0.7f}};
-    const Wheels wheels = addWheels(s, *a.root, *a.car, kAxles, 0.55f, fireScene::kIgnoreRay);
+    // The tyre picture's outer edge: 65 of its 141 pixels from its centre, the picture 1.1 units.
+    constexpr float kTyre = 1.1f;
+    constexpr float kTyreRadius = kTyre * 65.0f / 141.0f;
+    const Wheels wheels = addWheels(s, *a.root, *a.car, kAxles, kTyreRadius, fireScene::kIgnoreRay);
     wheels.rear->setName("AmbulanceWheelRear");
     wheels.front->setName("AmbulanceWheelFront");
     for (eng::GameObject* w : {wheels.rear, wheels.front}) {
-        kit::sizedSprite(s, w, "AmbulanceTyre", "ambulance_wheel", {0, 0, 0}, {1.1f, 1.1f}, 12);
+        kit::sizedSprite(s, w, "AmbulanceTyre", "ambulance_wheel", {0, 0, 0}, {kTyre, kTyre}, 12);
         w->transform().setParent(&a.set->transform(), true);
     }
     a.root->transform().setParent(&a.set->transform(), true);

@@ -148,12 +148,15 @@ void assemble::placing(int index) {
         // 2.4 The hint moves on to the new first part.
         invoke(&assemble::SetDelay, 0.3f);
     } else {
-        // 3. The vehicle is complete: the hint has nothing left to show (a move-on the last but one part
-        // asked for is still pending when the last comes within 0.3 s); the win, then the departure.
+        // 3. The vehicle is complete: the hints have nothing left to show (a move-on the last but one
+        // part asked for is still pending when the last comes within 0.3 s; the hand would sweep on over
+        // the empty workshop); the win, then the departure.
         cancelInvoke(&assemble::SetDelay);
         IsUp = false;
         eng::Tween::kill(*indi);
         hide(*indi);
+        eng::Tween::kill(*indihand);
+        hide(*indihand);
         show(*WinParti);
         hide(*backpanel);
         sound().PlayEffect2(sound().winLevel);
@@ -188,7 +191,9 @@ void assemble::forTruckMove() {
     departure.call([this] { invoke(&assemble::LoadScene, 0.3f); });
 }
 
-int assemble::vehicleFor(int vehicleSelected) { return vehicles::of(vehicleSelected); }
+int assemble::vehicleFor(int vehicleSelected) {
+    return vehicles::of(vehicleSelected);
+}
 
 int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
     switch (vehicleSelected) {

@@ -6,14 +6,16 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
 #include "game/fire/firetruck_start.h"
-#include "game/police/car_controller.h"
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
 #include "game/fire/to_interact.h"
+#include "game/police/car_controller.h"
+#include "game/police/car_input.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -111,6 +113,40 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
     EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), 0);
 }
 
+// The water gauge stays on screen from the drive to the last floor: it must cover neither the pedals'
+// hint hand nor, while they spray, the firefighter on the ladder and the cannon on any floor, nor touch
+// the back and settings buttons; it leaves with the finale, which looks at the building.
+TEST_F(FireMissionTest, TheWaterGaugeCoversNothingFromTheDriveToTheFinale) {
+    auto* renderer = engine().system<eng::Renderer>();
+    auto rectOf = [&](const char* name) {
+        eng::Rect r{};
+        EXPECT_TRUE(renderer->screenRect(obj(name), r)) << name;
+        return r;
+    };
+    auto apart = [](eng::Rect a, eng::Rect b) {
+        return a.x + a.w < b.x || b.x + b.w < a.x || a.y + a.h < b.y || b.y + b.h < a.y;
+    };
+    // Driven to the end of the road, so the truck stands where a child leaves it.
+    const char* gauge[] = {"WaterGauge", "WaterDrop"};
+    run(19.0f);
+    ASSERT_TRUE(isActive("raceAssistance"));
+    for (const char* part : gauge) EXPECT_TRUE(apart(rectOf(part), rectOf("raceAssistance"))) << part;
+    obj("Canvas").getComponent<CarInput>()->Gas();
+    ASSERT_TRUE(runUntilActive("handlevel1", 90.0f));
+    run(9.0f);
+    for (int floor = 0; floor < 3; ++floor) {
+        SCOPED_TRACE(floor);
+        ASSERT_TRUE(isActive("WaterGauge"));
+        for (const char* part : gauge) {
+            for (const char* other : {"Dino1", "CannonSprite", "CanonTop", "forBack_5", "settingPanelOpen"})
+                EXPECT_TRUE(apart(rectOf(part), rectOf(other))) << part << " over " << other;
+        }
+        for (int i = 0; i < 19; ++i) douse(floor, i);
+        run(9.0f);  // the camera and the ladder climb to the next floor
+    }
+    EXPECT_FALSE(isActive("WaterGauge"));
+}
+
 TEST_F(FireMissionTest, ForLoadByMissionCount) {
     struct Case {
         int levelControl;
@@ -201,6 +237,22 @@ TEST_F(FireMissionTest, OpeningSlidesTwiceAndHandsOverThePedals) {
     EXPECT_FALSE(gm().CutScene);
     EXPECT_FALSE(gm().CutSceneStart);
     EXPECT_EQ(obj("Dino1").transform().parent(), &obj("CanonTop").transform());
+}
+
+// The distance bar at the top of the drive fills with the truck's way from the station to the end of
+// the road.
+TEST_F(FireMissionTest, TheDistanceBarFillsWithTheDrive) {
+    run(19.0f);
+    ASSERT_TRUE(isActive("Distance"));
+    const eng::UiImage& fill = *obj("DistanceFill").getComponent<eng::UiImage>();
+    auto along = [&] { return (obj("fireTruck").transform().position().x + 3.5f) / (257.0f + 3.5f); };
+    EXPECT_NEAR(fill.fillAmount(), 0.0f, 0.01f);
+    obj("Canvas").getComponent<CarInput>()->Gas();
+    run(6.0f);
+    EXPECT_GT(along(), 0.05f);
+    EXPECT_NEAR(fill.fillAmount(), along(), 0.01f);
+    parkAtBuilding();
+    EXPECT_FLOAT_EQ(fill.fillAmount(), 1.0f);
 }
 
 }  // namespace

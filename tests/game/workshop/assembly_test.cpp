@@ -149,7 +149,8 @@ TEST_F(AssemblyTest, EveryPartPlacedCompletesAndTheVehicleLeavesForItsMission) {
 }
 
 // The last two parts placed within 0.3 s: the hint that the last but one moved on to the next part
-// must not come back while the finished vehicle leaves.
+// must not come back while the finished vehicle leaves, and the hand (shown since the first placement)
+// goes with the last part.
 TEST_F(AssemblyTest, NoHintOnceTheLastPartIsIn) {
     open([](eng::Scene& s) { buildMini(s, 3); });
     run(0.1f);
@@ -163,6 +164,7 @@ TEST_F(AssemblyTest, NoHintOnceTheLastPartIsIn) {
         run(0.2f);
         EXPECT_FALSE(director().IsUp) << i;
         EXPECT_FALSE(director().indi->activeSelf()) << i;
+        EXPECT_FALSE(director().indihand->activeSelf()) << i;
     }
 }
 
