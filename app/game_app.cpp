@@ -8,6 +8,7 @@
 #include "advert_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/printable.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wiring.h"
@@ -91,6 +92,11 @@ bool GameApp::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // Checked before anything loads: the table is known without the assets.
+    if (!gameBuildTable().byIndex(options_.scene)) {
+        error = "--scene " + std::to_string(options_.scene) + ": there is no scene with that build index";
+        return false;
+    }
     if (!findAssets(error)) return false;
     dataDir_ = eng::DataFolder::resolve(options_.dataDir, &error);
     if (dataDir_.empty()) return false;
@@ -133,9 +139,10 @@ bool GameApp::start(std::string& error) {
     // SDL falls back to a driver that shows nothing when there is no display; a window nobody sees
     // would look like a hang.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!options_.headless && driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
-        error = "there is no display to open the game's window on (SDL video driver \"" + std::string(driver) +
-                "\"); run it on a desktop, or headless with --headless --script FILE";
+    if (!options_.headless && driver &&
+        (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
+        error = "there is no display to open the game's window on (SDL video driver \"" +
+                std::string(driver) + "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;
     }
     if (options_.headless) renderer.setDrawEvery(options_.drawEvery);
@@ -146,10 +153,7 @@ bool GameApp::start(std::string& error) {
         wireTrace();
     }
     AdvertOverlay::create(e);
-    if (!e.scenes().loadScene(options_.scene)) {
-        error = "there is no scene " + std::to_string(options_.scene);
-        return false;
-    }
+    e.scenes().loadScene(options_.scene);
     e.scenes().applyPending();
     return true;
 }
@@ -174,7 +178,7 @@ void GameApp::wireTrace() {
         Trace::Line(trace_, "device").str("call", c.name).str("argument", c.argument);
     });
     e.system<eng::AudioSystem>()->setListener([this](const eng::AudioEvent& a) {
-        const char* kind = a.kind == eng::AudioEvent::Kind::Started ? "sound"
+        const char* kind = a.kind == eng::AudioEvent::Kind::Started   ? "sound"
                            : a.kind == eng::AudioEvent::Kind::Stopped ? "sound-stop"
                                                                       : "sound-end";
         Trace::Line(trace_, kind).str("channel", a.object).str("clip", a.clip).num("volume", a.volume);
@@ -195,8 +199,9 @@ int GameApp::run() {
             std::fclose(in);
         }
         if (!read) {
-            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n", options_.script.c_str());
-            return 1;
+            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n",
+                         eng::printable(options_.script).c_str());
+            return kCouldNotStart;
         }
     }
     // A malformed script is refused before anything starts.
@@ -204,26 +209,36 @@ int GameApp::run() {
     if (!options_.script.empty()) {
         script = Script::parse(scriptText, error);
         if (!script) {
-            std::fprintf(stderr, "rescue-squad: %s: %s\n", options_.script.c_str(), error.c_str());
-            return 1;
+            std::fprintf(stderr, "rescue-squad: %s: %s\n", eng::printable(options_.script).c_str(),
+                         error.c_str());
+            return kCouldNotStart;
         }
     }
+    int status = 0;
     try {
         if (!start(error)) {
             std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
-            return 1;
+            return kCouldNotStart;
         }
-        if (!options_.listScenePictures.empty()) return listScenePictures();
-        if (options_.headless || script) {
+        if (!options_.listScenePictures.empty()) {
+            status = listScenePictures();
+        } else if (options_.headless || script) {
             HeadlessRunner runner(*engine_, options_, options_.script);
-            return runner.run(script ? *script : Script{});
+            status = runner.run(script ? *script : Script{});
+        } else {
+            status = runWindow();
         }
-        return runWindow();
     } catch (const eng::WiringError& broken) {
         // A scene built without an object its scripts need cannot be played: say which, and stop.
         std::fprintf(stderr, "rescue-squad: %s\n", broken.what());
-        return 1;
+        return kFailed;
     }
+    // A trace that lost lines is a failed run, whatever the script found.
+    if (!trace_.close(error)) {
+        std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
+        if (status == 0) status = kFailed;
+    }
+    return status;
 }
 
 int GameApp::listScenePictures() {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/printable.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -55,7 +56,7 @@ eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& 
         if (bar == std::string_view::npos) break;
         rest = rest.substr(bar + 1);
     }
-    why = anyInactive ? "\"" + names + "\" exists but is not active" : "no object named \"" + names + "\"";
+    why = anyInactive ? "\"" + eng::printable(names) + "\" exists but is not active" : "no object named \"" + eng::printable(names) + "\"";
     return nullptr;
 }
 
@@ -121,7 +122,7 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::UntilActive: {
             std::string ignored;
             if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
-                why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " + std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -137,7 +138,7 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                        at.y <= view.y + view.h * 0.9f;
             };
             if (!frameUntil(c.within, visible)) {
-                why = "\"" + c.words[0] + "\" did not come into view within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " + std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -185,13 +186,13 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::ExpectPref: {
             int32_t v = eng::StoredSettings::getInt(c.words[0]);
             if (v == static_cast<int32_t>(c.number)) return true;
-            why = "\"" + c.words[0] + "\" is " + std::to_string(v);
+            why = "\"" + eng::printable(c.words[0]) + "\" is " + std::to_string(v);
             return false;
         }
         case Op::ExpectState: {
             auto text = GameManager::Instance().fieldText(c.words[0]);
             if (!text) {
-                why = "GameManager has no field \"" + c.words[0] + "\"";
+                why = "GameManager has no field \"" + eng::printable(c.words[0]) + "\"";
                 return false;
             }
             // Numbers compare by value (0.5 and 0.50), and only when both sides are wholly numbers: a
@@ -211,13 +212,13 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             std::string ignored;
             bool active = resolve(c.words[0], ignored) != nullptr;
             if (active == c.flag) return true;
-            why = "\"" + c.words[0] + "\" is " + (active ? "active" : scenes.find(c.words[0]) ? "not active" : "missing");
+            why = "\"" + eng::printable(c.words[0]) + "\" is " + (active ? "active" : scenes.find(c.words[0]) ? "not active" : "missing");
             return false;
         }
         case Op::ExpectEvent: {
             auto* analytics = engine_.system<eng::Analytics>();
             if (analytics && analytics->sent(c.words)) return true;
-            why = "no event \"" + joined(c.words) + "\" was sent";
+            why = "no event \"" + eng::printable(joined(c.words)) + "\" was sent";
             if (analytics && !analytics->events().empty()) {
                 why += "; the last was \"" + joined(analytics->events().back().names) + "\"";
             }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/core/printable.h"
+
 namespace {
 
 bool toNumber(const std::string& s, double& out) {
@@ -61,7 +63,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::vector<std::string> w;
         if (!splitWords(raw, w)) {
-            error = "line " + std::to_string(lineNo) + ": a quote is not closed: \"" + raw + "\"";
+            error = "line " + std::to_string(lineNo) + ": a quote is not closed: \"" + eng::printable(raw) + "\"";
             return std::nullopt;
         }
         if (w.empty()) continue;
@@ -71,7 +73,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         c.within = 60;
         c.over = 0.5;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + eng::printable(raw) + "\"";
             return std::nullopt;
         };
         // A day at most: the runner counts frames in a long, and no run waits longer.
@@ -168,7 +170,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             c.op = Op::Memory;
             c.words = {n == 2 ? w[1] : std::string("memory")};
         } else {
-            return fail("unknown command \"" + verb + "\"");
+            return fail("unknown command \"" + eng::printable(verb) + "\"");
         }
         script.commands_.push_back(std::move(c));
     }

@@ -132,8 +132,8 @@ TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     std::ofstream(dir / "bool_as_number.txt") << "expect state ForUI 0\n";
     std::ofstream(dir / "bool_and_int.txt") << "expect state ForUI false\nexpect state loading 0.0\n";
     const std::pair<fs::path, int> cases[] = {
-        {dir / "folder", 1},
-        {dir / "missing.txt", 1},
+        {dir / "folder", 2},
+        {dir / "missing.txt", 2},
         {dir / "full.txt", 1},
         {dir / "empty.txt", 0},
         {dir / "bool_as_number.txt", 1},
@@ -174,7 +174,7 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
 
     fs::resize_file(dir / "assets/art/menu_play_button.png", 100);
     auto [damagedStatus, damaged] = play();
-    EXPECT_EQ(damagedStatus, 1);
+    EXPECT_EQ(damagedStatus, 2);
     EXPECT_NE(damaged.find("damaged asset ui \"menu_play_button\""), std::string::npos) << damaged;
 
     fs::remove(dir / "assets/sounds/buttonClick.wav");
@@ -182,12 +182,12 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
                   fs::copy_options::overwrite_existing);
     auto [missingStatus, missing] = play();
-    EXPECT_EQ(missingStatus, 1);
+    EXPECT_EQ(missingStatus, 2);
     EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
 
     fs::remove(dir / "assets/manifest.txt");
     auto [noManifestStatus, noManifest] = play();
-    EXPECT_EQ(noManifestStatus, 1);
+    EXPECT_EQ(noManifestStatus, 2);
     EXPECT_NE(noManifest.find("missing asset manifest"), std::string::npos) << noManifest;
     fs::remove_all(dir);
 }
