@@ -56,7 +56,8 @@ eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& 
         if (bar == std::string_view::npos) break;
         rest = rest.substr(bar + 1);
     }
-    why = anyInactive ? "\"" + eng::printable(names) + "\" exists but is not active" : "no object named \"" + eng::printable(names) + "\"";
+    why = anyInactive ? "\"" + eng::printable(names) + "\" exists but is not active"
+                      : "no object named \"" + eng::printable(names) + "\"";
     return nullptr;
 }
 
@@ -122,7 +123,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::UntilActive: {
             std::string ignored;
             if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
-                why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " +
+                      std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -138,7 +140,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                        at.y <= view.y + view.h * 0.9f;
             };
             if (!frameUntil(c.within, visible)) {
-                why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " +
+                      std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -159,8 +162,11 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             return true;
         }
         case Op::Drag: {
-            eng::Vec2 from, to;
-            if (!locate(c.words[0], from, why) || !locate(c.words[1], to, why)) return false;
+            eng::Vec2 from{static_cast<float>(c.number), static_cast<float>(c.number2)};
+            eng::Vec2 to{static_cast<float>(c.endX), static_cast<float>(c.endY)};
+            if ((!c.hasPoint && !locate(c.words[0], from, why)) ||
+                (!c.hasEndPoint && !locate(c.words[1], to, why)))
+                return false;
             input->injectPointer(from.x, from.y, true);
             frame();
             long n = std::max(1L, std::lround(c.over / dt_));
@@ -212,7 +218,10 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             std::string ignored;
             bool active = resolve(c.words[0], ignored) != nullptr;
             if (active == c.flag) return true;
-            why = "\"" + eng::printable(c.words[0]) + "\" is " + (active ? "active" : scenes.find(c.words[0]) ? "not active" : "missing");
+            why = "\"" + eng::printable(c.words[0]) + "\" is " +
+                  (active                    ? "active"
+                   : scenes.find(c.words[0]) ? "not active"
+                                             : "missing");
             return false;
         }
         case Op::ExpectEvent: {
@@ -283,8 +292,8 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
             Trace::appendQuoted(line, o->tag());
             eng::Vec3 p = o->transform().position();
             char buf[160];
-            std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]", o->layer(),
-                          o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
+            std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]",
+                          o->layer(), o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
             line += buf;
             eng::Rect r;
             bool has = false;
@@ -313,12 +322,14 @@ int HeadlessRunner::run(const Script& script) {
     const auto& cmds = script.commands();
     for (size_t i = 0; i < cmds.size(); ++i) {
         if (quit_) {
-            std::fprintf(stderr, "rescue-squad: %s line %d: the game had quit\n", scriptName_.c_str(), cmds[i].line);
+            std::fprintf(stderr, "rescue-squad: %s line %d: the game had quit\n", scriptName_.c_str(),
+                         cmds[i].line);
             return 1;
         }
         std::string why;
         if (!execute(cmds[i], why)) {
-            std::fprintf(stderr, "rescue-squad: %s line %d: %s\n", scriptName_.c_str(), cmds[i].line, why.c_str());
+            std::fprintf(stderr, "rescue-squad: %s line %d: %s\n", scriptName_.c_str(), cmds[i].line,
+                         why.c_str());
             return 1;
         }
     }
