@@ -39,11 +39,11 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto c = CommandLine::parse({"--headless", "--data-dir", "d", "--assets", "a", "--seed", "7", "--size", "640x360",
-                                 "--fps", "30", "--draw-every", "5",
-                                 "--scene", "4", "--script", "s.txt", "--trace", "t.jsonl", "--ads",
-                                 "none"},
-                                error);
+    auto c = CommandLine::parse(
+        {"--headless", "--data-dir", "d",       "--assets",     "a",   "--seed",  "7", "--size",
+         "640x360",    "--fps",      "30",      "--draw-every", "5",   "--scene", "4", "--script",
+         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none"},
+        error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->dataDir, "d");
@@ -84,9 +84,11 @@ TEST(Script, MalformedLinesAreNamed) {
 TEST(Script, ParsesTheWholeLanguage) {
     std::string error;
     auto s = Script::parse(
-        "wait 1.5 # a comment\n\nuntil scene 7 within 10\nuntil active Hand\nuntil visible Thief within 9\ntap play|forLevel\ntap 100 200\n"
+        "wait 1.5 # a comment\n\nuntil scene 7 within 10\nuntil active Hand\nuntil visible Thief within "
+        "9\ntap play|forLevel\ntap 100 200\n"
         "press Gas\nrelease Gas\ndrag A to B over 2\nkey left down\nset pref Volume 0\nexpect scene 0\n"
-        "expect pref Volume 0\nexpect state loading 18\nexpect active Hand yes\nexpect event Mode_Selection x\n"
+        "expect pref Volume 0\nexpect state loading 18\nexpect active Hand yes\nexpect event Mode_Selection "
+        "x\n"
         "screenshot a.png\ndump d.jsonl\nexpect event \"Car Drive\"\n",
         error);
     ASSERT_TRUE(s) << error;
@@ -97,7 +99,8 @@ TEST(Script, ParsesTheWholeLanguage) {
     EXPECT_EQ(s->commands()[8].over, 2);
     EXPECT_EQ(s->commands()[3].within, 9);
     EXPECT_EQ(s->commands()[15].words.size(), 2u);
-    EXPECT_EQ(s->commands()[18].words, std::vector<std::string>{"Car Drive"}) << "a quoted name keeps its blank";
+    EXPECT_EQ(s->commands()[18].words, std::vector<std::string>{"Car Drive"})
+        << "a quoted name keeps its blank";
 }
 
 // Two runs of the real game on one data folder: what the first stores, the second reads.
@@ -132,12 +135,8 @@ TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     std::ofstream(dir / "bool_as_number.txt") << "expect state ForUI 0\n";
     std::ofstream(dir / "bool_and_int.txt") << "expect state ForUI false\nexpect state loading 0.0\n";
     const std::pair<fs::path, int> cases[] = {
-        {dir / "folder", 2},
-        {dir / "missing.txt", 2},
-        {dir / "full.txt", 1},
-        {dir / "empty.txt", 0},
-        {dir / "bool_as_number.txt", 1},
-        {dir / "bool_and_int.txt", 0},
+        {dir / "folder", 2},    {dir / "missing.txt", 2},        {dir / "full.txt", 1},
+        {dir / "empty.txt", 0}, {dir / "bool_as_number.txt", 1}, {dir / "bool_and_int.txt", 0},
     };
     for (const auto& [script, status] : cases) {
         std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
@@ -162,9 +161,10 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     fs::copy(RS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
     std::ofstream(dir / "one_frame.txt") << "wait 0.1\n";
     auto play = [&]() {
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") + (dir / "assets").string() +
-                          "' --data-dir '" + (dir / "data").string() + "' --script '" +
-                          (dir / "one_frame.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") +
+                          (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() +
+                          "' --script '" + (dir / "one_frame.txt").string() + "' > '" +
+                          (dir / "out.txt").string() + "' 2>&1";
         int rc = std::system(cmd.c_str());
         std::ifstream in(dir / "out.txt");
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -176,6 +176,19 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     auto [damagedStatus, damaged] = play();
     EXPECT_EQ(damagedStatus, 2);
     EXPECT_NE(damaged.find("damaged asset ui \"menu_play_button\""), std::string::npos) << damaged;
+
+    // A sound damaged to its own size would play as noise.
+    fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
+                  fs::copy_options::overwrite_existing);
+    {
+        std::fstream wav(dir / "assets/sounds/buttonClick.wav",
+                         std::ios::in | std::ios::out | std::ios::binary);
+        wav.seekp(100);
+        wav.put('\x55');
+    }
+    auto [noiseStatus, noise] = play();
+    EXPECT_EQ(noiseStatus, 2);
+    EXPECT_NE(noise.find("damaged asset sound \"buttonClick\""), std::string::npos) << noise;
 
     fs::remove(dir / "assets/sounds/buttonClick.wav");
     fs::resize_file(dir / "assets/art/menu_play_button.png", 0);
