@@ -28,11 +28,16 @@ const char* CommandLine::usage() {
            "  --fps N          frames per second of the fixed headless step (default 60)\n"
            "  --draw-every N   headless: draw every N-th frame too (default 0: only the screenshots)\n"
            "  --scene N        open build index N first instead of the main menu\n"
-           "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
+           "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 at a failure\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
            "  --ads KIND       advert provider: house (default), none, reward-instant\n"
            "  --list-scene-pictures FILE\n"
-           "                   open every scene once, write the pictures each uses to FILE, and exit\n";
+           "                   open every scene once, write the pictures each uses to FILE, and exit\n"
+           "\n"
+           "exit status: 0 played, or every script command passed\n"
+           "             1 the run started and failed (a script check, a screenshot or trace not written)\n"
+           "             2 nothing could start (a bad option or value, an unreadable or malformed script,\n"
+           "               an unusable folder or trace file, missing or damaged assets)\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
