@@ -75,8 +75,9 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
-            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) || !toNumber(v.substr(x + 1), c.height) ||
-                c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192) {
+            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) ||
+                !toNumber(v.substr(x + 1), c.height) || c.width < 16 || c.height < 16 || c.width > 8192 ||
+                c.height > 8192) {
                 error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }

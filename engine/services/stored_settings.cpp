@@ -202,7 +202,7 @@ StoredSettings::StoredSettings(std::string folder) : folder_(std::move(folder)) 
     dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd_ < 0) {
         std::fprintf(stderr, "rescue-squad: stored settings: cannot open %s (%s); keeping them in memory\n",
-                     folder_.c_str(), std::strerror(errno));
+                     printable(folder_).c_str(), std::strerror(errno));
         folder_.clear();
         return;
     }
@@ -354,7 +354,7 @@ void StoredSettings::load() {
     loadResult_ = LoadResult::Recovered;
     std::fprintf(stderr,
                  "rescue-squad: stored settings: %s was %s (%d damaged lines); kept %zu valid entries%s\n",
-                 main.c_str(),
+                 printable(main).c_str(),
                  cur.notAFile  ? "not a file"
                  : !cur.exists ? "missing"
                                : "damaged",
