@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -25,6 +26,7 @@
 #include "engine/services/device_services.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween_system.h"
+#include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
 #include "headless_runner.h"
 #include "script.h"
@@ -52,7 +54,20 @@ bool GameApp::findAssets(std::string& error) {
         }
         if (dir.empty()) dir = b + "../assets";
     }
-    return manifest_.load(dir, &error);
+    if (!manifest_.load(dir, &error)) return false;
+    // The build's whole list may still lack what this game plays (assets from another build).
+    for (const std::string& name : SoundManager::clipNames()) {
+        if (!manifest_.find("sound", name) && !manifest_.find("voice", name) &&
+            !manifest_.find("music", name)) {
+            error = "the asset manifest " + eng::printable(dir) + "/manifest.txt lacks the sound \"" + name +
+                    "\" the game plays (build the project again)";
+            return false;
+        }
+    }
+    const bool font = std::any_of(manifest_.entries().begin(), manifest_.entries().end(),
+                                  [](const eng::AssetManifest::Entry& e) { return e.kind == "font"; });
+    if (!font) error = "the asset manifest " + eng::printable(dir) + "/manifest.txt lists no font";
+    return font;
 }
 
 namespace {

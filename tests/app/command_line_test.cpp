@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "command_line.h"
+#include "engine/core/manifest_format.h"
 #include "script.h"
 
 namespace {
@@ -197,6 +198,26 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     auto [missingStatus, missing] = play();
     EXPECT_EQ(missingStatus, 2);
     EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
+
+    // A whole list the build sealed, that lacks a sound the game plays.
+    fs::copy_file(RS_ASSETS_DIR "/sounds/buttonClick.wav", dir / "assets/sounds/buttonClick.wav",
+                  fs::copy_options::overwrite_existing);
+    {
+        std::ifstream in(dir / "assets/manifest.txt");
+        std::string lines, line;
+        int count = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("end ", 0) == 0 || line.rfind("sound yay ", 0) == 0) continue;
+            lines += line + "\n";
+            ++count;
+        }
+        in.close();
+        std::ofstream(dir / "assets/manifest.txt", std::ios::trunc)
+            << eng::ManifestFormat::seal(lines, count);
+    }
+    auto [lacksStatus, lacks] = play();
+    EXPECT_EQ(lacksStatus, 2);
+    EXPECT_NE(lacks.find("lacks the sound \"yay\""), std::string::npos) << lacks;
 
     fs::remove(dir / "assets/manifest.txt");
     auto [noManifestStatus, noManifest] = play();
