@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "engine/core/printable.h"
+
 namespace {
 
 template <class T>
@@ -26,11 +28,16 @@ const char* CommandLine::usage() {
            "  --fps N          frames per second of the fixed headless step (default 60)\n"
            "  --draw-every N   headless: draw every N-th frame too (default 0: only the screenshots)\n"
            "  --scene N        open build index N first instead of the main menu\n"
-           "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 otherwise\n"
+           "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 at a failure\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
            "  --ads KIND       advert provider: house (default), none, reward-instant\n"
            "  --list-scene-pictures FILE\n"
-           "                   open every scene once, write the pictures each uses to FILE, and exit\n";
+           "                   open every scene once, write the pictures each uses to FILE, and exit\n"
+           "\n"
+           "exit status: 0 played, or every script command passed\n"
+           "             1 the run started and failed (a script check, a screenshot or trace not written)\n"
+           "             2 nothing could start (a bad option or value, an unreadable or malformed script,\n"
+           "               an unusable folder or trace file, missing or damaged assets)\n";
 }
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
@@ -61,35 +68,36 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.seed)) {
-                error = "--seed wants a whole number, not \"" + v + "\"";
+                error = "--seed wants a whole number, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
             c.seedGiven = true;
         } else if (a == "--size") {
             if (!value(v)) return std::nullopt;
             size_t x = v.find('x');
-            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) || !toNumber(v.substr(x + 1), c.height) ||
-                c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not \"" + v + "\"";
+            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) ||
+                !toNumber(v.substr(x + 1), c.height) || c.width < 16 || c.height < 16 || c.width > 8192 ||
+                c.height > 8192) {
+                error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
             c.sizeGiven = true;
         } else if (a == "--fps") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.fps) || c.fps < 1 || c.fps > 1000) {
-                error = "--fps wants a number from 1 to 1000, not \"" + v + "\"";
+                error = "--fps wants a number from 1 to 1000, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--draw-every") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.drawEvery) || c.drawEvery < 0) {
-                error = "--draw-every wants a whole number of frames, not \"" + v + "\"";
+                error = "--draw-every wants a whole number of frames, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--scene") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.scene) || c.scene < 0) {
-                error = "--scene wants a build index, not \"" + v + "\"";
+                error = "--scene wants a build index, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
         } else if (a == "--script") {
@@ -101,11 +109,11 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         } else if (a == "--ads") {
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {
-                error = "--ads wants house, none or reward-instant, not \"" + c.ads + "\"";
+                error = "--ads wants house, none or reward-instant, not \"" + eng::printable(c.ads) + "\"";
                 return std::nullopt;
             }
         } else {
-            error = "unknown option \"" + a + "\"";
+            error = "unknown option \"" + eng::printable(a) + "\"";
             return std::nullopt;
         }
     }

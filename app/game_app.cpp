@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
 #include "advert_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/printable.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/core/wiring.h"
@@ -24,6 +26,7 @@
 #include "engine/services/device_services.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween_system.h"
+#include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
 #include "headless_runner.h"
 #include "script.h"
@@ -51,7 +54,20 @@ bool GameApp::findAssets(std::string& error) {
         }
         if (dir.empty()) dir = b + "../assets";
     }
-    return manifest_.load(dir, &error);
+    if (!manifest_.load(dir, &error)) return false;
+    // The build's whole list may still lack what this game plays (assets from another build).
+    for (const std::string& name : SoundManager::clipNames()) {
+        if (!manifest_.find("sound", name) && !manifest_.find("voice", name) &&
+            !manifest_.find("music", name)) {
+            error = "the asset manifest " + eng::printable(dir) + "/manifest.txt lacks the sound \"" + name +
+                    "\" the game plays (build the project again)";
+            return false;
+        }
+    }
+    const bool font = std::any_of(manifest_.entries().begin(), manifest_.entries().end(),
+                                  [](const eng::AssetManifest::Entry& e) { return e.kind == "font"; });
+    if (!font) error = "the asset manifest " + eng::printable(dir) + "/manifest.txt lists no font";
+    return font;
 }
 
 namespace {
@@ -91,6 +107,11 @@ bool GameApp::start(std::string& error) {
         return false;
     }
     sdlStarted_ = true;
+    // Checked before anything loads: the table is known without the assets.
+    if (!gameBuildTable().byIndex(options_.scene)) {
+        error = "--scene " + std::to_string(options_.scene) + ": there is no scene with that build index";
+        return false;
+    }
     if (!findAssets(error)) return false;
     dataDir_ = eng::DataFolder::resolve(options_.dataDir, &error);
     if (dataDir_.empty()) return false;
@@ -147,10 +168,7 @@ bool GameApp::start(std::string& error) {
         wireTrace();
     }
     AdvertOverlay::create(e);
-    if (!e.scenes().loadScene(options_.scene)) {
-        error = "there is no scene " + std::to_string(options_.scene);
-        return false;
-    }
+    e.scenes().loadScene(options_.scene);
     e.scenes().applyPending();
     return true;
 }
@@ -175,7 +193,7 @@ void GameApp::wireTrace() {
         Trace::Line(trace_, "device").str("call", c.name).str("argument", c.argument);
     });
     e.system<eng::AudioSystem>()->setListener([this](const eng::AudioEvent& a) {
-        const char* kind = a.kind == eng::AudioEvent::Kind::Started ? "sound"
+        const char* kind = a.kind == eng::AudioEvent::Kind::Started   ? "sound"
                            : a.kind == eng::AudioEvent::Kind::Stopped ? "sound-stop"
                                                                       : "sound-end";
         Trace::Line(trace_, kind).str("channel", a.object).str("clip", a.clip).num("volume", a.volume);
@@ -196,8 +214,9 @@ int GameApp::run() {
             std::fclose(in);
         }
         if (!read) {
-            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n", options_.script.c_str());
-            return 1;
+            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n",
+                         eng::printable(options_.script).c_str());
+            return kCouldNotStart;
         }
     }
     // A malformed script is refused before anything starts.
@@ -205,26 +224,36 @@ int GameApp::run() {
     if (!options_.script.empty()) {
         script = Script::parse(scriptText, error);
         if (!script) {
-            std::fprintf(stderr, "rescue-squad: %s: %s\n", options_.script.c_str(), error.c_str());
-            return 1;
+            std::fprintf(stderr, "rescue-squad: %s: %s\n", eng::printable(options_.script).c_str(),
+                         error.c_str());
+            return kCouldNotStart;
         }
     }
+    int status = 0;
     try {
         if (!start(error)) {
             std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
-            return 1;
+            return kCouldNotStart;
         }
-        if (!options_.listScenePictures.empty()) return listScenePictures();
-        if (options_.headless || script) {
+        if (!options_.listScenePictures.empty()) {
+            status = listScenePictures();
+        } else if (options_.headless || script) {
             HeadlessRunner runner(*engine_, options_, options_.script);
-            return runner.run(script ? *script : Script{});
+            status = runner.run(script ? *script : Script{});
+        } else {
+            status = runWindow();
         }
-        return runWindow();
     } catch (const eng::WiringError& broken) {
         // A scene built without an object its scripts need cannot be played: say which, and stop.
         std::fprintf(stderr, "rescue-squad: %s\n", broken.what());
-        return 1;
+        return kFailed;
     }
+    // A trace that lost lines is a failed run, whatever the script found.
+    if (!trace_.close(error)) {
+        std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
+        if (status == 0) status = kFailed;
+    }
+    return status;
 }
 
 int GameApp::listScenePictures() {

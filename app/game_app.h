@@ -16,14 +16,18 @@ class Input;
 // Sets up SDL, the engine with every platform service, and the game's build table; then plays in a
 // window or runs a script headless.
 class GameApp {
-public:
+  public:
     explicit GameApp(CommandLine options);
     ~GameApp();
 
-    // Returns the process exit status: 0 played or passed, 1 a failure (named on stderr).
+    // The process exit statuses; every failure is named in one line on stderr.
+    static constexpr int kPassed = 0;         // played, or every script command passed
+    static constexpr int kFailed = 1;         // the run started and failed (a script check, a lost write)
+    static constexpr int kCouldNotStart = 2;  // bad options, script, folders or assets: nothing ran
+
     int run();
 
-private:
+  private:
     bool start(std::string& error);
     bool findAssets(std::string& error);
     void wireTrace();

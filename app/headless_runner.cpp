@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "engine/core/engine.h"
+#include "engine/core/printable.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
@@ -55,7 +56,8 @@ eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& 
         if (bar == std::string_view::npos) break;
         rest = rest.substr(bar + 1);
     }
-    why = anyInactive ? "\"" + names + "\" exists but is not active" : "no object named \"" + names + "\"";
+    why = anyInactive ? "\"" + eng::printable(names) + "\" exists but is not active"
+                      : "no object named \"" + eng::printable(names) + "\"";
     return nullptr;
 }
 
@@ -121,7 +123,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::UntilActive: {
             std::string ignored;
             if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
-                why = "\"" + c.words[0] + "\" did not become active within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " +
+                      std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -137,7 +140,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
                        at.y <= view.y + view.h * 0.9f;
             };
             if (!frameUntil(c.within, visible)) {
-                why = "\"" + c.words[0] + "\" did not come into view within " + std::to_string(c.within) + " s";
+                why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " +
+                      std::to_string(c.within) + " s";
                 return false;
             }
             return true;
@@ -158,8 +162,11 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             return true;
         }
         case Op::Drag: {
-            eng::Vec2 from, to;
-            if (!locate(c.words[0], from, why) || !locate(c.words[1], to, why)) return false;
+            eng::Vec2 from{static_cast<float>(c.number), static_cast<float>(c.number2)};
+            eng::Vec2 to{static_cast<float>(c.endX), static_cast<float>(c.endY)};
+            if ((!c.hasPoint && !locate(c.words[0], from, why)) ||
+                (!c.hasEndPoint && !locate(c.words[1], to, why)))
+                return false;
             input->injectPointer(from.x, from.y, true);
             frame();
             long n = std::max(1L, std::lround(c.over / dt_));
@@ -185,13 +192,13 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::ExpectPref: {
             int32_t v = eng::StoredSettings::getInt(c.words[0]);
             if (v == static_cast<int32_t>(c.number)) return true;
-            why = "\"" + c.words[0] + "\" is " + std::to_string(v);
+            why = "\"" + eng::printable(c.words[0]) + "\" is " + std::to_string(v);
             return false;
         }
         case Op::ExpectState: {
             auto text = GameManager::Instance().fieldText(c.words[0]);
             if (!text) {
-                why = "GameManager has no field \"" + c.words[0] + "\"";
+                why = "GameManager has no field \"" + eng::printable(c.words[0]) + "\"";
                 return false;
             }
             // Numbers compare by value (0.5 and 0.50), and only when both sides are wholly numbers: a
@@ -211,13 +218,16 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             std::string ignored;
             bool active = resolve(c.words[0], ignored) != nullptr;
             if (active == c.flag) return true;
-            why = "\"" + c.words[0] + "\" is " + (active ? "active" : scenes.find(c.words[0]) ? "not active" : "missing");
+            why = "\"" + eng::printable(c.words[0]) + "\" is " +
+                  (active                    ? "active"
+                   : scenes.find(c.words[0]) ? "not active"
+                                             : "missing");
             return false;
         }
         case Op::ExpectEvent: {
             auto* analytics = engine_.system<eng::Analytics>();
             if (analytics && analytics->sent(c.words)) return true;
-            why = "no event \"" + joined(c.words) + "\" was sent";
+            why = "no event \"" + eng::printable(joined(c.words)) + "\" was sent";
             if (analytics && !analytics->events().empty()) {
                 why += "; the last was \"" + joined(analytics->events().back().names) + "\"";
             }
@@ -282,8 +292,8 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
             Trace::appendQuoted(line, o->tag());
             eng::Vec3 p = o->transform().position();
             char buf[160];
-            std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]", o->layer(),
-                          o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
+            std::snprintf(buf, sizeof buf, ",\"layer\":%d,\"active\":%s,\"position\":[%.4g,%.4g,%.4g]",
+                          o->layer(), o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
             line += buf;
             eng::Rect r;
             bool has = false;
@@ -312,12 +322,14 @@ int HeadlessRunner::run(const Script& script) {
     const auto& cmds = script.commands();
     for (size_t i = 0; i < cmds.size(); ++i) {
         if (quit_) {
-            std::fprintf(stderr, "rescue-squad: %s line %d: the game had quit\n", scriptName_.c_str(), cmds[i].line);
+            std::fprintf(stderr, "rescue-squad: %s line %d: the game had quit\n", scriptName_.c_str(),
+                         cmds[i].line);
             return 1;
         }
         std::string why;
         if (!execute(cmds[i], why)) {
-            std::fprintf(stderr, "rescue-squad: %s line %d: %s\n", scriptName_.c_str(), cmds[i].line, why.c_str());
+            std::fprintf(stderr, "rescue-squad: %s line %d: %s\n", scriptName_.c_str(), cmds[i].line,
+                         why.c_str());
             return 1;
         }
     }

@@ -21,16 +21,16 @@ int main(int argc, char** argv) {
     std::string error;
     auto options = CommandLine::parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "rescue-squad: %s\n%s", error.c_str(), CommandLine::usage());
-        return 2;
+        std::fprintf(stderr, "rescue-squad: %s (--help lists the options)\n", error.c_str());
+        return GameApp::kCouldNotStart;
     }
     if (options->help) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
     if (options->headless && options->script.empty() && options->listScenePictures.empty()) {
-        std::fprintf(stderr, "rescue-squad: --headless needs --script FILE\n%s", CommandLine::usage());
-        return 2;
+        std::fprintf(stderr, "rescue-squad: --headless needs --script FILE (--help lists the options)\n");
+        return GameApp::kCouldNotStart;
     }
     GameApp app(std::move(*options));
     return app.run();

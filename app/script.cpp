@@ -1,9 +1,11 @@
 #include "script.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <sstream>
+
+#include "engine/core/printable.h"
 
 namespace {
 
@@ -25,27 +27,49 @@ bool inInt32(double v) {
     return v >= -2147483648.0 && v <= 2147483647.0;
 }
 
-// Words are separated by blanks; "double quotes" hold a word with blanks in it (an event name such
-// as "Car Drive"). False for a quote left open.
+// Words are separated by blanks; a part in "double quotes" keeps its blanks and '#' (an event name
+// such as "Car Drive", an object such as "Main Camera"/Hills), and parts side by side make one word.
+// A '#' outside quotes starts a comment. False for a quote left open.
 bool splitWords(const std::string& line, std::vector<std::string>& out) {
-    size_t i = 0;
-    while (i < line.size()) {
-        if (std::isspace(static_cast<unsigned char>(line[i]))) {
-            ++i;
-            continue;
-        }
-        if (line[i] == '"') {
+    std::string word;
+    bool inWord = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const char ch = line[i];
+        if (ch == '"') {
             const size_t close = line.find('"', i + 1);
             if (close == std::string::npos) return false;
-            out.push_back(line.substr(i + 1, close - i - 1));
-            i = close + 1;
-            continue;
+            word.append(line, i + 1, close - i - 1);
+            inWord = true;
+            i = close;
+        } else if (ch == '#' || std::isspace(static_cast<unsigned char>(ch))) {
+            if (inWord) out.push_back(std::move(word));
+            word.clear();
+            inWord = false;
+            if (ch == '#') return true;
+        } else {
+            word += ch;
+            inWord = true;
         }
-        size_t end = i;
-        while (end < line.size() && !std::isspace(static_cast<unsigned char>(line[end]))) ++end;
-        out.push_back(line.substr(i, end - i));
-        i = end;
     }
+    if (inWord) out.push_back(std::move(word));
+    return true;
+}
+
+// Where a pointer command acts: NAME (one word) or pixels X Y (two numbers), from w[at]; `end` is
+// where the next word would be. False when neither fits before `stop` (the word that must follow,
+// or the line's end).
+bool readTarget(const std::vector<std::string>& w, size_t at, size_t stop, std::string& name, bool& isPoint,
+                double& x, double& y, size_t& end) {
+    if (stop == at + 2 && toNumber(w[at], x) && toNumber(w[at + 1], y)) {
+        isPoint = true;
+        end = at + 2;
+        return true;
+    }
+    // A lone number is half a position, never a name.
+    if (stop != at + 1 || toNumber(w[at], x)) return false;
+    name = w[at];
+    isPoint = false;
+    end = at + 1;
     return true;
 }
 
@@ -58,10 +82,10 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
     int lineNo = 0;
     while (std::getline(in, raw)) {
         ++lineNo;
-        if (size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
         std::vector<std::string> w;
         if (!splitWords(raw, w)) {
-            error = "line " + std::to_string(lineNo) + ": a quote is not closed: \"" + raw + "\"";
+            error =
+                "line " + std::to_string(lineNo) + ": a quote is not closed: \"" + eng::printable(raw) + "\"";
             return std::nullopt;
         }
         if (w.empty()) continue;
@@ -71,7 +95,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         c.within = 60;
         c.over = 0.5;
         auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + raw + "\"";
+            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + eng::printable(raw) + "\"";
             return std::nullopt;
         };
         // A day at most: the runner counts frames in a long, and no run waits longer.
@@ -87,7 +111,8 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
         } else if (verb == "until") {
             if (n < 3 || (w[1] != "scene" && w[1] != "active" && w[1] != "visible"))
                 return fail("until wants 'scene N', 'active NAME' or 'visible NAME'");
-            if (n != 3 && !(n == 5 && w[3] == "within")) return fail("until takes an optional 'within S' only");
+            if (n != 3 && !(n == 5 && w[3] == "within"))
+                return fail("until takes an optional 'within S' only");
             if (n == 5 && !seconds(w[4], c.within)) return fail("within wants a number of seconds");
             if (w[1] == "scene") {
                 if (!toInt(w[2], c.number) || !inInt32(c.number))
@@ -97,25 +122,26 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
                 c.op = w[1] == "active" ? Op::UntilActive : Op::UntilVisible;
                 c.words = {w[2]};
             }
-        } else if (verb == "tap") {
-            c.op = Op::Tap;
-            if (n == 2) {
-                c.words = {w[1]};
-            } else if (n == 3 && toNumber(w[1], c.number) && toNumber(w[2], c.number2)) {
-                c.hasPoint = true;
-            } else {
-                return fail("tap wants NAME or X Y");
-            }
-        } else if (verb == "press" || verb == "release") {
-            if (n != 2) return fail(verb + " wants one NAME");
-            c.op = verb == "press" ? Op::Press : Op::Release;
-            c.words = {w[1]};
+        } else if (verb == "tap" || verb == "press" || verb == "release") {
+            c.op = verb == "tap" ? Op::Tap : verb == "press" ? Op::Press : Op::Release;
+            std::string name;
+            size_t end = 0;
+            if (n < 2 || !readTarget(w, 1, n, name, c.hasPoint, c.number, c.number2, end))
+                return fail(verb + (c.op == Op::Tap ? " wants NAME or X Y" : " wants one NAME or X Y"));
+            if (!c.hasPoint) c.words = {name};
         } else if (verb == "drag") {
-            if (!((n == 4 && w[2] == "to") || (n == 6 && w[2] == "to" && w[4] == "over")))
-                return fail("drag wants 'NAME to NAME [over S]'");
-            if (n == 6 && !seconds(w[5], c.over)) return fail("over wants a number of seconds");
+            // drag FROM to TO [over S], each end a NAME or X Y.
+            size_t to = 0;
+            while (to < n && w[to] != "to") ++to;
+            const size_t over = n >= 2 && w[n - 2] == "over" ? n - 2 : n;
+            std::string from, dest;
+            size_t end = 0;
+            if (to >= over || !readTarget(w, 1, to, from, c.hasPoint, c.number, c.number2, end) ||
+                !readTarget(w, to + 1, over, dest, c.hasEndPoint, c.endX, c.endY, end))
+                return fail("drag wants 'NAME to NAME [over S]', each end a NAME or X Y");
+            if (over < n && !seconds(w[n - 1], c.over)) return fail("over wants a number of seconds");
             c.op = Op::Drag;
-            c.words = {w[1], w[3]};
+            c.words = {from, dest};
         } else if (verb == "key") {
             if (n != 3 || (w[1] != "left" && w[1] != "right") || (w[2] != "down" && w[2] != "up"))
                 return fail("key wants 'left|right down|up'");
@@ -168,7 +194,7 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             c.op = Op::Memory;
             c.words = {n == 2 ? w[1] : std::string("memory")};
         } else {
-            return fail("unknown command \"" + verb + "\"");
+            return fail("unknown command \"" + eng::printable(verb) + "\"");
         }
         script.commands_.push_back(std::move(c));
     }

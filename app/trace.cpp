@@ -1,6 +1,10 @@
 #include "trace.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+
+#include "engine/core/printable.h"
 
 #include "engine/core/time.h"
 
@@ -11,7 +15,19 @@ Trace::~Trace() {
 bool Trace::open(const std::string& path, std::string& error) {
     file_ = std::fopen(path.c_str(), "w");
     if (!file_) {
-        error = "cannot write the trace file " + path;
+        error = "cannot write the trace file " + eng::printable(path) + " (" + std::strerror(errno) + ")";
+        return false;
+    }
+    path_ = path;
+    return true;
+}
+
+bool Trace::close(std::string& error) {
+    if (!file_) return true;
+    const bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (lost_ || !closed) {
+        error = "the trace file " + eng::printable(path_) + " is incomplete: a write failed";
         return false;
     }
     return true;
@@ -21,11 +37,21 @@ void Trace::appendQuoted(std::string& out, std::string_view s) {
     out += '"';
     for (char c : s) {
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            case '\r': out += "\\r"; break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char buf[8];
@@ -49,8 +75,7 @@ Trace::Line::Line(Trace& t, std::string_view kind) : trace_(t) {
 Trace::Line::~Line() {
     if (!trace_.enabled()) return;
     text_ += "}\n";
-    std::fputs(text_.c_str(), trace_.file_);
-    std::fflush(trace_.file_);
+    if (std::fputs(text_.c_str(), trace_.file_) < 0 || std::fflush(trace_.file_) != 0) trace_.lost_ = true;
 }
 
 void Trace::Line::keyOf(std::string_view key) {
@@ -59,7 +84,9 @@ void Trace::Line::keyOf(std::string_view key) {
     text_ += ':';
 }
 
-void Trace::Line::quote(std::string_view s) { appendQuoted(text_, s); }
+void Trace::Line::quote(std::string_view s) {
+    appendQuoted(text_, s);
+}
 
 Trace::Line& Trace::Line::str(std::string_view key, std::string_view value) {
     if (!trace_.enabled()) return *this;

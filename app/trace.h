@@ -6,7 +6,7 @@
 
 // Writes one JSON object a line (--trace): what happened and when, in game seconds since launch.
 class Trace {
-public:
+  public:
     Trace() = default;
     ~Trace();
     Trace(const Trace&) = delete;
@@ -15,10 +15,13 @@ public:
     // False (with a reason) when the file cannot be written.
     bool open(const std::string& path, std::string& error);
     bool enabled() const { return file_ != nullptr; }
+    // Closes the file; false (with a reason) when any line failed to reach it or the close failed.
+    // Without a file, true.
+    bool close(std::string& error);
 
     // A line builder: Trace::Line(trace, "scene").num("index", 7).str("name", "Loading").
     class Line {
-    public:
+      public:
         Line(Trace& t, std::string_view kind);
         ~Line();
         Line& str(std::string_view key, std::string_view value);
@@ -38,7 +41,7 @@ public:
             return *this;
         }
 
-    private:
+      private:
         void keyOf(std::string_view key);
         void quote(std::string_view s);
         Trace& trace_;
@@ -48,6 +51,8 @@ public:
     // JSON string escaping, shared with the runner's dump.
     static void appendQuoted(std::string& out, std::string_view s);
 
-private:
+  private:
     std::FILE* file_ = nullptr;
+    std::string path_;
+    bool lost_ = false;  // a line's write or flush failed
 };

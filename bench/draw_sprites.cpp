@@ -15,6 +15,7 @@
 #include "engine/core/asset_manifest.h"
 #include "engine/core/build_table.h"
 #include "engine/core/engine.h"
+#include "engine/core/manifest_format.h"
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
@@ -43,7 +44,8 @@ std::vector<Placement> placements() {
         s = s * 1103515245u + 12345u;
         return static_cast<float>((s >> 8) & 0xFFFF) / 65535.0f;
     };
-    for (int i = 0; i < kSprites; ++i) p.push_back({next() * 17.0f - 8.5f, next() * 9.0f - 4.5f, next() * 360.0f, i % kTextures});
+    for (int i = 0; i < kSprites; ++i)
+        p.push_back({next() * 17.0f - 8.5f, next() * 9.0f - 4.5f, next() * 360.0f, i % kTextures});
     return p;
 }
 
@@ -51,25 +53,30 @@ std::vector<Placement> placements() {
 std::string makeAssets() {
     auto dir = std::filesystem::temp_directory_path() / "rs_bench_draw_sprites";
     std::filesystem::create_directories(dir / "art");
-    std::ofstream manifest(dir / "manifest.txt");
+    std::string lines;
     const Uint32 colours[kTextures] = {0xE53935, 0x43A047, 0x1E88E5, 0xFDD835};
     for (int t = 0; t < kTextures; ++t) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kTexturePx, kTexturePx, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* s =
+            SDL_CreateRGBSurfaceWithFormat(0, kTexturePx, kTexturePx, 32, SDL_PIXELFORMAT_RGBA32);
         auto* px = static_cast<Uint32*>(s->pixels);
         for (int y = 0; y < kTexturePx; ++y) {
             for (int x = 0; x < kTexturePx; ++x) {
                 float dx = x - kTexturePx / 2.0f, dy = y - kTexturePx / 2.0f;
                 bool in = dx * dx + dy * dy < (kTexturePx / 2.0f) * (kTexturePx / 2.0f);
                 Uint32 c = colours[t];
-                px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, c >> 16, (c >> 8) & 0xFF, c & 0xFF, in ? 255 : 0);
+                px[y * (s->pitch / 4) + x] =
+                    SDL_MapRGBA(s->format, c >> 16, (c >> 8) & 0xFF, c & 0xFF, in ? 255 : 0);
             }
         }
         std::string rel = "art/blob" + std::to_string(t) + ".png";
         IMG_SavePNG(s, (dir / rel).c_str());
         SDL_FreeSurface(s);
-        manifest << "sprite blob" << t << ' ' << rel << ' ' << std::filesystem::file_size(dir / rel) << ' '
-                 << kTexturePx << ' ' << kTexturePx << '\n';
+        std::ifstream in(dir / rel, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        lines += eng::ManifestFormat::line("sprite", "blob" + std::to_string(t), rel, bytes.size(),
+                                           eng::ManifestFormat::checksum(bytes), kTexturePx, kTexturePx);
     }
+    std::ofstream(dir / "manifest.txt") << eng::ManifestFormat::seal(lines, kTextures);
     return dir.string();
 }
 
@@ -99,7 +106,8 @@ void BM_RendererSprites(benchmark::State& state) {
         auto& go = scene.createObject("s" + std::to_string(i++));
         go.transform().setPosition({p.x, p.y, 0.0f});
         go.transform().setLocalRotation(p.rotation);
-        auto& sr = go.addComponent<eng::SpriteRenderer>(renderer.textures().sprite("blob" + std::to_string(p.texture)));
+        auto& sr = go.addComponent<eng::SpriteRenderer>(
+            renderer.textures().sprite("blob" + std::to_string(p.texture)));
         sr.setOrderInLayer(p.texture);
     }
     scene.settle();
@@ -152,7 +160,9 @@ void BM_PlainSdlGeometry(benchmark::State& state) {
         const float lx[4] = {-h, h, h, -h}, ly[4] = {-h, -h, h, h}, u[4] = {0, 1, 1, 0}, v[4] = {1, 1, 0, 0};
         int base = static_cast<int>(verts[p.texture].size());
         for (int k = 0; k < 4; ++k) {
-            verts[p.texture].push_back({{cx + lx[k] * c - ly[k] * s, cy - (lx[k] * s + ly[k] * c)}, {255, 255, 255, 255}, {u[k], v[k]}});
+            verts[p.texture].push_back({{cx + lx[k] * c - ly[k] * s, cy - (lx[k] * s + ly[k] * c)},
+                                        {255, 255, 255, 255},
+                                        {u[k], v[k]}});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) idx[p.texture].push_back(base + k);
     }
@@ -162,8 +172,9 @@ void BM_PlainSdlGeometry(benchmark::State& state) {
         SDL_SetRenderDrawColor(sdl.renderer, 49, 77, 121, 255);
         SDL_RenderFillRect(sdl.renderer, nullptr);
         for (int t = 0; t < kTextures; ++t) {
-            SDL_RenderGeometry(sdl.renderer, sdl.textures[t], verts[t].data(), static_cast<int>(verts[t].size()),
-                               idx[t].data(), static_cast<int>(idx[t].size()));
+            SDL_RenderGeometry(sdl.renderer, sdl.textures[t], verts[t].data(),
+                               static_cast<int>(verts[t].size()), idx[t].data(),
+                               static_cast<int>(idx[t].size()));
         }
         SDL_RenderPresent(sdl.renderer);
     }
@@ -173,7 +184,8 @@ BENCHMARK(BM_PlainSdlGeometry)->Unit(benchmark::kMillisecond);
 void BM_PlainSdlCopyEx(benchmark::State& state) {
     PlainSdl sdl;
     std::vector<Placement> ps = placements();
-    std::stable_sort(ps.begin(), ps.end(), [](const Placement& a, const Placement& b) { return a.texture < b.texture; });
+    std::stable_sort(ps.begin(), ps.end(),
+                     [](const Placement& a, const Placement& b) { return a.texture < b.texture; });
     for (auto _ : state) {
         SDL_SetRenderDrawColor(sdl.renderer, 0, 0, 0, 255);
         SDL_RenderClear(sdl.renderer);
@@ -181,7 +193,8 @@ void BM_PlainSdlCopyEx(benchmark::State& state) {
         SDL_RenderFillRect(sdl.renderer, nullptr);
         for (const Placement& p : ps) {
             SDL_FRect dst{640 + p.x * kPpu - kSide / 2, 360 - p.y * kPpu - kSide / 2, kSide, kSide};
-            SDL_RenderCopyExF(sdl.renderer, sdl.textures[p.texture], nullptr, &dst, -p.rotation, nullptr, SDL_FLIP_NONE);
+            SDL_RenderCopyExF(sdl.renderer, sdl.textures[p.texture], nullptr, &dst, -p.rotation, nullptr,
+                              SDL_FLIP_NONE);
         }
         SDL_RenderPresent(sdl.renderer);
     }

@@ -4,6 +4,9 @@
 
 #include <sstream>
 
+#include "engine/core/manifest_format.h"
+#include "engine/core/printable.h"
+
 namespace eng {
 
 namespace {
@@ -20,49 +23,83 @@ bool readAll(const std::string& path, std::string& out) {
     return true;
 }
 
-long fileSize(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return -1;
-    Sint64 size = SDL_RWsize(rw);
-    SDL_RWclose(rw);
-    return static_cast<long>(size);
-}
 }  // namespace
 
 bool AssetManifest::load(const std::string& dir, std::string* error) {
     dir_ = dir;
     entries_.clear();
-    std::string text;
-    if (!readAll(dir + "/manifest.txt", text)) {
-        if (error) *error = "missing asset manifest " + dir + "/manifest.txt (build the project, or pass --assets DIR)";
+    auto fail = [&](std::string why) {
+        if (error) *error = std::move(why);
+        entries_.clear();
         return false;
+    };
+    const std::string path = dir + "/manifest.txt";
+    std::string text;
+    if (!readAll(path, text)) {
+        return fail("missing asset manifest " + printable(path) +
+                    " (build the project, or pass --assets DIR)");
     }
-    std::istringstream lines(text);
-    std::string line;
+    size_t pos = 0;
     int lineNo = 0;
-    while (std::getline(lines, line)) {
+    bool ended = false;
+    while (pos < text.size()) {
+        const size_t nl = text.find('\n', pos);
+        const size_t start = pos;
+        const std::string line = text.substr(pos, (nl == std::string::npos ? text.size() : nl) - pos);
+        pos = nl == std::string::npos ? text.size() : nl + 1;
         ++lineNo;
+        if (ended) return fail("damaged asset manifest " + printable(path) + ": lines after its end line");
         if (line.empty() || line[0] == '#') continue;
         std::istringstream f(line);
-        Entry e;
-        if (!(f >> e.kind >> e.name >> e.path >> e.bytes)) {
-            if (error) *error = "damaged asset manifest, line " + std::to_string(lineNo) + ": " + line;
-            return false;
-        }
-        f >> e.width >> e.height;
-        long actual = fileSize(dir + "/" + e.path);
-        if (actual < 0) {
-            if (error) *error = "missing asset " + e.kind + " \"" + e.name + "\" (" + dir + "/" + e.path + ")";
-            return false;
-        }
-        if (actual != e.bytes) {
-            if (error) {
-                *error = "damaged asset " + e.kind + " \"" + e.name + "\" (" + dir + "/" + e.path + "): " +
-                         std::to_string(actual) + " bytes, expected " + std::to_string(e.bytes);
+        if (line.rfind("end ", 0) == 0) {
+            long count = -1;
+            std::string sum, extra;
+            if (!(f >> sum >> count >> sum) || (f >> extra) || nl == std::string::npos) {
+                return fail("damaged asset manifest " + printable(path) + ", line " + std::to_string(lineNo) +
+                            ": " + printable(line));
             }
-            return false;
+            if (sum !=
+                    ManifestFormat::hex(ManifestFormat::checksum(std::string_view(text).substr(0, start))) ||
+                count != long(entries_.size())) {
+                return fail("damaged asset manifest " + printable(path) +
+                            ": it is not the list the build wrote (" + std::to_string(entries_.size()) +
+                            " entries, the build wrote " + std::to_string(count) + ", or lines changed)");
+            }
+            ended = true;
+            continue;
         }
+        Entry e;
+        std::string sum;
+        if (!(f >> e.kind >> e.name >> e.path >> e.bytes >> sum) || sum.size() != 16 ||
+            sum.find_first_not_of("0123456789abcdef") != std::string::npos) {
+            return fail("damaged asset manifest " + printable(path) + ", line " + std::to_string(lineNo) +
+                        ": " + printable(line));
+        }
+        e.checksum = std::stoull(sum, nullptr, 16);
+        f >> e.width >> e.height;
         entries_.push_back(std::move(e));
+    }
+    if (!ended) {
+        return fail((entries_.empty() ? "empty asset manifest " : "cut asset manifest ") + printable(path) +
+                    " (no end line; build the project again)");
+    }
+    if (entries_.empty())
+        return fail("empty asset manifest " + printable(path) + " (build the project again)");
+    // Every file whole, as the build made it: a sound damaged to the same size would play as noise.
+    std::string bytes;
+    for (const Entry& e : entries_) {
+        const std::string file = dir + "/" + e.path;
+        const std::string what = e.kind + " \"" + printable(e.name) + "\" (" + printable(file) + ")";
+        if (!readAll(file, bytes)) return fail("missing asset " + what);
+        if (long(bytes.size()) != e.bytes) {
+            return fail("damaged asset " + what + ": " + std::to_string(bytes.size()) + " bytes, expected " +
+                        std::to_string(e.bytes));
+        }
+        if (ManifestFormat::checksum(bytes) != e.checksum) {
+            return fail("damaged asset " + what + ": its content is not what the build made (checksum " +
+                        ManifestFormat::hex(ManifestFormat::checksum(bytes)) + ", expected " +
+                        ManifestFormat::hex(e.checksum) + ")");
+        }
     }
     return true;
 }

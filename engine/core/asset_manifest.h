@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,21 +8,24 @@
 namespace eng {
 
 // The list of built assets (manifest.txt in the assets folder), one line an asset:
-//   <kind> <name> <path relative to the folder> <size in bytes> [<width px> <height px>]
-// kind is sprite (world art), ui (interface art), sound, voice, music or font.
+//   <kind> <name> <path relative to the folder> <size in bytes> <checksum> [<width px> <height px>]
+// and an end line with the count (engine/core/manifest_format.h). kind is sprite (world art), ui
+// (interface art), sound, voice, music or font.
 class AssetManifest {
-public:
+  public:
     struct Entry {
         std::string kind;
         std::string name;
         std::string path;
         long bytes = 0;
+        uint64_t checksum = 0;
         int width = 0;
         int height = 0;
     };
 
-    // Reads `dir`/manifest.txt and checks that every entry exists with its size. On failure returns
-    // false and says in `error` which asset (or which manifest line) is wrong. Files are read through
+    // Reads `dir`/manifest.txt, whole as the build wrote it (its end line's count and checksum), and
+    // checks that every entry exists with its size and checksum. On failure returns false with no
+    // entries and says in `error` which asset (or which manifest line) is wrong. Files are read through
     // SDL_RWops so that a packaged build works too.
     bool load(const std::string& dir, std::string* error);
     const Entry* find(std::string_view kind, std::string_view name) const;
@@ -33,7 +37,7 @@ public:
     // Adds an entry without a file check (tests).
     void add(Entry e) { entries_.push_back(std::move(e)); }
 
-private:
+  private:
     std::string dir_;
     std::vector<Entry> entries_;
 };

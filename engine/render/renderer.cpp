@@ -5,10 +5,13 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <future>
 
 #include "engine/core/game_object.h"
+#include "engine/core/printable.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/overlay.h"
@@ -314,10 +317,20 @@ bool Renderer::screenshot(const std::string& path, std::string* error) {
         SDL_FreeSurface(s);
         return fail(std::string("cannot read the frame: ") + SDL_GetError());
     }
-    int rc = IMG_SavePNG(s, path.c_str());
+    // The file is ours to close: a full disk often shows only when the buffered tail is written.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::string why = file ? "" : std::strerror(errno);
+    if (file) {
+        SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+        if (!rw || IMG_SavePNG_RW(s, rw, 0) != 0) why = std::string("the PNG was not written: ") + IMG_GetError();
+        if (rw) SDL_RWclose(rw);
+        if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
+        if (std::ferror(file) && why.empty()) why = "a write failed";
+        if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+    }
     SDL_FreeSurface(s);
     SDL_RenderPresent(sdlRenderer_);
-    if (rc != 0) return fail("cannot write " + path + ": " + IMG_GetError());
+    if (!why.empty()) return fail("cannot write " + printable(path) + ": " + why);
     return true;
 }
 

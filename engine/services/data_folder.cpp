@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "engine/core/printable.h"
+
 #include <filesystem>
 #include <system_error>
 
@@ -22,7 +24,9 @@ std::string DataFolder::resolve(const std::string& given, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec || !std::filesystem::is_directory(dir, ec)) {
-        if (error) *error = dir + ": cannot make the folder (" + (ec ? ec.message() : "not a folder") + ")";
+        if (error)
+            *error =
+                printable(dir) + ": cannot make the folder (" + (ec ? ec.message() : "not a folder") + ")";
         return {};
     }
     return dir;

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/printable.h"
+
 namespace eng {
 
 namespace {
@@ -100,21 +102,35 @@ bool parseEntry(std::string_view body, std::string* key, int32_t* value) {
 
 struct Parsed {
     bool exists = false;
+    bool notAFile = false;  // something else stands in its place
     bool whole = false;
     int badLines = 0;
     std::vector<std::pair<std::string, int32_t>> entries;
 };
 
+// Only a regular file is read: a folder, a pipe or a device in its place reads as missing (a pipe
+// would block the start for good).
 Parsed parseFile(const std::string& path) {
     Parsed p;
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return p;
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return p;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        p.notAFile = true;
+        ::close(fd);
+        return p;
+    }
     p.exists = true;
     std::string text;
     char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    std::fclose(f);
+    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        text.append(buf, size_t(n));
+    }
+    ::close(fd);
 
     bool header = false, ended = false, afterEnd = false;
     long declared = -1;
@@ -125,6 +141,9 @@ Parsed parseFile(const std::string& path) {
         const bool complete = nl != std::string::npos;
         std::string_view line(text.data() + pos, (complete ? nl : text.size()) - pos);
         pos = complete ? nl + 1 : text.size();
+        // A file copied through another system may end its lines with CR LF; a key's own CR is
+        // always escaped, so a raw one is never part of an entry.
+        if (complete && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (first) {
             first = false;
             header = complete && line == kHeader;
@@ -144,7 +163,8 @@ Parsed parseFile(const std::string& path) {
         std::string key;
         int32_t value = 0;
         if (!complete || sp == std::string_view::npos || line.size() - sp - 1 != 8 ||
-            std::strtoul(std::string(line.substr(sp + 1)).c_str(), nullptr, 16) != crc32(line.substr(0, sp)) ||
+            std::strtoul(std::string(line.substr(sp + 1)).c_str(), nullptr, 16) !=
+                crc32(line.substr(0, sp)) ||
             !parseEntry(line.substr(0, sp), &key, &value)) {
             ++p.badLines;
             continue;
@@ -172,7 +192,9 @@ bool writeAll(int fd, const std::string& s) {
 
 StoredSettings* StoredSettings::current_ = nullptr;
 
-StoredSettings::StoredSettings() { current_ = this; }
+StoredSettings::StoredSettings() {
+    current_ = this;
+}
 
 StoredSettings::StoredSettings(std::string folder) : folder_(std::move(folder)) {
     current_ = this;
@@ -180,7 +202,7 @@ StoredSettings::StoredSettings(std::string folder) : folder_(std::move(folder)) 
     dirFd_ = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd_ < 0) {
         std::fprintf(stderr, "rescue-squad: stored settings: cannot open %s (%s); keeping them in memory\n",
-                     folder_.c_str(), std::strerror(errno));
+                     printable(folder_).c_str(), std::strerror(errno));
         folder_.clear();
         return;
     }
@@ -208,7 +230,9 @@ int32_t StoredSettings::get(std::string_view key) const {
     return it == values_.end() ? 0 : it->second;
 }
 
-bool StoredSettings::has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool StoredSettings::has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void StoredSettings::set(std::string_view key, int32_t value) {
     auto it = values_.find(key);
@@ -239,33 +263,72 @@ std::string StoredSettings::serialise(const std::map<std::string, int32_t, std::
     return text;
 }
 
+namespace {
+
+bool isRegularOrMissing(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode);
+}
+
+// Clears `path` of anything but a regular file (a folder, a link, a pipe): an empty folder is removed,
+// anything else is renamed beside it to the first free "<name>.aside-N", so nothing the user put
+// there is lost and the save can go on. False with `failed` naming the file when it cannot be done.
+bool setAside(const std::string& path, std::string* failed) {
+    if (isRegularOrMissing(path)) return true;
+    if (::rmdir(path.c_str()) == 0) return true;
+    for (int n = 1; n < 1000; ++n) {
+        const std::string aside = path + ".aside-" + std::to_string(n);
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return true;
+        break;
+    }
+    *failed = path;
+    return false;
+}
+
+}  // namespace
+
 bool StoredSettings::writeFile(bool keepPrevious) {
     const std::string main = folder_ + kMain, prev = folder_ + kPrev, temp = folder_ + kTemp;
     const std::string text = serialise(values_);
-    const char* step = "write";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
+    const char* step = "set aside";
+    std::string failed;
+    bool ok = setAside(temp, &failed) && setAside(prev, &failed) && setAside(main, &failed);
     if (ok) {
-        ok = writeAll(fd, text) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
+        step = "write";
+        failed = temp;
+        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+        ok = fd >= 0;
+        if (ok) {
+            ok = writeAll(fd, text) && ::fsync(fd) == 0;
+            ok = (::close(fd) == 0) && ok;
+        }
     }
-    if (ok && keepPrevious) {
+    // The previous copy is replaced only by a current file: without one, it may be the only good copy.
+    struct stat st {};
+    if (ok && keepPrevious && ::lstat(main.c_str(), &st) == 0) {
         // The current file becomes the previous copy by a hard link, so settings.txt never goes
         // missing; where links are refused the rename leaves a short gap that load() covers.
         step = "keep the previous copy";
+        failed = prev;
         if (::unlink(prev.c_str()) != 0 && errno != ENOENT) ok = false;
-        if (ok && ::link(main.c_str(), prev.c_str()) != 0 && errno != ENOENT) {
-            ok = ::rename(main.c_str(), prev.c_str()) == 0;
-        }
+        if (ok && ::link(main.c_str(), prev.c_str()) != 0) ok = ::rename(main.c_str(), prev.c_str()) == 0;
     }
     if (ok) {
         step = "replace";
-        ok = ::rename(temp.c_str(), main.c_str()) == 0 && ::fsync(dirFd_) == 0;
+        failed = main;
+        ok = ::rename(temp.c_str(), main.c_str()) == 0;
+        if (ok && ::fsync(dirFd_) != 0) {
+            step = "sync the folder of";
+            ok = false;
+        }
     }
     if (!ok) {
         if (failedWrites_++ == 0) {
-            std::fprintf(stderr, "rescue-squad: stored settings: cannot %s %s (%s); the value is kept in memory\n",
-                         step, main.c_str(), std::strerror(errno));
+            std::fprintf(stderr,
+                         "rescue-squad: stored settings: cannot %s %s (%s); the value is kept in memory\n",
+                         step, printable(failed).c_str(), std::strerror(errno));
         }
         return false;
     }
@@ -281,7 +344,7 @@ void StoredSettings::load() {
         return;
     }
     Parsed prev = parseFile(folder_ + kPrev);
-    if (!cur.exists && !prev.exists) {
+    if (!cur.exists && !cur.notAFile && !prev.exists) {
         loadResult_ = LoadResult::Fresh;
         return;
     }
@@ -291,8 +354,11 @@ void StoredSettings::load() {
     loadResult_ = LoadResult::Recovered;
     std::fprintf(stderr,
                  "rescue-squad: stored settings: %s was %s (%d damaged lines); kept %zu valid entries%s\n",
-                 main.c_str(), !cur.exists ? "missing" : "damaged", cur.badLines, values_.size(),
-                 prev.exists ? " with the previous copy" : "");
+                 printable(main).c_str(),
+                 cur.notAFile  ? "not a file"
+                 : !cur.exists ? "missing"
+                               : "damaged",
+                 cur.badLines, values_.size(), prev.exists ? " with the previous copy" : "");
     // Rewrite a clean file, leaving the previous copy as it is: it may be the only good one.
     writeFile(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/behaviour.h"
@@ -10,27 +11,30 @@ class AudioSource;
 }  // namespace eng
 
 // Every named clip, in declaration order (the lists dinoSounds and VoiceOvers sit between groups).
-#define RS_SOUND_CLIPS_1(X) \
-    X(t1) X(t2) X(buttonClick) X(next) X(win) X(placed) X(swish) X(policeCarSelect) X(fireTruckSelect) \
-    X(ropeSlide) X(dinoJump) X(lockrotate1) X(lockrotate2) X(lockOpen) X(moneyExplode) X(coinDrop)  \
-    X(dinojumpImpact) X(tapDino)
-#define RS_SOUND_CLIPS_3(X) \
-    X(woodhit) X(drumhit) X(pothit) X(policeSiren) X(prison) X(cardTurn) X(badge) X(carSkid)            \
-    X(moneyExplodes) X(fire) X(dinoSlide) X(thiefjump) X(diamondpick) X(glassbreak) X(bridge) X(waterhit) \
-    X(bridgehit) X(dinoCarImp) X(dinocarStart) X(expWall) X(bankAlarm) X(buttonClicked) X(carHit)       \
-    X(waterShower) X(yay) X(winLevel)
-#define RS_SOUND_CLIPS_5(X) \
-    X(bell) X(riverwater) X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling)    \
-    X(confetWin) X(trashpick) X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart)   \
-    X(dinoFootSteps) X(manHelp) X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush)      \
-    X(Shower) X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail)
+#define RS_SOUND_CLIPS_1(X)                                                                            \
+    X(t1)                                                                                              \
+    X(t2) X(buttonClick) X(next) X(win) X(placed) X(swish) X(policeCarSelect) X(fireTruckSelect)       \
+        X(ropeSlide) X(dinoJump) X(lockrotate1) X(lockrotate2) X(lockOpen) X(moneyExplode) X(coinDrop) \
+            X(dinojumpImpact) X(tapDino)
+#define RS_SOUND_CLIPS_3(X)                                                                                 \
+    X(woodhit)                                                                                              \
+    X(drumhit) X(pothit) X(policeSiren) X(prison) X(cardTurn) X(badge) X(carSkid) X(moneyExplodes) X(fire)  \
+        X(dinoSlide) X(thiefjump) X(diamondpick) X(glassbreak) X(bridge) X(waterhit) X(bridgehit)           \
+            X(dinoCarImp) X(dinocarStart) X(expWall) X(bankAlarm) X(buttonClicked) X(carHit) X(waterShower) \
+                X(yay) X(winLevel)
+#define RS_SOUND_CLIPS_5(X)                                                                                  \
+    X(bell)                                                                                                  \
+    X(riverwater) X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling) X(confetWin)     \
+        X(trashpick) X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart) X(dinoFootSteps) \
+            X(manHelp) X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush) X(Shower)           \
+                X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail)
 #define RS_SOUND_CLIPS(X) RS_SOUND_CLIPS_1(X) RS_SOUND_CLIPS_3(X) RS_SOUND_CLIPS_5(X)
 
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the
 // voice-overs) and four loop channels over the scene's audio sources. It picks the channel only; the
 // settings panel sets the channels' volumes. The newest SoundManager created is `instance`.
 class SoundManager : public eng::Behaviour {
-public:
+  public:
     SoundManager();
     ~SoundManager() override;
 
@@ -76,4 +80,7 @@ public:
     // Fills every clip field, dinoSounds_<i> and the voice-overs 0.. from the clip store by name.
     // Returns the number of clip fields that had no sound.
     int loadClips();
+    // The name of every clip loadClips() asks the store for: the game's list of the sounds it needs
+    // (start-up refuses assets without one of them).
+    static std::vector<std::string> clipNames();
 };

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "command_line.h"
+#include "engine/core/manifest_format.h"
 #include "script.h"
 
 namespace {
@@ -39,11 +40,11 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto c = CommandLine::parse({"--headless", "--data-dir", "d", "--assets", "a", "--seed", "7", "--size", "640x360",
-                                 "--fps", "30", "--draw-every", "5",
-                                 "--scene", "4", "--script", "s.txt", "--trace", "t.jsonl", "--ads",
-                                 "none"},
-                                error);
+    auto c = CommandLine::parse(
+        {"--headless", "--data-dir", "d",       "--assets",     "a",   "--seed",  "7", "--size",
+         "640x360",    "--fps",      "30",      "--draw-every", "5",   "--scene", "4", "--script",
+         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none"},
+        error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->dataDir, "d");
@@ -174,12 +175,8 @@ TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     std::ofstream(dir / "bool_as_number.txt") << "expect state ForUI 0\n";
     std::ofstream(dir / "bool_and_int.txt") << "expect state ForUI false\nexpect state loading 0.0\n";
     const std::pair<fs::path, int> cases[] = {
-        {dir / "folder", 1},
-        {dir / "missing.txt", 1},
-        {dir / "full.txt", 1},
-        {dir / "empty.txt", 0},
-        {dir / "bool_as_number.txt", 1},
-        {dir / "bool_and_int.txt", 0},
+        {dir / "folder", 2},    {dir / "missing.txt", 2},        {dir / "full.txt", 1},
+        {dir / "empty.txt", 0}, {dir / "bool_as_number.txt", 1}, {dir / "bool_and_int.txt", 0},
     };
     for (const auto& [script, status] : cases) {
         std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
@@ -204,9 +201,10 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     fs::copy(RS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
     std::ofstream(dir / "one_frame.txt") << "wait 0.1\n";
     auto play = [&]() {
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") + (dir / "assets").string() +
-                          "' --data-dir '" + (dir / "data").string() + "' --script '" +
-                          (dir / "one_frame.txt").string() + "' > '" + (dir / "out.txt").string() + "' 2>&1";
+        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") +
+                          (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() +
+                          "' --script '" + (dir / "one_frame.txt").string() + "' > '" +
+                          (dir / "out.txt").string() + "' 2>&1";
         int rc = std::system(cmd.c_str());
         std::ifstream in(dir / "out.txt");
         std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -216,20 +214,53 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
 
     fs::resize_file(dir / "assets/art/menu_play_button.png", 100);
     auto [damagedStatus, damaged] = play();
-    EXPECT_EQ(damagedStatus, 1);
+    EXPECT_EQ(damagedStatus, 2);
     EXPECT_NE(damaged.find("damaged asset ui \"menu_play_button\""), std::string::npos) << damaged;
+
+    // A sound damaged to its own size would play as noise.
+    fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
+                  fs::copy_options::overwrite_existing);
+    {
+        std::fstream wav(dir / "assets/sounds/buttonClick.wav",
+                         std::ios::in | std::ios::out | std::ios::binary);
+        wav.seekp(100);
+        wav.put('\x55');
+    }
+    auto [noiseStatus, noise] = play();
+    EXPECT_EQ(noiseStatus, 2);
+    EXPECT_NE(noise.find("damaged asset sound \"buttonClick\""), std::string::npos) << noise;
 
     fs::remove(dir / "assets/sounds/buttonClick.wav");
     fs::resize_file(dir / "assets/art/menu_play_button.png", 0);
     fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
                   fs::copy_options::overwrite_existing);
     auto [missingStatus, missing] = play();
-    EXPECT_EQ(missingStatus, 1);
+    EXPECT_EQ(missingStatus, 2);
     EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
+
+    // A whole list the build sealed, that lacks a sound the game plays.
+    fs::copy_file(RS_ASSETS_DIR "/sounds/buttonClick.wav", dir / "assets/sounds/buttonClick.wav",
+                  fs::copy_options::overwrite_existing);
+    {
+        std::ifstream in(dir / "assets/manifest.txt");
+        std::string lines, line;
+        int count = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("end ", 0) == 0 || line.rfind("sound yay ", 0) == 0) continue;
+            lines += line + "\n";
+            ++count;
+        }
+        in.close();
+        std::ofstream(dir / "assets/manifest.txt", std::ios::trunc)
+            << eng::ManifestFormat::seal(lines, count);
+    }
+    auto [lacksStatus, lacks] = play();
+    EXPECT_EQ(lacksStatus, 2);
+    EXPECT_NE(lacks.find("lacks the sound \"yay\""), std::string::npos) << lacks;
 
     fs::remove(dir / "assets/manifest.txt");
     auto [noManifestStatus, noManifest] = play();
-    EXPECT_EQ(noManifestStatus, 1);
+    EXPECT_EQ(noManifestStatus, 2);
     EXPECT_NE(noManifest.find("missing asset manifest"), std::string::npos) << noManifest;
     fs::remove_all(dir);
 }

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/manifest_format.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -20,6 +22,7 @@ const fs::path kAssets = RS_ASSETS_DIR;
 struct Entry {
     std::string kind, name, path;
     uintmax_t size = 0;
+    std::string checksum;
     long width = -1, height = -1;
 };
 
@@ -28,9 +31,10 @@ std::vector<Entry> readManifest() {
     std::ifstream in(kAssets / "manifest.txt");
     std::string line;
     while (std::getline(in, line)) {
+        if (line.rfind("end ", 0) == 0) break;
         std::istringstream ss(line);
         Entry e;
-        ss >> e.kind >> e.name >> e.path >> e.size;
+        ss >> e.kind >> e.name >> e.path >> e.size >> e.checksum;
         if (!(ss >> e.width >> e.height)) e.width = e.height = -1;
         entries.push_back(e);
     }
@@ -67,6 +71,11 @@ TEST(AssetManifest, EveryEntryExistsWithItsSizeAndPixelSize) {
         fs::path file = kAssets / e.path;
         ASSERT_TRUE(fs::exists(file)) << e.path << " is missing";
         EXPECT_EQ(fs::file_size(file), e.size) << e.path;
+        std::ifstream bytes(file, std::ios::binary);
+        EXPECT_EQ(eng::ManifestFormat::hex(eng::ManifestFormat::checksum(std::string(
+                      (std::istreambuf_iterator<char>(bytes)), std::istreambuf_iterator<char>()))),
+                  e.checksum)
+            << e.path;
         bool isArt = e.kind == "sprite" || e.kind == "ui";
         if (isArt) {
             long w = 0, h = 0;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/manifest_format.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -100,11 +102,21 @@ TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
     ss << manifest.rdbuf();
     std::string text = ss.str();
     auto size = [&](const char* rel) { return std::to_string(fs::file_size(out / rel)); };
-    EXPECT_NE(text.find("sprite red_box art/red_box.png " + size("art/red_box.png") + " 40 24\n"),
+    auto sum = [&](const char* rel) {
+        std::ifstream in(out / rel, std::ios::binary);
+        return eng::ManifestFormat::hex(eng::ManifestFormat::checksum(
+            std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())));
+    };
+    EXPECT_NE(text.find("sprite red_box art/red_box.png " + size("art/red_box.png") + " " +
+                        sum("art/red_box.png") + " 40 24\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("sound beep sounds/beep.wav " + size("sounds/beep.wav") + "\n"), std::string::npos)
+    EXPECT_NE(text.find("sound beep sounds/beep.wav " + size("sounds/beep.wav") + " " +
+                        sum("sounds/beep.wav") + "\n"),
+              std::string::npos)
         << text;
+    EXPECT_EQ(text.rfind("end ", std::string::npos), text.rfind('\n', text.size() - 2) + 1)
+        << "the end line is last";
     EXPECT_NE(text.find("voice 1 voice/1.wav "), std::string::npos) << text;
     EXPECT_NE(text.find("font DejaVuSans-Bold fonts/DejaVuSans-Bold.ttf "), std::string::npos) << text;
     // A recipe without a samplerate line takes its folder's rate; espeak-ng's voices are resampled to theirs.

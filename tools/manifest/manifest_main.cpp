@@ -1,15 +1,18 @@
 // rs_manifest: writes the asset manifest the game checks at start-up.
 //   rs_manifest <list> <assets root> <out manifest>
-// The list holds one "<kind> <name> <relative path>" a line; the manifest adds the byte size and, for
-// sprite and ui PNGs, the pixel size.
+// The list holds one "<kind> <name> <relative path>" a line; the manifest adds the byte size, the
+// checksum and, for sprite and ui PNGs, the pixel size, and ends with the count
+// (engine/core/manifest_format.h).
 
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "engine/core/manifest_format.h"
 #include "tools/manifest/png_header.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +28,7 @@ int main(int argc, char** argv) {
         std::ostringstream out;
         std::string line;
         int lineNo = 0;
+        int count = 0;
         while (std::getline(list, line)) {
             ++lineNo;
             if (line.empty()) continue;
@@ -35,21 +39,24 @@ int main(int argc, char** argv) {
                                          ": expected <kind> <name> <path>");
             }
             fs::path file = root / rel;
-            std::error_code ec;
-            auto size = fs::file_size(file, ec);
-            if (ec) throw std::runtime_error(file.string() + ": missing (" + ec.message() + ")");
-            if (size == 0) throw std::runtime_error(file.string() + ": empty");
-            out << kind << ' ' << name << ' ' << rel << ' ' << size;
-            if (kind == "sprite" || kind == "ui") {
-                PngHeader h = PngHeader::read(file.string());
-                out << ' ' << h.width << ' ' << h.height;
-            }
-            out << '\n';
+            std::ifstream asset(file, std::ios::binary);
+            if (!asset) throw std::runtime_error(file.string() + ": missing");
+            const std::string bytes((std::istreambuf_iterator<char>(asset)),
+                                    std::istreambuf_iterator<char>());
+            if (asset.bad()) throw std::runtime_error(file.string() + ": cannot read");
+            if (bytes.empty()) throw std::runtime_error(file.string() + ": empty");
+            PngHeader h;
+            if (kind == "sprite" || kind == "ui") h = PngHeader::read(file.string());
+            out << eng::ManifestFormat::line(kind, name, rel, bytes.size(),
+                                             eng::ManifestFormat::checksum(bytes), int(h.width),
+                                             int(h.height));
+            ++count;
         }
+        if (count == 0) throw std::runtime_error(std::string(argv[1]) + ": no assets listed");
         std::string tmp = std::string(argv[3]) + ".tmp";
         {
             std::ofstream f(tmp, std::ios::trunc);
-            f << out.str();
+            f << eng::ManifestFormat::seal(out.str(), count);
             if (!f) throw std::runtime_error(tmp + ": cannot write");
         }
         fs::rename(tmp, argv[3]);

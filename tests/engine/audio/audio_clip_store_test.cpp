@@ -11,6 +11,7 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/asset_manifest.h"
+#include "engine/core/manifest_format.h"
 
 namespace eng {
 namespace {
@@ -48,20 +49,25 @@ std::vector<char> wav(int channels, int rate, int bits, int frames) {
 }
 
 class ClipStoreFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("rs_clips_" + std::to_string(getpid()));
         fs::create_directories(dir_);
-        std::ofstream manifest(dir_ / "manifest.txt");
+        std::string lines;
+        int count = 0;
         auto put = [&](const char* kind, const char* name, const std::vector<char>& bytes) {
-            std::ofstream(dir_ / (std::string(name) + ".wav"), std::ios::binary).write(bytes.data(), bytes.size());
-            manifest << kind << " " << name << " " << name << ".wav " << bytes.size() << "\n";
+            std::ofstream(dir_ / (std::string(name) + ".wav"), std::ios::binary)
+                .write(bytes.data(), bytes.size());
+            lines +=
+                ManifestFormat::line(kind, name, std::string(name) + ".wav", bytes.size(),
+                                     ManifestFormat::checksum(std::string_view(bytes.data(), bytes.size())));
+            ++count;
         };
         put("sound", "click", wav(1, 22050, 8, 2205));
         put("voice", "hello", wav(2, 44100, 16, 4410));
         put("music", "theme", wav(4, 22050, 16, 1000));
         put("sound", "broken", std::vector<char>(64, 'x'));
-        manifest.close();
+        std::ofstream(dir_ / "manifest.txt") << ManifestFormat::seal(lines, count);
         std::string error;
         ASSERT_TRUE(manifest_.load(dir_.string(), &error)) << error;
         audio_ = std::make_unique<AudioSystem>(AudioSystemDef{AudioOutput::Loopback});

@@ -14,6 +14,7 @@
 #include "engine/core/asset_manifest.h"
 #include "engine/core/build_table.h"
 #include "engine/core/engine.h"
+#include "engine/core/manifest_format.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -23,7 +24,7 @@ namespace eng::test {
 
 // A throwaway asset folder: pictures made on the fly, the system's DejaVu font, a real manifest.
 class AssetDir {
-public:
+  public:
     AssetDir() {
         dir_ = std::filesystem::temp_directory_path() /
                ("rs_render_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
@@ -32,7 +33,8 @@ public:
     ~AssetDir() { std::filesystem::remove_all(dir_); }
 
     // A picture split into a left and a right colour (0xRRGGBB), w x h pixels.
-    void picture(const std::string& name, int w, int h, Uint32 left, Uint32 right, const std::string& kind = "sprite") {
+    void picture(const std::string& name, int w, int h, Uint32 left, Uint32 right,
+                 const std::string& kind = "sprite") {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
         SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left >> 16, (left >> 8) & 0xFF, left & 0xFF, 255));
@@ -52,6 +54,7 @@ public:
         line("font", "dejavu", "font.ttf", 0, 0);
     }
     AssetManifest manifest() {
+        std::ofstream(dir_ / "manifest.txt", std::ios::trunc) << ManifestFormat::seal(lines_, count_);
         AssetManifest m;
         std::string error;
         EXPECT_TRUE(m.load(dir_.string(), &error)) << error;
@@ -59,17 +62,20 @@ public:
     }
     std::string path(const std::string& file) const { return (dir_ / file).string(); }
 
-private:
+  private:
     static int& counter() {
         static int c = 0;
         return c;
     }
     void line(const std::string& kind, const std::string& name, const std::string& rel, int w, int h) {
-        auto bytes = std::filesystem::file_size(dir_ / rel);
-        std::ofstream(dir_ / "manifest.txt", std::ios::app)
-            << kind << ' ' << name << ' ' << rel << ' ' << bytes << ' ' << w << ' ' << h << '\n';
+        std::ifstream in(dir_ / rel, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        lines_ += ManifestFormat::line(kind, name, rel, bytes.size(), ManifestFormat::checksum(bytes), w, h);
+        ++count_;
     }
     std::filesystem::path dir_;
+    std::string lines_;
+    int count_ = 0;
 };
 
 // An engine with a headless Renderer and one empty scene, live.
@@ -112,7 +118,7 @@ struct RenderWorld {
 
 // Reads a PNG back as ARGB8888 for pixel checks.
 class Picture {
-public:
+  public:
     explicit Picture(const std::string& path) {
         SDL_Surface* s = IMG_Load(path.c_str());
         if (s) surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -128,7 +134,7 @@ public:
         return reinterpret_cast<const Uint32*>(row)[x] & 0xFFFFFF;
     }
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
 };
 
