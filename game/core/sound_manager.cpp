@@ -9,10 +9,13 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "game/core/sound_levels.h"
 
 SoundManager* SoundManager::instance = nullptr;
 
-SoundManager::SoundManager() { instance = this; }
+SoundManager::SoundManager() {
+    instance = this;
+}
 
 SoundManager::~SoundManager() {
     if (instance == this) instance = nullptr;
@@ -37,14 +40,20 @@ void stopLoop(eng::AudioSource* source) {
 }
 }  // namespace
 
-void SoundManager::PlayEffect(eng::AudioClip* clip) { oneShot(effectSource, clip); }
-void SoundManager::PlayEffect2(eng::AudioClip* clip) { oneShot(effectSource2, clip); }
-void SoundManager::PlayEffect3(eng::AudioClip* clip) { oneShot(effectSource3, clip); }
+void SoundManager::PlayEffect(eng::AudioClip* clip) {
+    oneShot(effectSource, clip);
+}
+void SoundManager::PlayEffect2(eng::AudioClip* clip) {
+    oneShot(effectSource2, clip);
+}
+void SoundManager::PlayEffect3(eng::AudioClip* clip) {
+    oneShot(effectSource3, clip);
+}
 
 void SoundManager::PlayPress(int channel, eng::AudioClip* clip) {
     eng::AudioSource* sources[] = {effectSource, effectSource2, effectSource3};
     if (channel < 1 || channel > 3 || !sources[channel - 1] || !clip) return;
-    sources[channel - 1]->playOneShotToEnd(clip);
+    sources[channel - 1]->playOneShotToEnd(clip, SoundLevels::effects());
 }
 
 void SoundManager::forVoiceOvers(int index) {
@@ -57,25 +66,42 @@ void SoundManager::forVoiceOvers(int index) {
 
 void SoundManager::forDinoSound() {
     if (dinoSounds.empty()) return;
-    oneShot(effectSource2, dinoSounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(dinoSounds.size())))]);
+    oneShot(effectSource2,
+            dinoSounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(dinoSounds.size())))]);
 }
 
-void SoundManager::PlayLoop(eng::AudioClip* clip) { loop(loopSource, clip); }
-void SoundManager::PlayLoop2(eng::AudioClip* clip) { loop(loopSource2, clip); }
-void SoundManager::PlayLoop3(eng::AudioClip* clip) { loop(loopSource3, clip); }
-void SoundManager::PlayLoop4(eng::AudioClip* clip) { loop(loopSource4, clip); }
-void SoundManager::StopLoop() { stopLoop(loopSource); }
-void SoundManager::StopLoop2() { stopLoop(loopSource2); }
-void SoundManager::StopLoop3() { stopLoop(loopSource3); }
-void SoundManager::StopLoop4() { stopLoop(loopSource4); }
+void SoundManager::PlayLoop(eng::AudioClip* clip) {
+    loop(loopSource, clip);
+}
+void SoundManager::PlayLoop2(eng::AudioClip* clip) {
+    loop(loopSource2, clip);
+}
+void SoundManager::PlayLoop3(eng::AudioClip* clip) {
+    loop(loopSource3, clip);
+}
+void SoundManager::PlayLoop4(eng::AudioClip* clip) {
+    loop(loopSource4, clip);
+}
+void SoundManager::StopLoop() {
+    stopLoop(loopSource);
+}
+void SoundManager::StopLoop2() {
+    stopLoop(loopSource2);
+}
+void SoundManager::StopLoop3() {
+    stopLoop(loopSource3);
+}
+void SoundManager::StopLoop4() {
+    stopLoop(loopSource4);
+}
 
 int SoundManager::loadClips() {
     auto* audio = eng::Engine::current().system<eng::AudioSystem>();
     if (!audio) return 0;
     eng::AudioClipStore& store = audio->clips();
     int missing = 0;
-#define RS_SM_LOAD(name)          \
-    name = store.get(#name);      \
+#define RS_SM_LOAD(name)     \
+    name = store.get(#name); \
     if (!name) ++missing;
     RS_SOUND_CLIPS(RS_SM_LOAD)
 #undef RS_SM_LOAD
@@ -85,6 +111,7 @@ int SoundManager::loadClips() {
     }
     // Indices matter: a missing line keeps its slot (silent) so the lines after it stay where they are.
     VoiceOvers.assign(kVoiceOverCount, nullptr);
-    for (int i = 0; i < kVoiceOverCount; ++i) VoiceOvers[static_cast<size_t>(i)] = store.get(std::to_string(i));
+    for (int i = 0; i < kVoiceOverCount; ++i)
+        VoiceOvers[static_cast<size_t>(i)] = store.get(std::to_string(i));
     return missing;
 }

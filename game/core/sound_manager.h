@@ -10,27 +10,30 @@ class AudioSource;
 }  // namespace eng
 
 // Every named clip, in declaration order (the lists dinoSounds and VoiceOvers sit between groups).
-#define RS_SOUND_CLIPS_1(X) \
-    X(t1) X(t2) X(buttonClick) X(next) X(win) X(placed) X(swish) X(policeCarSelect) X(fireTruckSelect) \
-    X(ropeSlide) X(dinoJump) X(lockrotate1) X(lockrotate2) X(lockOpen) X(moneyExplode) X(coinDrop)  \
-    X(dinojumpImpact) X(tapDino)
-#define RS_SOUND_CLIPS_3(X) \
-    X(woodhit) X(drumhit) X(pothit) X(policeSiren) X(prison) X(cardTurn) X(badge) X(carSkid)            \
-    X(moneyExplodes) X(fire) X(dinoSlide) X(thiefjump) X(diamondpick) X(glassbreak) X(bridge) X(waterhit) \
-    X(bridgehit) X(dinoCarImp) X(dinocarStart) X(expWall) X(bankAlarm) X(buttonClicked) X(carHit)       \
-    X(waterShower) X(yay) X(winLevel)
-#define RS_SOUND_CLIPS_5(X) \
-    X(bell) X(riverwater) X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling)    \
-    X(confetWin) X(trashpick) X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart)   \
-    X(dinoFootSteps) X(manHelp) X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush)      \
-    X(Shower) X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail)
+#define RS_SOUND_CLIPS_1(X)                                                                            \
+    X(t1)                                                                                              \
+    X(t2) X(buttonClick) X(next) X(win) X(placed) X(swish) X(policeCarSelect) X(fireTruckSelect)       \
+        X(ropeSlide) X(dinoJump) X(lockrotate1) X(lockrotate2) X(lockOpen) X(moneyExplode) X(coinDrop) \
+            X(dinojumpImpact) X(tapDino)
+#define RS_SOUND_CLIPS_3(X)                                                                                 \
+    X(woodhit)                                                                                              \
+    X(drumhit) X(pothit) X(policeSiren) X(prison) X(cardTurn) X(badge) X(carSkid) X(moneyExplodes) X(fire)  \
+        X(dinoSlide) X(thiefjump) X(diamondpick) X(glassbreak) X(bridge) X(waterhit) X(bridgehit)           \
+            X(dinoCarImp) X(dinocarStart) X(expWall) X(bankAlarm) X(buttonClicked) X(carHit) X(waterShower) \
+                X(yay) X(winLevel)
+#define RS_SOUND_CLIPS_5(X)                                                                                  \
+    X(bell)                                                                                                  \
+    X(riverwater) X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling) X(confetWin)     \
+        X(trashpick) X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart) X(dinoFootSteps) \
+            X(manHelp) X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush) X(Shower)           \
+                X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail)
 #define RS_SOUND_CLIPS(X) RS_SOUND_CLIPS_1(X) RS_SOUND_CLIPS_3(X) RS_SOUND_CLIPS_5(X)
 
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the
 // voice-overs) and four loop channels over the scene's audio sources. It picks the channel only; the
 // settings panel sets the channels' volumes. The newest SoundManager created is `instance`.
 class SoundManager : public eng::Behaviour {
-public:
+  public:
     SoundManager();
     ~SoundManager() override;
 
@@ -59,8 +62,9 @@ public:
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);
     void PlayEffect3(eng::AudioClip* clip);
-    // A button's click on effect channel 1, 2 or 3, heard to its end even when the press leaves the
-    // scene or hides the button.
+    // A button's click on effect channel 1, 2 or 3, at the child's sound setting (SoundLevels), heard to
+    // its end at that volume even when the press leaves the scene, hides the button or pauses (the
+    // panel silences the channels as its own click sounds).
     void PlayPress(int channel, eng::AudioClip* clip);
     void forVoiceOvers(int index);
     void forDinoSound();
