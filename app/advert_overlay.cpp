@@ -12,6 +12,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/sound_manager.h"
 
 void AdvertOverlay::create(eng::Engine& engine) {
     eng::Scene& kept = engine.scenes().persistent();
@@ -41,11 +42,13 @@ void AdvertOverlay::create(eng::Engine& engine) {
     close.transform().setLocalPosition({820, 400, 0});
     close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
     auto* renderer = engine.system<eng::Renderer>();
-    auto& closeImage = close.addComponent<eng::UiImage>(
-        renderer && renderer->textures().hasSprite("panel_close_button") ? renderer->textures().sprite("panel_close_button")
-                                                                         : nullptr);
+    auto& closeImage =
+        close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")
+                                             ? renderer->textures().sprite("panel_close_button")
+                                             : nullptr);
     if (!closeImage.sprite()) closeImage.setColor(eng::Color::hex(0xE8423F));
     close.addComponent<eng::UiButton>().addListener([] {
+        if (SoundManager* sm = SoundManager::instance) sm->PlayPress(2, sm->buttonClick);
         if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->close();
     });
 

@@ -188,7 +188,9 @@ void assemble::forTruckMove() {
     departure.call([this] { invoke(&assemble::LoadScene, 0.3f); });
 }
 
-int assemble::vehicleFor(int vehicleSelected) { return vehicles::of(vehicleSelected); }
+int assemble::vehicleFor(int vehicleSelected) {
+    return vehicles::of(vehicleSelected);
+}
 
 int assemble::missionFor(int vehicleSelected, bool forBoatLoad) {
     switch (vehicleSelected) {
@@ -209,7 +211,7 @@ void assemble::LoadScene() {
 }
 
 void assemble::forBack() {
-    flow::throughLoading(1);
+    flow::backThroughLoading(1);
 }
 
 void assemble::OnCompletion() {
