@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/services/adverts.h"
@@ -39,8 +40,8 @@ void AdvertOverlay::create(eng::Engine& engine) {
     countText.setColor(eng::Color::hex(0xFFD23F));
 
     eng::GameObject& close = kept.createObject("AdClose", &panel);
-    close.transform().setLocalPosition({820, 400, 0});
-    close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
+    close.transform().setLocalPosition({kCloseAt.x, kCloseAt.y, 0});
+    close.addComponent<eng::UiRect>(kCloseSize);
     auto* renderer = engine.system<eng::Renderer>();
     auto& closeImage =
         close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")
@@ -60,7 +61,12 @@ void AdvertOverlay::create(eng::Engine& engine) {
 void AdvertOverlay::update() {
     auto* ads = eng::Engine::current().system<eng::Adverts>();
     bool show = ads && ads->showing();
-    if (panel->activeSelf() != show) panel->setActive(show);
+    if (panel->activeSelf() != show) {
+        panel->setActive(show);
+        if (!show) {
+            if (auto* input = eng::Engine::current().system<eng::Input>()) input->ignorePresses(kPressPause);
+        }
+    }
     if (!show) return;
     const int seconds =
         ads->showingKind() == eng::AdKind::Rewarded ? static_cast<int>(std::ceil(ads->secondsLeft())) : -1;

@@ -1,5 +1,6 @@
 #include "engine/fx/particle_system.h"
 #include "engine/input/collider_button.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
@@ -25,6 +26,7 @@ void buildMainMenu(eng::Scene& s) {
     eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
                                              [&pc] { pc.forLevel(); }, 10);
     play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
+    play.getComponent<eng::BoxCollider2D>()->setSize({3.2f, 3.2f});  // the tap area is the picture drawn
     pc.play = play.getComponent<eng::ColliderButton>();
     eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
 
