@@ -256,7 +256,7 @@ void buildVehicleAssembly(eng::Scene& s) {
     pieces.confetti = &winParticles(s);
     pieces.back = backPanel(s);
     wire(director, pieces);
-    // Voice 34 ("Drag each part onto its shadow!") while parts are left to place.
+    // Voice 34 ("Drag each part into its place!") while parts are left to place.
     auto& hint = director.gameObject().addComponent<HesitationVoice>();
     hint.voice = 34;
     hint.applies = [&director] { return director.counter < director.target; };
