@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/services/adverts.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/sound_manager.h"
 
 void AdvertOverlay::create(eng::Engine& engine) {
     eng::Scene& kept = engine.scenes().persistent();
@@ -38,14 +40,16 @@ void AdvertOverlay::create(eng::Engine& engine) {
     countText.setColor(eng::Color::hex(0xFFD23F));
 
     eng::GameObject& close = kept.createObject("AdClose", &panel);
-    close.transform().setLocalPosition({820, 400, 0});
-    close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
+    close.transform().setLocalPosition({kCloseAt.x, kCloseAt.y, 0});
+    close.addComponent<eng::UiRect>(kCloseSize);
     auto* renderer = engine.system<eng::Renderer>();
-    auto& closeImage = close.addComponent<eng::UiImage>(
-        renderer && renderer->textures().hasSprite("panel_close_button") ? renderer->textures().sprite("panel_close_button")
-                                                                         : nullptr);
+    auto& closeImage =
+        close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")
+                                             ? renderer->textures().sprite("panel_close_button")
+                                             : nullptr);
     if (!closeImage.sprite()) closeImage.setColor(eng::Color::hex(0xE8423F));
     close.addComponent<eng::UiButton>().addListener([] {
+        if (SoundManager* sm = SoundManager::instance) sm->PlayPress(2, sm->buttonClick);
         if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->close();
     });
 
@@ -57,7 +61,12 @@ void AdvertOverlay::create(eng::Engine& engine) {
 void AdvertOverlay::update() {
     auto* ads = eng::Engine::current().system<eng::Adverts>();
     bool show = ads && ads->showing();
-    if (panel->activeSelf() != show) panel->setActive(show);
+    if (panel->activeSelf() != show) {
+        panel->setActive(show);
+        if (!show) {
+            if (auto* input = eng::Engine::current().system<eng::Input>()) input->ignorePresses(kPressPause);
+        }
+    }
     if (!show) return;
     const int seconds =
         ads->showingKind() == eng::AdKind::Rewarded ? static_cast<int>(std::ceil(ads->secondsLeft())) : -1;

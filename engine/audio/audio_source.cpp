@@ -72,13 +72,13 @@ void AudioSource::playOneShot(AudioClip* clip, float volumeScale) {
     a->startVoice(v, *clip, volume_, std::max(0.0f, volumeScale), mute_, pitch_, false);
 }
 
-void AudioSource::playOneShotToEnd(AudioClip* clip, float volumeScale) {
+void AudioSource::playOneShotToEnd(AudioClip* clip, float volume) {
     AudioSystem* a = audio();
     if (!a || !clip) return;
     int v = a->acquireVoice(this, true);
     if (v < 0) return;
     a->markToEnd(v);
-    a->startVoice(v, *clip, volume_, std::max(0.0f, volumeScale), mute_, pitch_, false);
+    a->startVoice(v, *clip, std::clamp(volume, 0.0f, 1.0f), 1.0f, mute_, pitch_, false);
 }
 
 void AudioSource::stop() {

@@ -37,9 +37,10 @@ class AudioSource : public Component {
     void play();
     // Plays `clip` once at volume() x volumeScale, overlapping the main voice and earlier one-shots.
     void playOneShot(AudioClip* clip, float volumeScale = 1.0f);
-    // The same, for a press that leaves the scene or hides its button: the sound goes on to its end
-    // when the source is hidden, destroyed or unloaded (stop() still stops it).
-    void playOneShotToEnd(AudioClip* clip, float volumeScale = 1.0f);
+    // A press's sound: plays `clip` once at `volume` (0..1) and goes on to its end at that volume
+    // whatever later happens to the source (hidden, destroyed, unloaded, its volume, mute or pitch
+    // changed); stop() still stops it.
+    void playOneShotToEnd(AudioClip* clip, float volume);
     // Stops the main voice and every one-shot of this source.
     void stop();
     // The main voice or any of its one-shots is sounding.

@@ -63,9 +63,17 @@ struct AudioSystem::Impl {
         const ALCenum chans = channels == 1 ? ALC_MONO_SOFT : ALC_STEREO_SOFT;
         if (!supported(device, def.mixRate, chans, type)) return false;
         // Plain stereo: no HRTF and no limiter, so a test measures the gain a source really has.
-        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT, chans, ALC_FORMAT_TYPE_SOFT, type,
-                                ALC_FREQUENCY, def.mixRate, ALC_HRTF_SOFT, ALC_FALSE,
-                                ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                                chans,
+                                ALC_FORMAT_TYPE_SOFT,
+                                type,
+                                ALC_FREQUENCY,
+                                def.mixRate,
+                                ALC_HRTF_SOFT,
+                                ALC_FALSE,
+                                ALC_OUTPUT_LIMITER_SOFT,
+                                ALC_FALSE,
+                                0};
         context = alcCreateContext(device, attrs);
         return context != nullptr;
     }
@@ -156,10 +164,18 @@ AudioSystem::~AudioSystem() {
     m.closeAll();
 }
 
-bool AudioSystem::isOpen() const { return impl_->context != nullptr; }
-AudioOutput AudioSystem::output() const { return impl_->output; }
-const std::string& AudioSystem::deviceName() const { return impl_->deviceName; }
-int AudioSystem::mixRate() const { return impl_->def.mixRate; }
+bool AudioSystem::isOpen() const {
+    return impl_->context != nullptr;
+}
+AudioOutput AudioSystem::output() const {
+    return impl_->output;
+}
+const std::string& AudioSystem::deviceName() const {
+    return impl_->deviceName;
+}
+int AudioSystem::mixRate() const {
+    return impl_->def.mixRate;
+}
 
 bool AudioSystem::renderLoopback(float* out, int frames) {
     Impl& m = *impl_;
@@ -292,7 +308,8 @@ void AudioSystem::applyToOneShots(AudioSource* owner, float volume, bool mute, f
     Impl& m = *impl_;
     for (int i = 0; i < int(m.voices.size()); ++i) {
         const Impl::Voice& v = m.voices[size_t(i)];
-        if (v.inUse && v.oneShot && v.owner == owner) applyToVoice(i, volume, mute, pitch);
+        // A press keeps the volume it started at (the pause silences its channel as the press sounds).
+        if (v.inUse && v.oneShot && v.owner == owner && !v.toEnd) applyToVoice(i, volume, mute, pitch);
     }
 }
 

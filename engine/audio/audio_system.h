@@ -74,6 +74,7 @@ class AudioSystem : public EngineSystem {
     void markToEnd(int voice);
     // Applies the source's volume, mute and pitch to a voice now (all its one-shots when voice < 0).
     void applyToVoice(int voice, float volume, bool mute, float pitch);
+    // Every one-shot of the owner but those to be heard to their end.
     void applyToOneShots(AudioSource* owner, float volume, bool mute, float pitch);
     bool voicePlaying(int voice) const;
     bool anyOneShotPlaying(const AudioSource* owner) const;

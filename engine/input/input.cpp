@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/behaviour.h"
@@ -27,16 +28,24 @@ Input::Picker& interfacePicker() {
 constexpr float kAxisRate = 3.0f;  // units a second, in and out
 }  // namespace
 
-Input::Input() { current_ = this; }
+Input::Input() {
+    current_ = this;
+}
 
 Input::~Input() {
     if (current_ == this) current_ = nullptr;
 }
 
-void Input::setColliderPicker(Picker p) { colliderPicker() = std::move(p); }
-void Input::setInterfacePicker(Picker p) { interfacePicker() = std::move(p); }
+void Input::setColliderPicker(Picker p) {
+    colliderPicker() = std::move(p);
+}
+void Input::setInterfacePicker(Picker p) {
+    interfacePicker() = std::move(p);
+}
 
-GameObject* Input::interfaceAt(Vec2 screen) { return interfacePicker() ? interfacePicker()(screen) : nullptr; }
+GameObject* Input::interfaceAt(Vec2 screen) {
+    return interfacePicker() ? interfacePicker()(screen) : nullptr;
+}
 
 void Input::handleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -101,7 +110,9 @@ void Input::injectPointer(float x, float y, bool down) {
     }
 }
 
-void Input::injectKey(Key key, bool down) { (key == Key::Left ? keyLeft_ : keyRight_) = down; }
+void Input::injectKey(Key key, bool down) {
+    (key == Key::Left ? keyLeft_ : keyRight_) = down;
+}
 
 void Input::deliver(GameObject& go, void (*call)(Behaviour&)) {
     // By index: a handler may add components.
@@ -119,6 +130,15 @@ void Input::beginFrame() {
     released_ = releaseEdges_ > 0;
     held_ = rawDown_;
     pressEdges_ = releaseEdges_ = 0;
+    if (ignoreLeft_ > 0.0f) {
+        if (pressed_) swallowing_ = true;
+        ignoreLeft_ -= Time::unscaledDeltaTime();
+    }
+    if (swallowing_) {
+        swallowing_ = held_;
+        pressed_ = released_ = held_ = false;
+        target_ = nullptr;
+    }
 
     float raw = axisRaw("Horizontal");
     float dt = Time::unscaledDeltaTime();
@@ -151,18 +171,41 @@ void Input::beginFrame() {
     }
 }
 
+void Input::ignorePresses(float realSeconds) {
+    ignoreLeft_ = std::max(ignoreLeft_, realSeconds);
+    if (held_) {
+        swallowing_ = true;
+        held_ = false;
+        target_ = nullptr;
+    }
+}
+
 void Input::objectDestroyed(GameObject& go) {
     if (target_ == &go) target_ = nullptr;
 }
 
-void Input::sceneUnloaded() { target_ = nullptr; }
+void Input::sceneUnloaded() {
+    target_ = nullptr;
+}
 
-bool Input::pointerPressedThisFrame() { return current_ && current_->pressed_; }
-bool Input::pointerReleasedThisFrame() { return current_ && current_->released_; }
-bool Input::pointerHeld() { return current_ && current_->held_; }
-Vec2 Input::pointerPosition() { return current_ ? current_->position_ : Vec2{}; }
-Vec2 Input::pointerDelta() { return current_ ? current_->position_ - current_->previous_ : Vec2{}; }
-GameObject* Input::pressedObject() { return current_ ? current_->target_ : nullptr; }
+bool Input::pointerPressedThisFrame() {
+    return current_ && current_->pressed_;
+}
+bool Input::pointerReleasedThisFrame() {
+    return current_ && current_->released_;
+}
+bool Input::pointerHeld() {
+    return current_ && current_->held_;
+}
+Vec2 Input::pointerPosition() {
+    return current_ ? current_->position_ : Vec2{};
+}
+Vec2 Input::pointerDelta() {
+    return current_ ? current_->position_ - current_->previous_ : Vec2{};
+}
+GameObject* Input::pressedObject() {
+    return current_ ? current_->target_ : nullptr;
+}
 
 Vec2 Input::pointerWorld() {
     Vec2 p = pointerPosition();

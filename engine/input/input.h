@@ -23,7 +23,7 @@ class GameObject;
 //   release wherever the pointer is.
 // Static accessors read the current Input; without one they report no pointer and no keys.
 class Input : public EngineSystem {
-public:
+  public:
     using Picker = std::function<GameObject*(Vec2)>;
     enum class Key { Left, Right };
 
@@ -64,7 +64,13 @@ public:
     // The topmost interface item at a screen point (nullptr: none or no interface).
     static GameObject* interfaceAt(Vec2 screen);
 
-private:
+    // For a cover that goes away under the finger (an advert): the press held now ends unheard (no
+    // drag, release or held pointer; its target gets no onPointerUp), and presses that begin in the
+    // next `realSeconds` are dropped whole, so a tap meant for the cover never reaches what was under it.
+    void ignorePresses(float realSeconds);
+    bool ignoringPresses() const { return ignoreLeft_ > 0.0f || swallowing_; }
+
+  private:
     static void deliver(GameObject& go, void (*call)(Behaviour&));
     static Input* current_;
 
@@ -86,6 +92,9 @@ private:
     float axis_ = 0.0f;
     GameObject* target_ = nullptr;
     bool targetIsInterface_ = false;
+    float ignoreLeft_ = 0.0f;
+    // The press being dropped, until its release.
+    bool swallowing_ = false;
 };
 
 }  // namespace eng

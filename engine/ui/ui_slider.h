@@ -14,7 +14,7 @@ class UiImage;
 // the pointer. The fill image's horizontal fill and the handle's x (a child of the slider) follow the
 // value.
 class UiSlider : public Behaviour {
-public:
+  public:
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     void setMinValue(float v);
@@ -31,6 +31,9 @@ public:
     void removeListener(int id) { onValueChanged_.remove(id); }
     void removeAllListeners() { onValueChanged_.clear(); }
     ListenerList<float>& onValueChanged() { return onValueChanged_; }
+    // The pointer let go of the slider: where a value is kept for good once a drag ends (the value
+    // changes every frame of the drag).
+    ListenerList<>& onRelease() { return onRelease_; }
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
@@ -41,8 +44,9 @@ public:
     void awake() override { refreshVisuals(); }
     void onPointerDown() override { followPointer(); }
     void onPointerDrag() override { followPointer(); }
+    void onPointerUp() override { onRelease_(); }
 
-private:
+  private:
     float constrain(float v) const;
     void assign(float v, bool notify);
     void followPointer();
@@ -54,6 +58,7 @@ private:
     bool whole_ = false;
     bool interactable_ = true;
     ListenerList<float> onValueChanged_;
+    ListenerList<> onRelease_;
 };
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "game/core/sound_levels.h"
 
 SoundManager* SoundManager::instance = nullptr;
 
@@ -52,7 +53,7 @@ void SoundManager::PlayEffect3(eng::AudioClip* clip) {
 void SoundManager::PlayPress(int channel, eng::AudioClip* clip) {
     eng::AudioSource* sources[] = {effectSource, effectSource2, effectSource3};
     if (channel < 1 || channel > 3 || !sources[channel - 1] || !clip) return;
-    sources[channel - 1]->playOneShotToEnd(clip);
+    sources[channel - 1]->playOneShotToEnd(clip, SoundLevels::effects());
 }
 
 void SoundManager::forVoiceOvers(int index) {

@@ -58,13 +58,14 @@ class SoundManager : public eng::Behaviour {
     static SoundManager* instance;
     // What the built assets hold: dinoSounds_0.. and voice lines 0..
     static constexpr int kDinoSoundCount = 4;
-    static constexpr int kVoiceOverCount = 32;
+    static constexpr int kVoiceOverCount = 38;
 
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);
     void PlayEffect3(eng::AudioClip* clip);
-    // A button's click on effect channel 1, 2 or 3, heard to its end even when the press leaves the
-    // scene or hides the button.
+    // A button's click on effect channel 1, 2 or 3, at the child's sound setting (SoundLevels), heard to
+    // its end at that volume even when the press leaves the scene, hides the button or pauses (the
+    // panel silences the channels as its own click sounds).
     void PlayPress(int channel, eng::AudioClip* clip);
     void forVoiceOvers(int index);
     void forDinoSound();

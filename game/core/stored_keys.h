@@ -18,6 +18,10 @@ inline constexpr const char* IsFirstTime = "IsFirstTime";
 inline constexpr const char* Volume = "Volume";
 inline constexpr const char* Music = "Music";
 inline constexpr const char* vibration = "vibration";
+// The sound and music sliders' last audible positions, in hundredths of full volume (1..100; absent:
+// the first run's 50). A slider dragged to nothing turns its switch off and keeps the position.
+inline constexpr const char* SoundLevel = "SoundLevel";
+inline constexpr const char* MusicLevel = "MusicLevel";
 
 // One-time pointing hands.
 inline constexpr const char* handAsst = "handAsst";
@@ -39,7 +43,8 @@ inline constexpr const char* forwarHand = "forwarHand";
 inline constexpr const char* Coins = "Coins";
 inline constexpr const char* SelectedLevel = "SelectedLevel";
 inline constexpr const char* TotalCoinsEarned = "TotalCoinsEarned";
-inline constexpr const char* recordPrefixes[] = {"c500", "c1000", "c1500", "c2000", "c2500", "c3000", "c3500", "c4000"};
+inline constexpr const char* recordPrefixes[] = {"c500",  "c1000", "c1500", "c2000",
+                                                 "c2500", "c3000", "c3500", "c4000"};
 
 // Per-run and write-only flags.
 inline constexpr const char* DinoTutorial = "DinoTutorial";

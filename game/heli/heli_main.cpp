@@ -271,7 +271,7 @@ void HeliMain::forLoad1() {
 }
 
 void HeliMain::forBack() {
-    sound().PlayEffect2(sound().buttonClicked);
+    sound().PlayPress(2, sound().buttonClicked);
     Tween::killAll();
     eng::Engine::current().scenes().loadScene(kHub);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/services/device_services.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
@@ -17,7 +18,9 @@ PopUpManager* PopUpManager::instance = nullptr;
 
 PopUpManager::PopUpManager() : moreGamesLink(RS_MORE_GAMES_LINK), privacyPolicyLink(RS_PRIVACY_LINK) {}
 
-std::string PopUpManager::rateLink() { return std::string(RS_STORE_LINK_PREFIX) + RS_APP_ID; }
+std::string PopUpManager::rateLink() {
+    return std::string(RS_STORE_LINK_PREFIX) + RS_APP_ID;
+}
 
 void PopUpManager::start() {
     struct Bind {
@@ -76,17 +79,26 @@ void PopUpManager::UpdatePopUpStatus(const std::string& val) {
         const char* description;
         const char* yes;
         const char* no;
+        eng::UiButton* PopUpManager::*asker;
     };
     static const Question questions[] = {
-        {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "RateYes", "RateNo"},
-        {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", "MoreYes", "MoreNo"},
-        {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "PrivacyYes", "PrivacyNo"},
-        {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", "ExitYes", "ExitNo"},
+        {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "RateYes", "RateNo", &PopUpManager::rateButton},
+        {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", "MoreYes", "MoreNo",
+         &PopUpManager::moreButton},
+        {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "PrivacyYes", "PrivacyNo",
+         &PopUpManager::privacyButton},
+        {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", "ExitYes", "ExitNo",
+         &PopUpManager::exitButton},
     };
     for (const Question& q : questions) {
         if (val != q.command) continue;
         heading->setText(q.heading);
         description->setText(q.description);
+        if (question && this->*q.asker) {
+            if (auto* picture = (this->*q.asker)->gameObject().getComponent<eng::UiImage>()) {
+                question->setSprite(picture->sprite());
+            }
+        }
         yes->removeAllListeners();
         no->removeAllListeners();
         yes->addListener([this, c = q.yes] { onMainButtonClicked(c); });

@@ -6,13 +6,14 @@
 
 namespace eng {
 class UiButton;
+class UiImage;
 class UiText;
 }  // namespace eng
 
 // The main menu's one confirmation popup for rate, more games, privacy and exit. The popup panel is
 // the first child of this object.
 class PopUpManager : public eng::Behaviour {
-public:
+  public:
     PopUpManager();
 
     eng::UiButton* rateButton = nullptr;
@@ -23,6 +24,9 @@ public:
     eng::UiButton* no = nullptr;
     eng::UiText* heading = nullptr;
     eng::UiText* description = nullptr;
+    // Beside the heading: the picture of the menu button that asks, so a child who cannot read sees
+    // which question it is (optional scene data).
+    eng::UiImage* question = nullptr;
     std::string moreGamesLink;
     std::string privacyPolicyLink;
     bool level3 = false;
@@ -38,6 +42,6 @@ public:
     // The store page of this app (the build's store link prefix and app identifier).
     static std::string rateLink();
 
-private:
+  private:
     void showPopup(bool on);
 };

@@ -10,8 +10,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
+#include "engine/ui/ui_slider.h"
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
+#include "game/core/sound_levels.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 
@@ -32,10 +34,14 @@ eng::AudioSource* SettingPopup::music() const {
     return BGSound ? BGSound->getComponent<eng::AudioSource>() : nullptr;
 }
 
-void SettingPopup::awake() { BGSound = eng::Engine::current().scenes().find("BgS"); }
+void SettingPopup::awake() {
+    BGSound = eng::Engine::current().scenes().find("BgS");
+}
 
 void SettingPopup::listRequired(eng::Wiring& w) const {
-    w.need("SettingPanelPopup", SettingPanelPopup).need("set_btn_main", set_btn_main).need("next_btn", next_btn);
+    w.need("SettingPanelPopup", SettingPanelPopup)
+        .need("set_btn_main", set_btn_main)
+        .need("next_btn", next_btn);
 }
 
 void SettingPopup::start() {
@@ -43,13 +49,15 @@ void SettingPopup::start() {
     if (eng::AudioSource* m = music()) {
         eng::AudioClip* clip = Bg1;
         if (i != 0) {
-            clip = gameplay.empty() ? nullptr
-                                    : gameplay[static_cast<size_t>(eng::Random::range(0, static_cast<int>(gameplay.size())))];
+            clip =
+                gameplay.empty()
+                    ? nullptr
+                    : gameplay[static_cast<size_t>(eng::Random::range(0, static_cast<int>(gameplay.size())))];
         }
         m->setClip(clip);
         m->setLoop(true);
         // Starts at the volume step 5 below gives it, so it is never heard louder for a frame.
-        m->setVolume(0.5f);
+        m->setVolume(SoundLevels::music());
         if (clip) m->play();
     }
     GameManager::Instance().ForUI = false;
@@ -61,11 +69,21 @@ void SettingPopup::start() {
         soundV = 5;
         musicV = 5;
     }
+    // The child's remembered settings, heard and shown: a switch and its slider always agree.
     SoundManager& sm = sound();
-    setVolume(sm.effectSource2, 1.0f);
-    setVolume(sm.effectSource, 0.5f);
-    setVolume(sm.loopSource, 0.5f);
-    setVolume(music(), 0.5f);
+    const float fx = SoundLevels::effects();
+    setVolume(sm.effectSource2, fx);
+    setVolume(sm.effectSource, fx);
+    setVolume(sm.loopSource, fx);
+    setVolume(music(), SoundLevels::music());
+    showSettings();
+}
+
+void SettingPopup::showSettings() {
+    showImage(VolumeButton, SoundLevels::effectsOn() ? VolumeOn : VolumeOff);
+    showImage(MusicButton, SoundLevels::musicOn() ? MusicOn : MusicOff);
+    if (ForVolume) ForVolume->setValueWithoutNotify(SoundLevels::effectsSlider());
+    if (ForBgs) ForBgs->setValueWithoutNotify(SoundLevels::musicSlider());
 }
 
 void SettingPopup::countAdvert() {
@@ -83,8 +101,8 @@ void SettingPopup::settingPanelOpen() {
     sm.PlayPress(2, sm.buttonClick);
     show(*SettingPanelPopup);
     gm.ForUI = gm.ForPause = gm.ForEscape = true;
-    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
-                                sm.effectSource2, sm.effectSource3}) {
+    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4,
+                                sm.effectSource, sm.effectSource2, sm.effectSource3}) {
         setVolume(s, 0.0f);
     }
     setVolume(music(), 0.0f);
@@ -97,45 +115,43 @@ void SettingPopup::settingPanelClose() {
     SoundManager& sm = sound();
     sm.PlayPress(2, sm.buttonClick);
     gm.ForPause = false;
-    float v = StoredSettings::getInt(keys::Volume) == 1 ? 0.5f : 0.0f;
-    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4, sm.effectSource,
-                                sm.effectSource2, sm.effectSource3}) {
+    SliderReleased();
+    const float v = SoundLevels::effects();
+    for (eng::AudioSource* s : {sm.loopSource, sm.loopSource2, sm.loopSource3, sm.loopSource4,
+                                sm.effectSource, sm.effectSource2, sm.effectSource3}) {
         setVolume(s, v);
     }
-    setVolume(music(), v);
+    // The music follows its own switch and slider, as they show.
+    setVolume(music(), SoundLevels::music());
     gm.ForUI = gm.ForEscape = false;
     hide(*SettingPanelPopup);
     eng::Time::setTimeScale(1.0f);
 }
 
+// The switches click after they have switched, so turning sound on is heard and turning it off is not.
 void SettingPopup::VolumeBtn() {
     SoundManager& sm = sound();
-    sm.PlayPress(1, sm.buttonClick);
-    if (StoredSettings::getInt(keys::Volume) == 1) {
-        showImage(VolumeButton, VolumeOff);
-        StoredSettings::setInt(keys::Volume, 0);
+    SliderReleased();
+    if (SoundLevels::effectsOn()) {
+        SoundLevels::setEffectsOn(false);
         setVolume(sm.effectSource, 0.0f);
         setVolume(sm.effectSource2, 0.0f);
         setVolume(sm.loopSource, 0.0f);
     } else {
-        StoredSettings::setInt(keys::Volume, 1);
-        setVolume(sm.effectSource, 0.5f);
-        setVolume(sm.effectSource2, 0.5f);
-        showImage(VolumeButton, VolumeOn);
+        SoundLevels::setEffectsOn(true);
+        setVolume(sm.effectSource, SoundLevels::effects());
+        setVolume(sm.effectSource2, SoundLevels::effects());
     }
+    showSettings();
+    sm.PlayPress(1, sm.buttonClick);
 }
 
 void SettingPopup::MusicBtn() {
+    SliderReleased();
+    SoundLevels::setMusicOn(!SoundLevels::musicOn());
+    setVolume(music(), SoundLevels::music());
+    showSettings();
     sound().PlayPress(1, sound().buttonClick);
-    if (StoredSettings::getInt(keys::Music) == 1) {
-        showImage(MusicButton, MusicOff);
-        StoredSettings::setInt(keys::Music, 0);
-        setVolume(music(), 0.0f);
-    } else {
-        StoredSettings::setInt(keys::Music, 1);
-        setVolume(music(), 0.5f);
-        showImage(MusicButton, MusicOn);
-    }
 }
 
 void SettingPopup::Vibration_On() {
@@ -154,14 +170,25 @@ void SettingPopup::OnSliderChangeVolume(float value) {
     setVolume(sm.effectSource2, value / 10.0f);
     setVolume(sm.loopSource, value / 10.0f);
     soundV = static_cast<int>(value);
+    showImage(VolumeButton, value > 0.0f ? VolumeOn : VolumeOff);
+    soundMoved_ = true;
 }
 
 void SettingPopup::OnSliderChangeMusic(float value) {
     setVolume(music(), value / 10.0f);
     musicV = static_cast<int>(value);
+    showImage(MusicButton, value > 0.0f ? MusicOn : MusicOff);
+    musicMoved_ = true;
+}
+
+void SettingPopup::SliderReleased() {
+    if (soundMoved_ && ForVolume) SoundLevels::setEffectsSlider(ForVolume->value());
+    if (musicMoved_ && ForBgs) SoundLevels::setMusicSlider(ForBgs->value());
+    soundMoved_ = musicMoved_ = false;
 }
 
 void SettingPopup::leaving(bool tutorialToo) {
+    SliderReleased();
     GameManager& gm = GameManager::Instance();
     gm.ForPause = gm.ForUI = gm.ForEscape = false;
     if (tutorialToo) gm.ForTutorial = false;
@@ -179,7 +206,9 @@ void SettingPopup::HomeBtn() {
     eng::Engine::current().scenes().loadScene(0);
 }
 
-void SettingPopup::final_home_btn() { HomeBtn(); }
+void SettingPopup::final_home_btn() {
+    HomeBtn();
+}
 
 void SettingPopup::SelectionScene() {
     leaving(true);
@@ -229,7 +258,9 @@ void SettingPopup::waitingforSound() {
     eng::Engine::current().scenes().loadScene(1);
 }
 
-void SettingPopup::waitingforSound2() { eng::Engine::current().scenes().loadScene(GameManager::Instance().loading); }
+void SettingPopup::waitingforSound2() {
+    eng::Engine::current().scenes().loadScene(GameManager::Instance().loading);
+}
 
 void SettingPopup::next_active() {
     hide(*set_btn_main);

@@ -17,7 +17,7 @@ class dinoControl;
 // pauses while open (time scale 0, GameManager.ForPause), holds the sound, music and vibration
 // switches and the two volume sliders, and the buttons that leave the scene from the panel.
 class SettingPopup : public eng::Behaviour {
-public:
+  public:
     eng::AudioClip* Bg1 = nullptr;
     std::vector<eng::AudioClip*> gameplay;
     int buildIndex = 0;
@@ -51,6 +51,9 @@ public:
     void Vibration_On();
     void OnSliderChangeVolume(float value);
     void OnSliderChangeMusic(float value);
+    // A slider let go (or the panel closed, or a switch pressed): its position is stored, and with it
+    // its switch (off at nothing, on above it).
+    void SliderReleased();
     void HomeBtn();
     void final_home_btn();
     void re();
@@ -64,8 +67,12 @@ public:
     void waitingforSound2();
     void next_active();
 
-private:
+  private:
     eng::AudioSource* music() const;
+    // The switches' pictures and the sliders' positions from the stored settings.
+    void showSettings();
+    bool soundMoved_ = false;
+    bool musicMoved_ = false;
     // The flags every leaving button clears, and the kill of all tweens.
     void leaving(bool tutorialToo);
     // Adds one to the panel's advert counter; an interstitial on every second count.

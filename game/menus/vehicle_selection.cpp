@@ -78,7 +78,9 @@ void vehicleSelection::forlightOn() {
     }
 }
 
-void vehicleSelection::forSceneLoad() { flow::toLoading(); }
+void vehicleSelection::forSceneLoad() {
+    flow::toLoading();
+}
 
 void vehicleSelection::forBack() {
     sound().PlayPress(2, sound().buttonClick);
@@ -86,19 +88,21 @@ void vehicleSelection::forBack() {
 }
 
 void vehicleSelection::chooseAnimation(eng::GameObject& v, float squashY, float landBy, Bounce bounce) {
-    eng::Tween::scale(v, eng::Vec3{0.6f, squashY, 0.0f}, 0.3f).ease(eng::Ease::InBack).onComplete([&v, landBy, bounce] {
-        eng::Tween::scale(v, 0.7f, 0.1f).ease(eng::Ease::InBack);
-        float y = v.transform().position().y;
-        eng::Tween::moveY(v, y + 0.7f, 0.4f).onComplete([&v, y, landBy, bounce] {
-            eng::Tween::moveY(v, y + 0.7f - landBy, 0.3f).onComplete([&v, bounce] {
-                if (bounce == Bounce::None || v.transform().childCount() == 0) return;
-                eng::GameObject& body = v.transform().child(0).gameObject();
-                eng::Tween::localMoveY(body, -0.3f, 0.2f).onComplete([&body] {
-                    eng::Tween::localMoveY(body, 0.0f, 0.1f);
+    eng::Tween::scale(v, eng::Vec3{0.6f, squashY, 0.0f}, 0.3f)
+        .ease(eng::Ease::InBack)
+        .onComplete([&v, landBy, bounce] {
+            eng::Tween::scale(v, 0.7f, 0.1f).ease(eng::Ease::InBack);
+            float y = v.transform().position().y;
+            eng::Tween::moveY(v, y + 0.7f, 0.4f).onComplete([&v, y, landBy, bounce] {
+                eng::Tween::moveY(v, y + 0.7f - landBy, 0.3f).onComplete([&v, bounce] {
+                    if (bounce == Bounce::None || v.transform().childCount() == 0) return;
+                    eng::GameObject& body = v.transform().child(0).gameObject();
+                    eng::Tween::localMoveY(body, -0.3f, 0.2f).onComplete([&body] {
+                        eng::Tween::localMoveY(body, 0.0f, 0.1f);
+                    });
                 });
             });
         });
-    });
 }
 
 void vehicleSelection::forFireTruck() {
@@ -108,7 +112,7 @@ void vehicleSelection::forFireTruck() {
     gm.forFifa = false;
     chooseAnimation(*fireTruck, 1.0f, 0.5f, Bounce::Truck);
     gm.vehicleSelected = 0;
-    sound().PlayEffect(sound().fireTruckSelect);
+    sound().PlayPress(1, sound().fireTruckSelect);
     gm.forTruckSelect = true;
     isCheck = true;
     flow::progression(eng::ProgressionStatus::Complete, "Vehicle_Selection", "____Rescue_Truck");
@@ -129,7 +133,7 @@ void vehicleSelection::forCarPolice() {
     gm.vehicleSelected = 1;
     StoredSettings::setInt(keys::handAsst, 1);
     hide(*policeHandAss);
-    sm.PlayEffect(sm.policeCarSelect);
+    sm.PlayPress(1, sm.policeCarSelect);
     gm.forPoliceSelect = true;
     hide(*lockCar);
     isCheck = true;

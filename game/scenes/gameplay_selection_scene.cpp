@@ -1,5 +1,6 @@
 #include "engine/render/sky.h"
 #include "engine/tween/tween.h"
+#include "game/core/hesitation_voice.h"
 #include "game/menus/gameplay_selection.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
@@ -13,6 +14,7 @@ void buildGameplaySelection(eng::Scene& s) {
     eng::GameObject& ui = kit::canvas(s);
     kit::image(s, ui, "Background", "selection_background", {0, 0}, {1920, 1080});
     auto& gs = s.createObject("GameplaySelection").addComponent<GameplaySelection>();
+    gs.gameObject().addComponent<HesitationVoice>().voice = 33;  // "Tap a picture to choose!"
     eng::GameObject& vehicles =
         kit::button(s, ui, "selection_1", "choice_card_vehicles", {-450, -30}, {760, 543}, [&gs] { gs.selection(1); });
     kit::button(s, ui, "selection_17", "choice_card_stadium", {450, -30}, {760, 543}, [&gs] { gs.selection(17); });

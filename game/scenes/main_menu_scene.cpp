@@ -1,10 +1,13 @@
 #include "engine/fx/particle_system.h"
 #include "engine/input/collider_button.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_button.h"
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/hesitation_voice.h"
 #include "game/menus/mainemenu.h"
 #include "game/menus/particle_control.h"
 #include "game/menus/pop_up_manager.h"
@@ -25,6 +28,7 @@ void buildMainMenu(eng::Scene& s) {
     eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
                                              [&pc] { pc.forLevel(); }, 10);
     play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
+    play.getComponent<eng::BoxCollider2D>()->setSize({3.2f, 3.2f});  // the tap area is the picture drawn
     pc.play = play.getComponent<eng::ColliderButton>();
     eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
 
@@ -64,10 +68,18 @@ void buildMainMenu(eng::Scene& s) {
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();
+    pm.question = kit::image(s, popup, "question", "menu_exit_button", {-400, 245}, {120, 120})
+                      .getComponent<eng::UiImage>();
     pm.description = kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
     pm.yes = &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
+    // Spoken hints: voice 32 ("Tap the big play button!") while no popup shows, voice 37 (a grown-up
+    // answers: tick yes, cross no) each time a popup waits for its answer.
+    auto& menuHint = pc.gameObject().addComponent<HesitationVoice>();
+    menuHint.voice = 32;
+    menuHint.applies = [&popup] { return !popup.activeSelf(); };
+    popup.addComponent<HesitationVoice>().voice = 37;
 
     pm.rateButton = rate;
     pm.moreButton = more;

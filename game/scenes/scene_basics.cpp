@@ -92,9 +92,11 @@ eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) 
                                                    {160, 160}, [&p] { p.Vibration_On(); }));
     p.ForVolume = &slider(s, panel, "ForVolume", {60, 0});
     p.ForVolume->addListener([&p](float v) { p.OnSliderChangeVolume(v); });
+    p.ForVolume->onRelease().add([&p] { p.SliderReleased(); });
     kit::image(s, panel, "ForVolumeIcon", "panel_sound_on", {-340, 0}, {110, 110});
     p.ForBgs = &slider(s, panel, "ForBgs", {60, -120});
     p.ForBgs->addListener([&p](float v) { p.OnSliderChangeMusic(v); });
+    p.ForBgs->onRelease().add([&p] { p.SliderReleased(); });
     kit::image(s, panel, "ForBgsIcon", "panel_music_on", {-340, -120}, {110, 110});
     return panel;
 }

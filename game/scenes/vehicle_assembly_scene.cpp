@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "engine/ui/ui_button.h"
+#include "game/core/hesitation_voice.h"
 #include "game/core/truck_control.h"
 #include "game/scenes/assembly_sidebar.h"
 #include "game/scenes/assembly_vehicles.h"
@@ -255,4 +256,8 @@ void buildVehicleAssembly(eng::Scene& s) {
     pieces.confetti = &winParticles(s);
     pieces.back = backPanel(s);
     wire(director, pieces);
+    // Voice 34 ("Drag each part into its place!") while parts are left to place.
+    auto& hint = director.gameObject().addComponent<HesitationVoice>();
+    hint.voice = 34;
+    hint.applies = [&director] { return director.counter < director.target; };
 }

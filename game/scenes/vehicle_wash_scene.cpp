@@ -2,15 +2,18 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/collider.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/animator_controller.h"
+#include "game/core/hesitation_voice.h"
 #include "game/core/truck_control.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
@@ -422,6 +425,17 @@ void wire(Washing& w, const Backgrounds& bg, const std::vector<Vehicle>& cars, c
     brush.drag->indi2 = h.indibrush;
 }
 
+// Each tool speaks its stage's hint once its stage has begun (its collider takes the finger) and until
+// its last spot is done: voice 35 ("Drag the foam onto the dirty spots!"), then voice 36 (the brush).
+void spokenHints(Washing& w) {
+    for (auto [tool, done, voice] :
+         {std::tuple{w.foamer, &w.first, 35}, std::tuple{w.Brusher, &w.second, 36}}) {
+        auto& hint = tool->addComponent<HesitationVoice>();
+        hint.voice = voice;
+        hint.applies = [tool, done] { return !*done && tool->getComponent<eng::Collider>()->enabled(); };
+    }
+}
+
 }  // namespace
 
 // Scene 16: the wash. The dirty vehicle drives (sails, flies) in; the foam sprayer comes from the right,
@@ -439,4 +453,5 @@ void buildVehicleWash(eng::Scene& s) {
     const Hints h = hints(s);
     const Finale end = finale(s);
     wire(director, bg, cars, sprayer, scrub, h, end);
+    spokenHints(director);
 }

@@ -214,7 +214,7 @@ void assemble::LoadScene() {
 }
 
 void assemble::forBack() {
-    flow::throughLoading(1);
+    flow::backThroughLoading(1);
 }
 
 void assemble::OnCompletion() {

@@ -23,7 +23,7 @@ constexpr int kRate = 44100;
 
 // An engine with a loopback mix, one scene holding objects "A" and "B" with a source each.
 class LoopbackFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine_.reset();  // one engine at a time (cases re-run SetUp)
         events_.clear();
@@ -41,8 +41,8 @@ protected:
         audio_ = &engine_->addSystem<AudioSystem>(def);
         ASSERT_TRUE(audio_->isOpen());
         audio_->setListener([this](const AudioEvent& e) {
-            events_.push_back(kindName(e.kind) + " " + std::string(e.clip) + " " + std::string(e.object) + " " +
-                              std::to_string(int(std::lround(e.volume * 100))));
+            events_.push_back(kindName(e.kind) + " " + std::string(e.clip) + " " + std::string(e.object) +
+                              " " + std::to_string(int(std::lround(e.volume * 100))));
         });
         engine_->scenes().loadScene(0);
         engine_->scenes().applyPending();
@@ -57,9 +57,12 @@ protected:
 
     static std::string kindName(AudioEvent::Kind k) {
         switch (k) {
-            case AudioEvent::Kind::Started: return "start";
-            case AudioEvent::Kind::Stopped: return "stop";
-            case AudioEvent::Kind::Ended: return "end";
+            case AudioEvent::Kind::Started:
+                return "start";
+            case AudioEvent::Kind::Stopped:
+                return "stop";
+            case AudioEvent::Kind::Ended:
+                return "end";
         }
         return "?";
     }
@@ -273,8 +276,8 @@ TEST_F(LoopbackFixture, HiddenDestroyedAndUnloadedSourcesStop) {
     }
 }
 
-// A press that leaves the scene (or hides its button) is heard to its end; the loop beside it and a
-// plain one-shot stop with the source, and stop() still stops everything.
+// A press that leaves the scene (or hides its button, or silences its channel) is heard to its end; the
+// loop beside it and a plain one-shot stop with the source, and stop() still stops everything.
 TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
     struct Case {
         Going going;
@@ -283,7 +286,12 @@ TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
     std::vector<Case> cases;
     for (const Going& g : kGoings) cases.push_back({g, true});
     cases.push_back(
-        {{"stopped", [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->stop(); }}, false});
+        {{"silenced",
+          [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->setVolume(0); }},
+         true});
+    cases.push_back(
+        {{"stopped", [](Engine& e) { e.scenes().active().find("A")->getComponent<AudioSource>()->stop(); }},
+         false});
     for (const Case& k : cases) {
         const Going& c = k.going;
         SetUp();
@@ -291,7 +299,7 @@ TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
         a.setClip(low_);
         a.setLoop(true);
         a.play();
-        a.playOneShotToEnd(high_);
+        a.playOneShotToEnd(high_, 1.0f);
         render(2048);
         c.act(*engine_);
         engine_->frame(1.0f / 60);
@@ -301,7 +309,8 @@ TEST_F(LoopbackFixture, APressHeardToItsEndOutlivesItsSourceButNotStop) {
             EXPECT_NEAR(frequency(after), 882.0f, 882.0f * 0.05f) << c.what << ": the press alone goes on";
             render(44100);
             engine_->frame(1.0f / 60);
-            EXPECT_EQ(events_.back(), "end high A 100") << c.what << ": ended and reported under its source's name";
+            EXPECT_EQ(events_.back(), "end high A 100")
+                << c.what << ": ended and reported under its source's name";
         } else {
             EXPECT_LT(peak(after), 1e-4f) << c.what;
         }

@@ -18,13 +18,13 @@ namespace eng {
 namespace {
 
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& log) : log_(log) {}
     void onPointerDown() override { log_.push_back(gameObject().name() + " down"); }
     void onPointerDrag() override { log_.push_back(gameObject().name() + " drag"); }
     void onPointerUp() override { log_.push_back(gameObject().name() + " up"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
@@ -58,7 +58,7 @@ SDL_Event key(bool down, SDL_Keycode k) {
 }
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildTable t;
         t.add(0, "test", [](Scene&) {});
@@ -219,6 +219,39 @@ TEST_F(InputTest, DestroyingThePressedObjectEndsThePress) {
     EXPECT_EQ(Input::pressedObject(), nullptr);
     input->injectPointer(800, 360, false);
     frame();  // nothing to deliver to, and nothing crashes
+}
+
+// A cover that goes away under the finger: the press it took ends unheard, and presses in the next
+// moment are dropped whole; once the moment has passed presses come through again.
+TEST_F(InputTest, IgnoredPressesReachNothing) {
+    input->injectPointer(800, 360, true);
+    frame();
+    log.clear();
+    input->ignorePresses(0.5f);
+    EXPECT_FALSE(Input::pointerHeld());
+    EXPECT_EQ(Input::pressedObject(), nullptr);
+    input->injectPointer(820, 360, true);
+    frame();
+    input->injectPointer(820, 360, false);
+    frame();
+    EXPECT_FALSE(Input::pointerReleasedThisFrame());
+    // A new tap within the half second.
+    for (int k = 0; k < 20; ++k) frame();
+    input->injectPointer(800, 360, true);
+    frame();
+    EXPECT_FALSE(Input::pointerPressedThisFrame());
+    EXPECT_FALSE(Input::pointerHeld());
+    input->injectPointer(800, 360, false);
+    frame();
+    EXPECT_TRUE(log.empty());
+    for (int k = 0; k < 10; ++k) frame();
+    EXPECT_FALSE(input->ignoringPresses());
+    input->injectPointer(800, 360, true);
+    frame();
+    EXPECT_TRUE(Input::pointerPressedThisFrame());
+    input->injectPointer(800, 360, false);
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"box down", "box up"}));
 }
 
 TEST_F(InputTest, HorizontalAxisEasesAndSnaps) {

@@ -97,6 +97,8 @@ class GameTest : public ::testing::Test {
         audio_->setListener([this](const eng::AudioEvent& ev) {
             if (ev.kind == eng::AudioEvent::Kind::Started)
                 played_.push_back({std::string(ev.object), std::string(ev.clip), ev.volume});
+            if (ev.kind == eng::AudioEvent::Kind::Stopped)
+                stopped_.push_back({std::string(ev.object), std::string(ev.clip), ev.volume});
         });
     }
 
@@ -204,6 +206,8 @@ class GameTest : public ::testing::Test {
     }
 
     std::vector<Played> played_;
+    // Sounds cut before their end (not those that ended by themselves).
+    std::vector<Played> stopped_;
 
   private:
     std::unique_ptr<eng::Engine> engine_;

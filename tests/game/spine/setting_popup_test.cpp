@@ -56,9 +56,9 @@ TEST_F(SettingPopupTest, FirstRunStoresTheSwitchesOnceAndEveryStartSetsTheStarti
     EXPECT_EQ(panel().i, kHere);
     EXPECT_TRUE(musicSource().isPlaying());
     // Effect 3, the voice-over and loops 2-4 keep what the scene gave them.
-    EXPECT_EQ(volumes(), (std::vector<float>{0.5f, 1.0f, 0.5f, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(volumes(), (std::vector<float>{0.5f, 0.5f, 0.5f, 1.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f}));
 
-    // A later start keeps the child's choices and still starts audible.
+    // A later start keeps the child's choices, as heard as they are shown.
     settings().set(keys::Volume, 0);
     settings().set(keys::Music, 0);
     settings().set(keys::vibration, 0);
@@ -67,9 +67,11 @@ TEST_F(SettingPopupTest, FirstRunStoresTheSwitchesOnceAndEveryStartSetsTheStarti
     EXPECT_EQ(settings().get(keys::Music), 0);
     EXPECT_EQ(settings().get(keys::vibration), 0);
     EXPECT_EQ(panel().soundV, 0);
-    EXPECT_FLOAT_EQ(sound().effectSource->volume(), 0.5f);
-    EXPECT_FLOAT_EQ(sound().effectSource2->volume(), 1.0f);
-    EXPECT_FLOAT_EQ(musicSource().volume(), 0.5f);
+    EXPECT_FLOAT_EQ(sound().effectSource->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(sound().effectSource2->volume(), 0.0f);
+    EXPECT_FLOAT_EQ(musicSource().volume(), 0.0f);
+    EXPECT_FLOAT_EQ(panel().ForVolume->value(), 0.0f);
+    EXPECT_FLOAT_EQ(panel().ForBgs->value(), 0.0f);
 }
 
 TEST_F(SettingPopupTest, OpeningPausesAndSilencesEverythingButTheVoiceOver) {
@@ -103,9 +105,11 @@ TEST_F(SettingPopupTest, ClosingRestoresEveryChannelFromTheStoredVolume) {
         int volume;
         int music;
         float expected;
+        float expectedMusic;
     };
-    // The music follows "Volume" here, not "Music".
-    for (Case c : {Case{1, 1, 0.5f}, Case{0, 1, 0.0f}, Case{1, 0, 0.5f}, Case{0, 0, 0.0f}}) {
+    // The music follows its own switch, as the panel shows it.
+    for (Case c :
+         {Case{1, 1, 0.5f, 0.5f}, Case{0, 1, 0.0f, 0.5f}, Case{1, 0, 0.5f, 0.0f}, Case{0, 0, 0.0f, 0.0f}}) {
         SCOPED_TRACE("Volume " + std::to_string(c.volume) + " Music " + std::to_string(c.music));
         settings().set(keys::Volume, c.volume);
         settings().set(keys::Music, c.music);
@@ -117,7 +121,7 @@ TEST_F(SettingPopupTest, ClosingRestoresEveryChannelFromTheStoredVolume) {
         EXPECT_FALSE(gm().ForUI);
         EXPECT_FALSE(gm().ForEscape);
         float v = c.expected;
-        EXPECT_EQ(volumes(), (std::vector<float>{v, v, v, 1.0f, v, v, v, v, v}));
+        EXPECT_EQ(volumes(), (std::vector<float>{v, v, v, 1.0f, v, v, v, v, c.expectedMusic}));
     }
 }
 
@@ -173,6 +177,108 @@ TEST_F(SettingPopupTest, SlidersSetTheirChannelsToATenth) {
     EXPECT_FLOAT_EQ(musicSource().volume(), 0.75f);
     EXPECT_EQ(panel().musicV, 7);
     EXPECT_FLOAT_EQ(sound().effectSource->volume(), 0.3f);
+}
+
+// Sound and music each have a switch and a slider; however the child turns one, the other shows the
+// same, the channel hears it, and both are stored.
+TEST_F(SettingPopupTest, ASwitchAndItsSliderAlwaysAgree) {
+    struct Setting {
+        const char* name;
+        const char* switchName;
+        const char* switchKey;
+        const char* levelKey;
+        eng::UiSlider* SettingPopup::*slider;
+        eng::UiButton* SettingPopup::*button;
+        const eng::Sprite* SettingPopup::*on;
+        const eng::Sprite* SettingPopup::*off;
+    };
+    const Setting kSettings[] = {
+        {"sound", "VolumeBtn", keys::Volume, keys::SoundLevel, &SettingPopup::ForVolume,
+         &SettingPopup::VolumeButton, &SettingPopup::VolumeOn, &SettingPopup::VolumeOff},
+        {"music", "MusicBtn", keys::Music, keys::MusicLevel, &SettingPopup::ForBgs,
+         &SettingPopup::MusicButton, &SettingPopup::MusicOn, &SettingPopup::MusicOff},
+    };
+    for (const Setting& c : kSettings) {
+        SCOPED_TRACE(c.name);
+        open(kHere);
+        SettingPopup& p = panel();
+        eng::UiSlider& slider = *(p.*c.slider);
+        auto shows = [&](bool on, float value) {
+            EXPECT_EQ((p.*c.button)->gameObject().getComponent<eng::UiImage>()->sprite(),
+                      on ? p.*c.on : p.*c.off);
+            EXPECT_FLOAT_EQ(slider.value(), value);
+            EXPECT_EQ(settings().get(c.switchKey), on ? 1 : 0);
+        };
+        auto heard = [&] {
+            return std::string(c.name) == "sound" ? sound().effectSource->volume() : musicSource().volume();
+        };
+        tap("settingPanelOpen");
+        slider.setValue(7.0f);
+        slider.onRelease()();
+        EXPECT_EQ(settings().get(c.levelKey), 70);
+        press(c.switchName);  // mute
+        shows(false, 0.0f);
+        press(c.switchName);  // unmute: the slider comes back where it was
+        shows(true, 7.0f);
+        slider.setValue(0.0f);  // dragged to nothing: the switch goes off, the last level is kept
+        slider.onRelease()();
+        shows(false, 0.0f);
+        EXPECT_EQ(settings().get(c.levelKey), 70);
+        press("settingPanelClose");
+        EXPECT_FLOAT_EQ(heard(), 0.0f);
+        tap("settingPanelOpen");
+        press(c.switchName);
+        shows(true, 7.0f);
+        slider.setValue(2.0f);  // a drag the panel's closing stores
+        press("settingPanelClose");
+        EXPECT_EQ(settings().get(c.levelKey), 20);
+        EXPECT_FLOAT_EQ(heard(), 0.2f);
+    }
+}
+
+// What the panel shows and plays at a start comes from the stored settings the previous run left.
+TEST_F(SettingPopupTest, SliderPositionsAreStoredAndComeBackAtTheNextStart) {
+    tap("settingPanelOpen");
+    panel().ForVolume->setValue(3.0f);
+    panel().ForVolume->onRelease()();
+    panel().ForBgs->setValue(8.0f);
+    panel().ForBgs->onRelease()();
+    press("HomeBtn");
+    EXPECT_TRUE(runUntilScene(0, 0.5f));
+    EXPECT_EQ(settings().get(keys::SoundLevel), 30);
+    EXPECT_EQ(settings().get(keys::MusicLevel), 80);
+    EXPECT_FLOAT_EQ(panel().ForVolume->value(), 3.0f);
+    EXPECT_FLOAT_EQ(panel().ForBgs->value(), 8.0f);
+    EXPECT_FLOAT_EQ(sound().effectSource->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(sound().effectSource2->volume(), 0.3f);
+    EXPECT_FLOAT_EQ(musicSource().volume(), 0.8f);
+    // A stored level out of range (a damaged file) is the first run's.
+    settings().set(keys::MusicLevel, 900);
+    open(4);
+    EXPECT_FLOAT_EQ(panel().ForBgs->value(), 5.0f);
+}
+
+// The panel's own clicks sound at the child's sound setting: opening silences the channels as its
+// click plays, closing restores them just after its click has started.
+TEST_F(SettingPopupTest, OpeningAndClosingClicksAreHeardAtTheSoundSetting) {
+    struct Case {
+        int level;
+        int on;
+        float heard;
+    };
+    for (Case c : {Case{50, 1, 0.5f}, Case{30, 1, 0.3f}, Case{30, 0, 0.0f}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " on " + std::to_string(c.on));
+        settings().set(keys::SoundLevel, c.level);
+        settings().set(keys::Volume, c.on);
+        open(kHere);
+        played_.clear();
+        stopped_.clear();
+        tap("settingPanelOpen");
+        tap("settingPanelClose");
+        ASSERT_EQ(playedOn("effectSource2", "buttonClick"), 2);
+        for (const auto& p : played_) EXPECT_FLOAT_EQ(p.volume, c.heard) << p.clip;
+        EXPECT_TRUE(stopped_.empty());
+    }
 }
 
 TEST_F(SettingPopupTest, OpenHomeAndRetryShareOneAdvertCounter) {
