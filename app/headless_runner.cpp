@@ -127,8 +127,9 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             return true;
         }
         case Op::UntilVisible: {
-            // Well inside the view: the centre at least a tenth of the view's size from every edge.
-            const eng::Rect view = eng::Screen::viewRect();
+            // Well inside the view: the centre at least a tenth of the guaranteed area's size from each of
+            // its edges, so a script passes alike on every screen shape.
+            const eng::Rect view = eng::Screen::guaranteedRect();
             auto visible = [&] {
                 std::string ignored;
                 eng::Vec2 at;

@@ -5,9 +5,9 @@ namespace eng {
 int Screen::width_ = 1280;
 int Screen::height_ = 720;
 
-Rect Screen::viewRect() { return viewRectFor(width_, height_); }
+Rect Screen::guaranteedRect() { return guaranteedRectFor(width_, height_); }
 
-Rect Screen::viewRectFor(int width, int height) {
+Rect Screen::guaranteedRectFor(int width, int height) {
     float w = static_cast<float>(width > 0 ? width : 1);
     float h = static_cast<float>(height > 0 ? height : 1);
     if (w / h > kAspect) {

@@ -64,7 +64,7 @@ Vec2 toCanvas(const Transform& root, const GameObject& item, Vec2 local) {
 Vec2 canvasSize() {
     Rect v = Screen::viewRect();
     float s = Canvas::scaleFactor();
-    return {v.w / s, Canvas::kReferenceHeight};
+    return {v.w / s, v.h / s};
 }
 
 bool hasScript(const GameObject& go) {
@@ -146,7 +146,7 @@ Canvas::Canvas() = default;
 
 Canvas::~Canvas() { unregister(); }
 
-float Canvas::scaleFactor() { return Screen::viewRect().h / kReferenceHeight; }
+float Canvas::scaleFactor() { return Screen::guaranteedRect().h / kReferenceHeight; }
 
 Vec2 Canvas::canvasToScreen(Vec2 p) {
     Rect v = Screen::viewRect();

@@ -10,8 +10,9 @@ namespace eng {
 class GameObject;
 class Renderer;
 
-// The root of an interface: a 1920 x 1080 reference canvas scaled onto the 16:9 view
-// (scaleFactor() = view height / 1080) and drawn over the world. Items are the objects below it:
+// The root of an interface: a 1920 x 1080 reference canvas scaled onto the window's guaranteed 16:9
+// area (scaleFactor() = its height / 1080), centred in the window and drawn over the world; on other
+// window shapes the canvas is larger than the reference on the long side. Items are the objects below it:
 // each draws its UiImage / UiText, then its children in order, so later siblings are on top.
 // Canvas units: reference pixels, origin at the canvas centre, y up; an item's localPosition is in
 // them, relative to its parent's pivot. Several canvases draw (and take presses) by sortOrder, then

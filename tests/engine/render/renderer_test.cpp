@@ -131,14 +131,14 @@ TEST_P(RendererPixels, OpaquePicturesStillFadeAndInvisibleOnesChangeNothing) {
     EXPECT_EQ(p.rgb(640 + 4 * 72, 360), 0x0000FFu);
 }
 
-TEST_P(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
+TEST_P(RendererPixels, SquareWindowShowsMoreAboveAndBelowAndKeepsTheScale) {
     RenderWorld w(assets.manifest(), 800, 800, GetParam());
     w.camera(5.0f);
     sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f});
     Picture p = shot(w);
-    // The view is 800 x 450 at y 175; 45 px a unit.
-    EXPECT_EQ(p.rgb(400, 100), 0x000000u);
-    EXPECT_EQ(p.rgb(400, 700), 0x000000u);
+    // The guaranteed area is 800 x 450 at y 175, 45 px a unit; above and below it, no bars but more view.
+    EXPECT_EQ(p.rgb(400, 100), 0x0000FFu);
+    EXPECT_EQ(p.rgb(400, 700), 0x0000FFu);
     EXPECT_EQ(p.rgb(10, 180), 0x0000FFu);
     EXPECT_EQ(p.rgb(400 + 40, 400), 0xFF0000u);
     EXPECT_EQ(p.rgb(400 + 50, 400), 0x0000FFu);

@@ -116,7 +116,7 @@ TEST_F(UiTest, CanvasScalesTheReferenceOntoTheView) {
         EXPECT_NEAR(r.centre().y, c.centre.y, 1e-3) << c.w << "x" << c.h;
         EXPECT_NEAR(r.w, 200 * c.scale, 1e-3);
         ASSERT_TRUE(Canvas::screenRectOf(corner, r));
-        Rect view = Screen::viewRect();
+        Rect view = Screen::guaranteedRect();
         EXPECT_NEAR(r.x, view.x, 1e-3);
         EXPECT_NEAR(r.y, view.y, 1e-3);
         EXPECT_NEAR(r.h, 100 * c.scale, 1e-3);
