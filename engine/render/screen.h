@@ -10,7 +10,7 @@ namespace eng {
 // (cameras, canvases, input) goes through these two rectangles.
 // The Renderer keeps it up to date; without one it describes a 1280 x 720 window.
 class Screen {
-public:
+  public:
     static constexpr float kAspect = 16.0f / 9.0f;
 
     static int width() { return width_; }
@@ -21,9 +21,15 @@ public:
     static Rect guaranteedRect();
     // The same for any window size.
     static Rect guaranteedRectFor(int width, int height);
+    // Where the interface may reach: SDL reports no display cut-outs or rounded corners, so each edge
+    // keeps kSafeMargin of the window's long side clear, but never comes inside the guaranteed area (a
+    // 16:9 window keeps its whole area, and an edge item only ever moves outwards from its 16:9 place).
+    static Rect safeRect() { return safeRectFor(width_, height_); }
+    static Rect safeRectFor(int width, int height);
+    static constexpr float kSafeMargin = 0.03f;
     static void setSize(int width, int height);
 
-private:
+  private:
     static int width_;
     static int height_;
 };

@@ -16,10 +16,11 @@ class Renderer;
 // each draws its UiImage / UiText, then its children in order, so later siblings are on top.
 // Canvas units: reference pixels, origin at the canvas centre, y up; an item's localPosition is in
 // them, relative to its parent's pivot. Several canvases draw (and take presses) by sortOrder, then
-// in the order they became active.
+// in the order they became active. Items keep their reference place unless a UiAnchor ties them to
+// an edge, a corner or the whole canvas.
 // Put it on a root object (its own transform is the canvas origin).
 class Canvas : public Component, public Overlay {
-public:
+  public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
@@ -30,6 +31,12 @@ public:
     void setSortOrder(int o) { sortOrder_ = o; }
     // Screen pixels per canvas unit.
     static float scaleFactor();
+    // The whole canvas in canvas units: the reference at 16:9, larger on the long side otherwise.
+    static Vec2 size();
+    // How much larger than the reference the canvas and its safe area are, canvas units (none at 16:9,
+    // whatever the rounding of the window's size); UiAnchor places items by them.
+    static Vec2 growth();
+    static Vec2 safeGrowth();
     // Canvas point (from the centre, y up) to screen pixels and back.
     static Vec2 canvasToScreen(Vec2 canvasPoint);
     static Vec2 screenToCanvas(Vec2 screen);
@@ -50,11 +57,11 @@ public:
     float referenceHeight() const override { return kReferenceHeight; }
     void drawOverlay(RenderContext& ctx) override;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
 
     int sortOrder_ = 0;
