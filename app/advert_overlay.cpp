@@ -8,6 +8,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/services/adverts.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -40,10 +41,12 @@ void AdvertOverlay::create(eng::Engine& engine) {
     eng::GameObject& close = kept.createObject("AdClose", &panel);
     close.transform().setLocalPosition({820, 400, 0});
     close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
+    close.addComponent<eng::UiAnchor>(eng::Vec2{1, 1});
     auto* renderer = engine.system<eng::Renderer>();
-    auto& closeImage = close.addComponent<eng::UiImage>(
-        renderer && renderer->textures().hasSprite("panel_close_button") ? renderer->textures().sprite("panel_close_button")
-                                                                         : nullptr);
+    auto& closeImage =
+        close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")
+                                             ? renderer->textures().sprite("panel_close_button")
+                                             : nullptr);
     if (!closeImage.sprite()) closeImage.setColor(eng::Color::hex(0xE8423F));
     close.addComponent<eng::UiButton>().addListener([] {
         if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->close();

@@ -26,11 +26,13 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, 
 void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
     c.distance = &s.createObject("Distance", &ui);
     c.distance->setActive(false);  // shown with the pedals after the opening
-    kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
+    kit::anchor(kit::image(s, *c.distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140}),
+                kit::Edge::Top);
     buildSpeedMeter(s, *c.distance, *c.pedals, -380.0f, 300.0f, 1.0f);
 
     // Drawn at 0.7 between the back button and the firefighter on the ladder's top while it sprays.
-    c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440});
+    c.gauge = &kit::anchor(kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", {-840, 130}, {150, 440}),
+                           kit::Edge::Left);
     c.gauge->transform().setLocalScale({0.7f, 0.7f, 1.0f});
     eng::GameObject& gauge = *c.gauge;
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
@@ -53,10 +55,13 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220});
+    // The hand points at the gas pedal, so it keeps to the same corner.
+    c.raceHand = &kit::anchor(hintHand(s, ui, "raceAssistance", "pointing_hand", {730, -40}, {200, 220}),
+                              kit::Edge::BottomRight);
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
-    c.backButton = &kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr);
+    c.backButton = &kit::anchor(
+        kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr), kit::Edge::TopLeft);
     c.black = &kit::panel(s, ui, "BackImage", eng::Color{0, 0, 0, 0}, {0, 0}, {1920, 1080});
     c.black->getComponent<eng::UiImage>()->setStretchToCanvas(true);
     c.black->setActive(false);

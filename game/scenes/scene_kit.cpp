@@ -101,6 +101,10 @@ eng::GameObject& fillWindow(eng::GameObject& item) {
     return item;
 }
 
+float sideEdgeShift(float orthographicSize) {
+    return eng::Canvas::safeGrowth().x * 0.5f * (2.0f * orthographicSize / eng::Canvas::kReferenceHeight);
+}
+
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
                              std::string_view spriteName, eng::Vec3 position, std::string sortingLayer,
                              int order) {

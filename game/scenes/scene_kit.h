@@ -55,6 +55,9 @@ enum class Edge { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Botto
 eng::GameObject& anchor(eng::GameObject& item, Edge edge);
 // A full-screen cover reaches the window's edges: a plain panel stretches, a picture grows evenly.
 eng::GameObject& fillWindow(eng::GameObject& item);
+// How far the safe area's side edges lie outside the 16:9 area's, in world units of a camera of this
+// orthographic size (0 at 16:9): world pieces that serve as interface (a sidebar) keep to their edge by it.
+float sideEdgeShift(float orthographicSize = 5.625f);
 
 // A world sprite at a world position, sorted by layer and order.
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/overlay.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -15,11 +16,11 @@ namespace {
 
 // Records the order in which the renderer draws it.
 class Probe : public Drawable {
-public:
+  public:
     Probe(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void draw(RenderContext&) override { log_.push_back(name_); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };
@@ -38,8 +39,9 @@ TEST(RendererSorting, LayersThenOrderThenCreation) {
     };
     // Listed in creation order; the expected drawing order is below.
     const Case cases[] = {
-        {"drag", "Drag", -5},  {"default2", "Default", 2}, {"front", "Front", 0}, {"work", "Work", 100},
-        {"unknown", "Nowhere", -100}, {"default1a", "Default", 1}, {"default1b", "Default", 1},
+        {"drag", "Drag", -5},        {"default2", "Default", 2},   {"front", "Front", 0},
+        {"work", "Work", 100},       {"unknown", "Nowhere", -100}, {"default1a", "Default", 1},
+        {"default1b", "Default", 1},
     };
     RenderWorld w(AssetManifest{});
     w.camera();
@@ -50,14 +52,16 @@ TEST(RendererSorting, LayersThenOrderThenCreation) {
         p.setOrderInLayer(c.order);
     }
     w.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"default1a", "default1b", "default2", "work", "drag", "front", "unknown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"default1a", "default1b", "default2", "work", "drag", "front",
+                                             "unknown"}));
 
     // Hidden objects are not drawn; a change of layer takes effect on the next frame.
     log.clear();
     w.scene().find("work")->setActive(false);
     w.scene().find("drag")->getComponent<Probe>()->setSortingLayer("Default");
     w.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"drag", "default1a", "default1b", "default2", "front", "unknown"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"drag", "default1a", "default1b", "default2", "front", "unknown"}));
 }
 
 TEST(RendererSorting, EveryCameraDrawsTheWorld) {
@@ -72,7 +76,7 @@ TEST(RendererSorting, EveryCameraDrawsTheWorld) {
 
 // Both drawing paths: blits (software) and batched geometry (what a GPU gets).
 class RendererPixels : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         assets.picture("red", 16, 16, 0xFF0000, 0xFF0000);
         assets.picture("halves", 16, 16, 0xFF0000, 0x00FF00);
@@ -210,6 +214,45 @@ TEST_P(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
     EXPECT_NEAR(r.w, 144, 0.01);
     EXPECT_NEAR(r.h, 72, 0.01);
     EXPECT_FALSE(w.renderer->screenRect(*w.scene().find("Main Camera"), r));
+}
+
+// An interface square in the reference's top left corner: the reference height spans the window's
+// guaranteed 16:9 area, whatever the window's shape, so it lands where the canvas's conversions put it.
+TEST_P(RendererPixels, OverlaysScaleToTheGuaranteedAreaOnEveryWindowShape) {
+    struct Corner : Overlay {
+        const Sprite* red = nullptr;
+        int overlayOrder() const override { return 0; }
+        float referenceHeight() const override { return 1080.0f; }
+        void drawOverlay(RenderContext& ctx) override {
+            SpriteDraw d;
+            d.sprite = red;
+            d.color = Color::white();
+            d.position = {-910.0f, 490.0f};
+            d.size = {100.0f, 100.0f};
+            d.pivot = {0.5f, 0.5f};
+            ctx.drawSprite(d);
+        }
+    };
+    struct Case {
+        int w, h;
+        Vec2 inside, outside;  // pixels; the square spans 100 / 1080 of the guaranteed area's height
+    };
+    const Case cases[] = {
+        {800, 800, {20, 195}, {20, 150}},   // area 800 x 450 at y 175
+        {1600, 720, {200, 30}, {140, 30}},  // area 1280 x 720 at x 160
+        {1280, 720, {30, 30}, {80, 30}},
+    };
+    for (const Case& c : cases) {
+        RenderWorld w(assets.manifest(), c.w, c.h, GetParam());
+        w.camera(5.0f);
+        Corner corner;
+        corner.red = w.renderer->textures().sprite("red");
+        w.renderer->addOverlay(corner);
+        Picture p = shot(w);
+        EXPECT_EQ(p.rgb(c.inside.x, c.inside.y), 0xFF0000u) << c.w << "x" << c.h;
+        EXPECT_EQ(p.rgb(c.outside.x, c.outside.y), 0x0000FFu) << c.w << "x" << c.h;
+        w.renderer->removeOverlay(corner);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RendererPixels, ::testing::Values(true, false),
