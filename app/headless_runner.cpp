@@ -146,7 +146,11 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::Tap:
         case Op::Press:
         case Op::Release: {
-            eng::Vec2 at{static_cast<float>(c.number), static_cast<float>(c.number2)};
+            // A script's pixels are those of a 1280 x 720 window, put on the guaranteed 16:9 area, so one
+            // script plays the same at every --size.
+            const eng::Rect g = eng::Screen::guaranteedRect();
+            eng::Vec2 at{g.x + static_cast<float>(c.number) * g.w / 1280.0f,
+                         g.y + static_cast<float>(c.number2) * g.h / 720.0f};
             if (!c.hasPoint && !locate(c.words[0], at, why)) return false;
             if (c.op != Op::Release) {
                 input->injectPointer(at.x, at.y, true);
