@@ -73,9 +73,9 @@ Vec2 scaleOf(const Transform& root, const GameObject& go) {
 }
 
 // Its size in its own units once its anchor has grown it with the canvas.
-Vec2 grownSizeOf(const Parts& p, const Transform& root, const GameObject& go, const Growth& g) {
+Vec2 grownSizeOf(const Parts& p, const Growth& g) {
     Vec2 size = sizeOf(p);
-    return p.anchor ? p.anchor->grownSize(size, g.whole, scaleOf(root, go)) : size;
+    return p.anchor ? p.anchor->grownSize(size, g.whole) : size;
 }
 
 // The move of the item and its subtree: its own anchor's, else that of its nearest anchored ancestor.
@@ -113,7 +113,7 @@ void drawTree(GameObject& go, const Transform& root, Squeeze sq, float alpha, Ve
     }
     if (parts.firstGraphic && alpha > 0.0f) {
         at.centre = sq.apply(rawCentre);
-        at.size = grownSizeOf(parts, root, go, growth);
+        at.size = grownSizeOf(parts, growth);
         at.scale = scaleOf(root, go) * sq.s;
         at.rotation = go.transform().rotation() - root.rotation();
         at.alpha = alpha;
@@ -136,7 +136,7 @@ bool inside(const Transform& root, const GameObject& go, const Parts& parts, con
     if (std::fabs(scale.x) < 1e-6f || std::fabs(scale.y) < 1e-6f) return false;
     Vec2 local = go.transform().inverseTransformPoint(root.transformPoint(canvasPt - shift));
     Vec2 size = parts.rect ? parts.rect->size() : g.naturalSize();
-    if (parts.anchor) size = parts.anchor->grownSize(size, growth.whole, scaleOf(root, go));
+    if (parts.anchor) size = parts.anchor->grownSize(size, growth.whole);
     // A rectangle grows about its centre.
     Vec2 c = parts.rect ? parts.rect->localCentre() : Vec2{};
     float x0 = c.x - 0.5f * size.x, y0 = c.y - 0.5f * size.y;
@@ -252,7 +252,7 @@ bool Canvas::screenRectOf(const GameObject& item, Rect& out) {
     }
     const Growth growth;
     const Vec2 shift = shiftOf(item, growth);
-    const Vec2 size = grownSizeOf(parts, c->transform(), item, growth);
+    const Vec2 size = grownSizeOf(parts, growth);
     const Vec2 centre = parts.rect ? parts.rect->localCentre() : Vec2{};
     const float x0 = centre.x - 0.5f * size.x, y0 = centre.y - 0.5f * size.y;
     const Vec2 corners[4] = {{x0, y0}, {x0 + size.x, y0}, {x0 + size.x, y0 + size.y}, {x0, y0 + size.y}};

@@ -35,8 +35,9 @@ class UiAnchor : public Component {
         return {(anchor_.x - 0.5f) * safeGrowth.x, (anchor_.y - 0.5f) * safeGrowth.y};
     }
     // The item's rectangle size in its own units, `size` at the reference, when the canvas is `growth`
-    // larger than the reference and the item is drawn `scale` times its own units.
-    Vec2 grownSize(Vec2 size, Vec2 growth, Vec2 scale) const;
+    // larger than the reference. A cover grows in its own units, so one that pops in by its scale
+    // reaches the window's edges as it reaches full size.
+    Vec2 grownSize(Vec2 size, Vec2 growth) const;
 
   private:
     Kind kind_ = Kind::Point;
