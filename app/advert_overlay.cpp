@@ -43,10 +43,9 @@ void AdvertOverlay::create(eng::Engine& engine) {
     close.addComponent<eng::UiRect>(eng::Vec2{180, 180});
     close.addComponent<eng::UiAnchor>(eng::Vec2{1, 1});
     auto* renderer = engine.system<eng::Renderer>();
-    auto& closeImage =
-        close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")
-                                             ? renderer->textures().sprite("panel_close_button")
-                                             : nullptr);
+    auto& closeImage = close.addComponent<eng::UiImage>(
+        renderer && renderer->textures().hasSprite("panel_close_button") ? renderer->textures().sprite("panel_close_button")
+                                                                         : nullptr);
     if (!closeImage.sprite()) closeImage.setColor(eng::Color::hex(0xE8423F));
     close.addComponent<eng::UiButton>().addListener([] {
         if (auto* ads = eng::Engine::current().system<eng::Adverts>()) ads->close();

@@ -20,7 +20,7 @@ class Renderer;
 // an edge, a corner or the whole canvas.
 // Put it on a root object (its own transform is the canvas origin).
 class Canvas : public Component, public Overlay {
-  public:
+public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
@@ -33,8 +33,8 @@ class Canvas : public Component, public Overlay {
     static float scaleFactor();
     // The whole canvas in canvas units: the reference at 16:9, larger on the long side otherwise.
     static Vec2 size();
-    // How much larger than the reference the canvas and its safe area are, canvas units (none at 16:9,
-    // whatever the rounding of the window's size); UiAnchor places items by them.
+    // How much larger than the reference the canvas and its safe area are, canvas units (none at
+    // 16:9); UiAnchor places items by them.
     static Vec2 growth();
     static Vec2 safeGrowth();
     // Canvas point (from the centre, y up) to screen pixels and back.
@@ -57,11 +57,11 @@ class Canvas : public Component, public Overlay {
     float referenceHeight() const override { return kReferenceHeight; }
     void drawOverlay(RenderContext& ctx) override;
 
-  protected:
+protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-  private:
+private:
     void unregister();
 
     int sortOrder_ = 0;

@@ -14,7 +14,7 @@ class UiImage;
 // the pointer. The fill image's horizontal fill and the handle's x (a child of the slider) follow the
 // value.
 class UiSlider : public Behaviour {
-  public:
+public:
     float minValue() const { return min_; }
     float maxValue() const { return max_; }
     void setMinValue(float v);
@@ -42,7 +42,7 @@ class UiSlider : public Behaviour {
     void onPointerDown() override { followPointer(); }
     void onPointerDrag() override { followPointer(); }
 
-  private:
+private:
     float constrain(float v) const;
     void assign(float v, bool notify);
     void followPointer();

@@ -20,8 +20,7 @@ void buildLoading(eng::Scene& s) {
     auto* img = fill.getComponent<eng::UiImage>();
     img->setFillMethod(eng::UiImage::Fill::Horizontal);
     img->setFillAmount(0.0f);
-    eng::Tween::value(
-        &fill, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 1.0f, 2.9f)
+    eng::Tween::value(&fill, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 1.0f, 2.9f)
         .ease(eng::Ease::Linear);
     s.createObject("LoadNew").addComponent<LoadNew>();
 }

@@ -22,24 +22,21 @@ void buildMainMenu(eng::Scene& s) {
     kit::backdrop(s, "menu_background");
 
     auto& pc = s.createObject("particleControl").addComponent<particleControl>();
-    eng::GameObject& play = kit::worldButton(
-        s, nullptr, "play", "menu_play_button", {0, -8.5f, 0}, [&pc] { pc.forLevel(); }, 10);
+    eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
+                                             [&pc] { pc.forLevel(); }, 10);
     play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
     pc.play = play.getComponent<eng::ColliderButton>();
-    eng::Tween::scale(play, 1.08f, 0.6f)
-        .delay(1.6f)
-        .loops(-1, eng::LoopType::Yoyo)
-        .ease(eng::Ease::InOutSine);
+    eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
 
     // A shower of stars and confetti, shown by particleControl::forParticles.
-    const eng::ParticleSystemDef coins{.rateOverTime = 30,
-                                       .startLifetime = 1.5f,
-                                       .startSpeed = 4.0f,
-                                       .spreadAngle = 70,
-                                       .startSize = 0.6f,
-                                       .gravityModifier = 0.8f,
-                                       .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"),
-                                                   kit::sprite("fire_confetti_2")}};
+    const eng::ParticleSystemDef coins{
+        .rateOverTime = 30,
+        .startLifetime = 1.5f,
+        .startSpeed = 4.0f,
+        .spreadAngle = 70,
+        .startSize = 0.6f,
+        .gravityModifier = 0.8f,
+        .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")}};
     eng::GameObject& money = s.createObject("moneyParticles");
     money.transform().setPosition({0, -2, 0});
     money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
@@ -50,35 +47,29 @@ void buildMainMenu(eng::Scene& s) {
     kit::anchor(kit::image(s, ui, "Title", "menu_title_logo", {0, 330}), kit::Edge::Top);
 
     auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
-    eng::GameObject& second =
-        kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300}, [&menu] { menu.OnPlay(); });
+    eng::GameObject& second = kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300},
+                                          [&menu] { menu.OnPlay(); });
     second.setActive(false);
     menu.playbtn = &second;
 
-    eng::UiButton* rate = &kit::buttonOf(
-        kit::anchor(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr),
-                    kit::Edge::BottomLeft));
+    eng::UiButton* rate = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
     eng::UiButton* more = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr),
-        kit::Edge::BottomLeft));
+        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
     eng::UiButton* privacy = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr),
-        kit::Edge::BottomLeft));
-    eng::UiButton* exit = &kit::buttonOf(
-        kit::anchor(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr),
-                    kit::Edge::TopLeft));
+        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+    eng::UiButton* exit = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr), kit::Edge::TopLeft));
     // The popup comes after the menu buttons so it draws over them.
     eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
     auto& pm = popupRoot.addComponent<PopUpManager>();
-    eng::GameObject& popup = kit::fillWindow(
-        kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
+    eng::GameObject& popup =
+        kit::fillWindow(kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();
-    pm.description =
-        kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
-    pm.yes =
-        &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
+    pm.description = kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
+    pm.yes = &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
 
