@@ -192,8 +192,8 @@ eng::GameObject& pointingHand(eng::Scene& s, std::string name, eng::Vec3 at, eng
 }
 
 eng::GameObject& transitionCard(eng::Scene& s, eng::GameObject& ui, std::string name) {
-    eng::GameObject& card = kit::image(s, ui, std::move(name), "boat_transition_card", {0, 0}, {1920, 1080});
-    card.getComponent<eng::UiImage>()->setStretchToCanvas(true);
+    eng::GameObject& card =
+        kit::fillWindow(kit::image(s, ui, std::move(name), "boat_transition_card", {0, 0}, {1920, 1080}));
     card.setActive(false);
     return card;
 }
