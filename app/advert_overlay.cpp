@@ -9,6 +9,7 @@
 #include "engine/render/texture_store.h"
 #include "engine/services/adverts.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -42,6 +43,8 @@ void AdvertOverlay::create(eng::Engine& engine) {
     eng::GameObject& close = kept.createObject("AdClose", &panel);
     close.transform().setLocalPosition({kCloseAt.x, kCloseAt.y, 0});
     close.addComponent<eng::UiRect>(kCloseSize);
+    // Kept below the top edge's middle, clear of the corner buttons on every window shape.
+    close.addComponent<eng::UiAnchor>(eng::Vec2{0.5f, 1});
     auto* renderer = engine.system<eng::Renderer>();
     auto& closeImage =
         close.addComponent<eng::UiImage>(renderer && renderer->textures().hasSprite("panel_close_button")

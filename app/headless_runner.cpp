@@ -94,6 +94,13 @@ bool HeadlessRunner::locate(const std::string& names, eng::Vec2& at, std::string
 }
 
 namespace {
+// A script's pixels are those of a 1280 x 720 window, put on the guaranteed 16:9 area, so one script
+// plays the same at every --size.
+eng::Vec2 scriptPixel(double x, double y) {
+    const eng::Rect g = eng::Screen::guaranteedRect();
+    return {g.x + static_cast<float>(x) * g.w / 1280.0f, g.y + static_cast<float>(y) * g.h / 720.0f};
+}
+
 std::string joined(const std::vector<std::string>& w) {
     std::string s;
     for (auto& x : w) s += (s.empty() ? "" : " ") + x;
@@ -130,8 +137,9 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             return true;
         }
         case Op::UntilVisible: {
-            // Well inside the view: the centre at least a tenth of the view's size from every edge.
-            const eng::Rect view = eng::Screen::viewRect();
+            // Well inside the view: the centre at least a tenth of the guaranteed area's size from each of
+            // its edges, so a script passes alike on every screen shape.
+            const eng::Rect view = eng::Screen::guaranteedRect();
             auto visible = [&] {
                 std::string ignored;
                 eng::Vec2 at;
@@ -149,7 +157,7 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         case Op::Tap:
         case Op::Press:
         case Op::Release: {
-            eng::Vec2 at{static_cast<float>(c.number), static_cast<float>(c.number2)};
+            eng::Vec2 at = scriptPixel(c.number, c.number2);
             if (!c.hasPoint && !locate(c.words[0], at, why)) return false;
             if (c.op != Op::Release) {
                 input->injectPointer(at.x, at.y, true);
@@ -162,8 +170,8 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             return true;
         }
         case Op::Drag: {
-            eng::Vec2 from{static_cast<float>(c.number), static_cast<float>(c.number2)};
-            eng::Vec2 to{static_cast<float>(c.endX), static_cast<float>(c.endY)};
+            eng::Vec2 from = scriptPixel(c.number, c.number2);
+            eng::Vec2 to = scriptPixel(c.endX, c.endY);
             if ((!c.hasPoint && !locate(c.words[0], from, why)) ||
                 (!c.hasEndPoint && !locate(c.words[1], to, why)))
                 return false;

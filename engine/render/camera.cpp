@@ -74,14 +74,16 @@ Rect Camera::pixelRect() const {
 }
 
 float Camera::pixelsPerUnit() const {
-    Rect p = pixelRect();
-    return p.h / (2.0f * orthographicSize_);
+    // The orthographic size spans the viewport's share of the window's guaranteed 16:9 area: a wider
+    // window keeps the height and shows more at the sides, a taller one keeps the width and shows more
+    // above and below.
+    return Screen::guaranteedRect().h * rect_.h / (2.0f * orthographicSize_);
 }
 
 Vec2 Camera::worldHalfExtents() const {
     Rect p = pixelRect();
-    float aspect = p.h > 0.0f ? p.w / p.h : Screen::kAspect;
-    return {orthographicSize_ * aspect, orthographicSize_};
+    float ppu = pixelsPerUnit();
+    return {p.w * 0.5f / ppu, p.h * 0.5f / ppu};
 }
 
 Vec2 Camera::centre() const {

@@ -10,7 +10,7 @@ namespace eng {
 
 // An orthographic camera looking down -z at the plane. Its position comes from its object's transform
 // (rotation is ignored). Coordinates:
-//   screen   pixels of the window, origin top left, y down (bars included: see Screen);
+//   screen   pixels of the window, origin top left, y down (see Screen);
 //   viewport 0..1 across this camera's own viewport rectangle, from its bottom left;
 //   world    world units, y up.
 // The Vec3 forms carry depth the way scripts expect: screen/viewport -> world gives z = camera z + p.z,
@@ -28,10 +28,11 @@ public:
     static int activeCount();
     static Camera* active(int i);
 
-    // Half the view height in world units.
+    // Half the height of the view's 16:9 area in world units (the whole view's height on 16:9 and wider
+    // viewports; taller ones show more above and below). worldHalfExtents() gives what is shown.
     float orthographicSize() const { return orthographicSize_; }
     void setOrthographicSize(float s) { orthographicSize_ = s > 0.0001f ? s : 0.0001f; }
-    // Viewport rectangle in 0..1 of the 16:9 view, from its bottom left (x, y, w, h).
+    // Viewport rectangle in 0..1 of the window, from its bottom left (x, y, w, h).
     Rect rect() const { return rect_; }
     void setRect(Rect r) { rect_ = r; }
     float depth() const { return depth_; }

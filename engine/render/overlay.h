@@ -5,8 +5,9 @@ namespace eng {
 class RenderContext;
 
 // Something drawn over the world after every camera: the interface canvases. The Renderer maps its
-// units onto the 16:9 view: origin at the view's centre, y up, referenceHeight() units = the view's
-// height. Overlays draw by overlayOrder(), then in the order they were added.
+// units onto the window: origin at its centre, y up, referenceHeight() units = the height of its
+// guaranteed 16:9 area (Screen::guaranteedRect). Overlays draw by overlayOrder(), then in the order they were
+// added.
 class Overlay {
 public:
     virtual ~Overlay() = default;

@@ -265,7 +265,8 @@ void Renderer::renderFrame() {
         overlayOrder_[j] = o;
     }
     for (Overlay* o : overlayOrder_) {
-        float scale = view.h / o->referenceHeight();
+        // The reference height spans the guaranteed 16:9 area, as Canvas::scaleFactor() has it.
+        float scale = Screen::guaranteedRect().h / o->referenceHeight();
         batch_->setClip(view);
         batch_->setTransform(scale, -scale, view.x + view.w * 0.5f, view.y + view.h * 0.5f);
         o->drawOverlay(*batch_);

@@ -10,12 +10,14 @@ namespace eng {
 class GameObject;
 class Renderer;
 
-// The root of an interface: a 1920 x 1080 reference canvas scaled onto the 16:9 view
-// (scaleFactor() = view height / 1080) and drawn over the world. Items are the objects below it:
+// The root of an interface: a 1920 x 1080 reference canvas scaled onto the window's guaranteed 16:9
+// area (scaleFactor() = its height / 1080), centred in the window and drawn over the world; on other
+// window shapes the canvas is larger than the reference on the long side. Items are the objects below it:
 // each draws its UiImage / UiText, then its children in order, so later siblings are on top.
 // Canvas units: reference pixels, origin at the canvas centre, y up; an item's localPosition is in
 // them, relative to its parent's pivot. Several canvases draw (and take presses) by sortOrder, then
-// in the order they became active.
+// in the order they became active. Items keep their reference place unless a UiAnchor ties them to
+// an edge, a corner or the whole canvas.
 // Put it on a root object (its own transform is the canvas origin).
 class Canvas : public Component, public Overlay {
 public:
@@ -29,6 +31,12 @@ public:
     void setSortOrder(int o) { sortOrder_ = o; }
     // Screen pixels per canvas unit.
     static float scaleFactor();
+    // The whole canvas in canvas units: the reference at 16:9, larger on the long side otherwise.
+    static Vec2 size();
+    // How much larger than the reference the canvas and its safe area are, canvas units (none at
+    // 16:9); UiAnchor places items by them.
+    static Vec2 growth();
+    static Vec2 safeGrowth();
     // Canvas point (from the centre, y up) to screen pixels and back.
     static Vec2 canvasToScreen(Vec2 canvasPoint);
     static Vec2 screenToCanvas(Vec2 screen);

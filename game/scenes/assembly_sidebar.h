@@ -15,7 +15,7 @@ class GameObject;
 // workshop fills three slots with parts; the same scheme serves six slots of rubbish.
 struct SidebarDef {
     const char* sprite = "assembly_sidebar";
-    float x = 0.0f;            // world x of the panel and its slots
+    float x = 0.0f;            // world x of the panel and its slots at 16:9 (see sidebarX)
     std::vector<float> slotY;  // world y of each slot, top first
     eng::Vec2 maskSize;        // the part of the panel that shows masked items
     float waitingY = 0.0f;     // world y where items without a slot wait, outside the mask
@@ -26,6 +26,10 @@ struct Sidebar {
     eng::GameObject* panel = nullptr;  // "SideBar"
     std::vector<eng::GameObject*> slots;
 };
+
+// The world x of the panel and its slots on this window: it keeps to the screen's left edge, as the
+// interface does, under the default camera.
+float sidebarX(const SidebarDef& def);
 
 // The panel (under `parent`, or at the top of the scene) and its slots.
 Sidebar buildSidebar(eng::Scene& s, const SidebarDef& def, eng::GameObject* parent = nullptr);

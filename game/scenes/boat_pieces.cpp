@@ -71,9 +71,12 @@ Boat buildBoat(eng::Scene& s, float x, bool followed) {
 Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls, int forward) {
     Arrows a;
     // Low in the corners, under the water line, where neither the boat nor the pony nor the rubbish is.
-    a.back = &kit::button(s, ui, "OnDown_0", "boat_arrow_back", {-760, -380}, {220, 220}, nullptr);
-    a.forward = &kit::button(s, ui, "OnDown_" + std::to_string(forward), "boat_arrow_forward", {760, -380},
-                             {220, 220}, nullptr);
+    a.back =
+        &kit::anchor(kit::button(s, ui, "OnDown_0", "boat_arrow_back", {-760, -380}, {220, 220}, nullptr),
+                     kit::Edge::BottomLeft);
+    a.forward = &kit::anchor(kit::button(s, ui, "OnDown_" + std::to_string(forward), "boat_arrow_forward",
+                                         {760, -380}, {220, 220}, nullptr),
+                             kit::Edge::BottomRight);
     for (auto [button, value] : {std::pair{a.back, boatController::kBack}, std::pair{a.forward, forward}}) {
         eng::UiButton& b = kit::buttonOf(*button);
         b.onPress().add([&controls, value] { controls.OnDown(value); });
@@ -90,8 +93,9 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
 }
 
 eng::GameObject& buildBackButton(eng::Scene& s, eng::GameObject& ui, boatController& controls) {
-    return kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160},
-                       [&controls] { controls.forBack(); });
+    return kit::anchor(kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160},
+                                   [&controls] { controls.forBack(); }),
+                       kit::Edge::TopLeft);
 }
 
 const std::vector<RubbishPiece>& rubbish() {
@@ -188,8 +192,8 @@ eng::GameObject& pointingHand(eng::Scene& s, std::string name, eng::Vec3 at, eng
 }
 
 eng::GameObject& transitionCard(eng::Scene& s, eng::GameObject& ui, std::string name) {
-    eng::GameObject& card = kit::image(s, ui, std::move(name), "boat_transition_card", {0, 0}, {1920, 1080});
-    card.getComponent<eng::UiImage>()->setStretchToCanvas(true);
+    eng::GameObject& card =
+        kit::fillWindow(kit::image(s, ui, std::move(name), "boat_transition_card", {0, 0}, {1920, 1080}));
     card.setActive(false);
     return card;
 }

@@ -125,7 +125,9 @@ Interface buildInterface(eng::Scene& s, boatController& controls, box& director)
     ui.popUp = &kit::image(s, canvas, "popUp", "boat_popup_tap_pony", {560, 260}, {440, 340});
     ui.popUp->setActive(false);
     // Where the forward arrow was, once the arrows have gone.
-    ui.pull = &kit::button(s, canvas, "pullButton", "boat_pull_button", {740, -360}, {260, 260}, nullptr);
+    ui.pull = &kit::anchor(
+        kit::button(s, canvas, "pullButton", "boat_pull_button", {740, -360}, {260, 260}, nullptr),
+        kit::Edge::BottomRight);
     eng::GameObject& hint = kit::image(s, *ui.pull, "pullHand", "pointing_hand", {-40, 210}, {140, 175});
     hint.transform().setLocalRotation(180.0f);
     hint.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f)}));

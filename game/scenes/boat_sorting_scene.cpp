@@ -123,8 +123,9 @@ eng::Tween towardTheBins(eng::GameObject& hand) {
 
 eng::GameObject& dragHint(eng::Scene& s) {
     const SidebarDef& bar = sortingSidebar();
-    eng::GameObject& hand = kit::sizedSprite(s, nullptr, "hand", "pointing_hand",
-                                             {bar.x + 1.0f, bar.slotY[0] - 0.9f, 0}, {1.2f, 1.5f}, 70);
+    eng::GameObject& hand =
+        kit::sizedSprite(s, nullptr, "hand", "pointing_hand", {sidebarX(bar) + 1.0f, bar.slotY[0] - 0.9f, 0},
+                         {1.2f, 1.5f}, 70);
     hand.getComponent<eng::SpriteRenderer>()->setSortingLayer("Drag");
     // The finger points up and to the left, at the piece.
     hand.transform().setLocalRotation(40.0f);
@@ -158,6 +159,8 @@ void buildRubbishSorting(eng::Scene& s) {
     director.hand = &dragHint(s);
     director.levelEnd = levelEnd(s, cam);
     eng::GameObject& ui = kit::canvas(s);
-    kit::button(s, ui, "forBack", "back_button", {-480, 440}, {160, 160},
-                [&director] { director.forBack(); });
+    // Beside the sidebar, at the same edge.
+    kit::anchor(kit::button(s, ui, "forBack", "back_button", {-480, 440}, {160, 160},
+                            [&director] { director.forBack(); }),
+                kit::Edge::TopLeft);
 }

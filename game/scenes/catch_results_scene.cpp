@@ -89,11 +89,16 @@ struct Interface {
 Interface buildInterface(eng::Scene& s) {
     Interface f;
     eng::GameObject& ui = kit::canvas(s);
-    f.dinoButton =
-        &kit::button(s, ui, "forDinoButton", "police_catch_card_mark", {-90, 440}, {110, 138}, nullptr);
-    f.catchCount = kit::text(s, ui, "catchCount", "0", {60, 440}, {160, 120}, 96).getComponent<eng::UiText>();
-    f.back = &kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr);
-    f.retry = &kit::button(s, ui, "forRetry", "panel_retry_button", {800, -400}, {180, 180}, nullptr);
+    f.dinoButton = &kit::anchor(
+        kit::button(s, ui, "forDinoButton", "police_catch_card_mark", {-90, 440}, {110, 138}, nullptr),
+        kit::Edge::Top);
+    f.catchCount = kit::anchor(kit::text(s, ui, "catchCount", "0", {60, 440}, {160, 120}, 96), kit::Edge::Top)
+                       .getComponent<eng::UiText>();
+    f.back = &kit::anchor(kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr),
+                          kit::Edge::TopLeft);
+    f.retry =
+        &kit::anchor(kit::button(s, ui, "forRetry", "panel_retry_button", {800, -400}, {180, 180}, nullptr),
+                     kit::Edge::BottomRight);
     f.panel = &kit::image(s, ui, "Panel", "police_start_panel", {0, 20}, {960, 640});
     f.cross = &kit::button(s, *f.panel, "cross", "panel_close_button", {420, 260}, {140, 140}, nullptr);
     f.panel->transform().setLocalScale({0, 0, 1});

@@ -175,7 +175,9 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, Scrol
     in.carController = &car;
     in.scroll = {&hills};
     p.input = &in;
-    p.gas = &kit::button(s, ui, std::move(gasName), "gas_pedal", {730, -320}, {340, 392}, nullptr);
+    p.gas =
+        &kit::anchor(kit::button(s, ui, std::move(gasName), "gas_pedal", {730, -320}, {340, 392}, nullptr),
+                     kit::Edge::BottomRight);
     kit::buttonOf(*p.gas).onPress().add([&in] {
         in.Gas();
         in.startMeter();
@@ -184,7 +186,9 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, Scrol
         in.ReleaseGasBrake();
         in.stopMeter();
     });
-    p.brake = &kit::button(s, ui, std::move(brakeName), "brake_pedal", {-730, -320}, {340, 392}, nullptr);
+    p.brake = &kit::anchor(
+        kit::button(s, ui, std::move(brakeName), "brake_pedal", {-730, -320}, {340, 392}, nullptr),
+        kit::Edge::BottomLeft);
     kit::buttonOf(*p.brake).onPress().add([&in] {
         in.Brake();
         in.brakeMeter();
@@ -201,8 +205,9 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, Scrol
 
 void buildSpeedMeter(eng::Scene& s, eng::GameObject& parent, CarInput& pedals, float y, float dial,
                      float needleScale) {
-    kit::image(s, parent, "SpeedMeter", "speed_meter_dial", {0, y}, {dial, dial});
-    eng::GameObject& needle = s.createObject("needle", &parent);
+    kit::anchor(kit::image(s, parent, "SpeedMeter", "speed_meter_dial", {0, y}, {dial, dial}),
+                kit::Edge::Bottom);
+    eng::GameObject& needle = kit::anchor(s.createObject("needle", &parent), kit::Edge::Bottom);
     needle.transform().setLocalPosition({0, y, 0});
     needle.transform().setLocalScale({needleScale, needleScale, 1});
     needle.addComponent<eng::UiRect>(eng::Vec2{10, 10});

@@ -28,11 +28,13 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& ui, std::string name, 
 }
 
 void distanceBar(eng::Scene& s, eng::GameObject& distance, CarInput& pedals) {
-    kit::image(s, distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140});
+    kit::anchor(kit::image(s, distance, "DistanceFrame", "fire_distance_frame", {0, 450}, {480, 140}),
+                kit::Edge::Top);
     // The frame's white field, filled from the left as the car comes along the road to the building.
     eng::GameObject& field = s.createObject("DistanceBar", &distance);
     field.transform().setLocalPosition({45, 454, 0});
     field.addComponent<eng::UiRect>(Vec2{322, 68});
+    kit::anchor(field, kit::Edge::Top);
     eng::GameObject& fill = kit::image(s, field, "DistanceFill", "fire_distance_fill", {0, 0}, {322, 68});
     auto& bar = field.addComponent<eng::UiSlider>();
     bar.fillImage = fill.getComponent<eng::UiImage>();
@@ -54,7 +56,8 @@ void dials(eng::Scene& s, eng::GameObject& ui, Controls& c) {
 
     // Drawn at 0.7 on the right edge, under the settings button and above the gas pedal: the truck and
     // the firefighter on its ladder work on the left of the view, the building stands in its middle.
-    c.gauge = &kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", kGaugeAt, {150, 440});
+    c.gauge = &kit::anchor(kit::image(s, ui, "WaterGauge", "fire_water_gauge_frame", kGaugeAt, {150, 440}),
+                           kit::Edge::Right);
     c.gauge->transform().setLocalScale({0.7f, 0.7f, 1.0f});
     eng::GameObject& gauge = *c.gauge;
     c.gaugeFill = &kit::image(s, gauge, "water", "fire_water_gauge_fill", {0, -182}, {88, 340});
@@ -77,11 +80,13 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    // Over the gas pedal, left of the water gauge.
-    c.raceHand = &hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220});
+    // Over the gas pedal, left of the water gauge; it keeps to the pedal's corner.
+    c.raceHand = &kit::anchor(hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220}),
+                              kit::Edge::BottomRight);
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
-    c.backButton = &kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr);
+    c.backButton = &kit::anchor(
+        kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr), kit::Edge::TopLeft);
     c.black = &kit::panel(s, ui, "BackImage", eng::Color{0, 0, 0, 0}, {0, 0}, {1920, 1080});
     c.black->getComponent<eng::UiImage>()->setStretchToCanvas(true);
     c.black->setActive(false);

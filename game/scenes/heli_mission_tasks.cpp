@@ -129,7 +129,8 @@ eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button, eng::Vec2 at =
 }
 
 eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, bool active) {
-    eng::GameObject& go = kit::panel(s, ui, name, eng::Color{0, 0, 0, 1}, {0, 0}, {1920, 1080});
+    eng::GameObject& go =
+        kit::fillWindow(kit::panel(s, ui, name, eng::Color{0, 0, 0, 1}, {0, 0}, {1920, 1080}));
     go.setActive(active);
     return go;
 }
@@ -139,20 +140,22 @@ eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, boo
 eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::string name,
                                    HeliController& flight) {
     eng::GameObject& controls = s.createObject(std::move(name), &canvas);
+    // Left and right for one hand, down and up (the higher) for the other; 210 px (70 dp on a small
+    // phone), at least 80 px apart.
     struct Arrow {
         const char* picture;
         Vec2 at;
+        kit::Edge corner;
     };
-    // Left and right for one hand, down and up (the higher) for the other; 210 px (70 dp on a small
-    // phone), at least 80 px apart.
-    const Arrow arrows[4] = {{"heli_arrow_left", {-840, -400}},
-                             {"heli_arrow_right", {-550, -400}},
-                             {"heli_arrow_up", {830, -255}},
-                             {"heli_arrow_down", {580, -420}}};
+    const Arrow arrows[4] = {{"heli_arrow_left", {-840, -400}, kit::Edge::BottomLeft},
+                             {"heli_arrow_right", {-550, -400}, kit::Edge::BottomLeft},
+                             {"heli_arrow_up", {830, -255}, kit::Edge::BottomRight},
+                             {"heli_arrow_down", {580, -420}, kit::Edge::BottomRight}};
     eng::GameObject* out[4] = {};
     for (int i = 0; i < 4; ++i) {
-        eng::GameObject& b = kit::button(s, controls, "OnDown_" + std::to_string(i), arrows[i].picture,
-                                         arrows[i].at, {210, 210}, nullptr);
+        eng::GameObject& b = kit::anchor(kit::button(s, controls, "OnDown_" + std::to_string(i),
+                                                     arrows[i].picture, arrows[i].at, {210, 210}, nullptr),
+                                         arrows[i].corner);
         kit::buttonOf(b).onPress().add([&flight, i] { flight.OnDown(i); });
         kit::buttonOf(b).onRelease().add([&flight, i] { i < 2 ? flight.OnUp1() : flight.OnUp2(); });
         out[i] = &b;
@@ -169,14 +172,19 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
     Interface ui;
     eng::GameObject& canvas = kit::canvas(s);
     ui.controls = &buildFlightArrows(s, canvas, "controls", flight);
-    ui.tap = &kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr);
+    ui.tap =
+        &kit::anchor(kit::button(s, canvas, "tap", "heli_water_button", {-720, -300}, {260, 260}, nullptr),
+                     kit::Edge::BottomLeft);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);
-    ui.manSaved =
-        &kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr);
+    ui.manSaved = &kit::anchor(
+        kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr),
+        kit::Edge::BottomLeft);
     hintHand(s, *ui.manSaved);
     ui.manSaved->setActive(false);
-    ui.backButton = &kit::button(s, canvas, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr);
+    ui.backButton =
+        &kit::anchor(kit::button(s, canvas, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr),
+                     kit::Edge::TopLeft);
     ui.backImage = &cover(s, canvas, "backImage", false);
     ui.blackImage = &cover(s, canvas, "blackImage", false);
     ui.bgback = &cover(s, canvas, "bgback", true);

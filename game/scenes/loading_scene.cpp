@@ -12,9 +12,11 @@ void buildLoading(eng::Scene& s) {
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = false});
     eng::GameObject& ui = kit::canvas(s);
-    kit::image(s, ui, "LoadingPicture", "loading_background", {0, 0}, {1920, 1080});
-    kit::image(s, ui, "BarFrame", "loading_bar_frame", {0, -400}, {1020, 100});
-    eng::GameObject& fill = kit::image(s, ui, "BarFill", "loading_bar_fill", {0, -400}, {980, 64});
+    kit::fillWindow(kit::image(s, ui, "LoadingPicture", "loading_background", {0, 0}, {1920, 1080}));
+    kit::anchor(kit::image(s, ui, "BarFrame", "loading_bar_frame", {0, -400}, {1020, 100}),
+                kit::Edge::Bottom);
+    eng::GameObject& fill = kit::anchor(
+        kit::image(s, ui, "BarFill", "loading_bar_fill", {0, -400}, {980, 64}), kit::Edge::Bottom);
     auto* img = fill.getComponent<eng::UiImage>();
     img->setFillMethod(eng::UiImage::Fill::Horizontal);
     img->setFillAmount(0.0f);

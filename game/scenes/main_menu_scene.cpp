@@ -48,7 +48,7 @@ void buildMainMenu(eng::Scene& s) {
     pc.moneyParticles = &money;
 
     eng::GameObject& ui = kit::canvas(s);
-    kit::image(s, ui, "Title", "menu_title_logo", {0, 330});
+    kit::anchor(kit::image(s, ui, "Title", "menu_title_logo", {0, 330}), kit::Edge::Top);
 
     auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
     eng::GameObject& second = kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300},
@@ -56,15 +56,19 @@ void buildMainMenu(eng::Scene& s) {
     second.setActive(false);
     menu.playbtn = &second;
 
-    eng::UiButton* rate = &kit::buttonOf(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr));
-    eng::UiButton* more = &kit::buttonOf(kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr));
-    eng::UiButton* privacy =
-        &kit::buttonOf(kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr));
-    eng::UiButton* exit = &kit::buttonOf(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr));
+    eng::UiButton* rate = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+    eng::UiButton* more = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+    eng::UiButton* privacy = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+    eng::UiButton* exit = &kit::buttonOf(kit::anchor(
+        kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr), kit::Edge::TopLeft));
     // The popup comes after the menu buttons so it draws over them.
     eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
     auto& pm = popupRoot.addComponent<PopUpManager>();
-    eng::GameObject& popup = kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    eng::GameObject& popup =
+        kit::fillWindow(kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();

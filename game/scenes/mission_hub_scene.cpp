@@ -98,7 +98,9 @@ void buildMissionHub(eng::Scene& s) {
     ms.heliFireHand = &b.hand(*ms.helliMode, "heliFireHand", left);
     ms.heliManHand = &b.hand(*ms.helliMode, "heliManHand", right);
 
-    kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&ms] { ms.forBack(); });
+    kit::anchor(
+        kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&ms] { ms.forBack(); }),
+        kit::Edge::TopLeft);
     ms.lockPanel = &kit::dismissableCard(s, ui, "lockPanel", "hub_lock_panel", {0, 40}, {720, 552});
     ms.lockPanelJew = &kit::dismissableCard(s, ui, "lockPanelJew", "hub_lock_panel", {0, 40}, {720, 552});
 }

@@ -30,10 +30,10 @@ void speedoMeter(eng::Scene& s, eng::GameObject& ui, Interface& f) {
 }
 
 // The road as a bar along the top, from the start to the jail's flag, with the distance at its left
-// end and the coins at its right.
+// end and the coins at its right, all kept to the top edge together.
 void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
-    eng::GameObject& track =
-        kit::image(s, ui, "DitanceSlider", "panel_slider_background", {0, 490}, {1000, 56});
+    eng::GameObject& track = kit::anchor(
+        kit::image(s, ui, "DitanceSlider", "panel_slider_background", {0, 490}, {1000, 56}), kit::Edge::Top);
     eng::GameObject& fill = kit::image(s, track, "Fill", "panel_slider_fill", {0, 0}, {1000, 56});
     auto* fillImage = fill.getComponent<eng::UiImage>();
     fillImage->setFillMethod(eng::UiImage::Fill::Horizontal);
@@ -45,10 +45,13 @@ void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     f.distanceBar->fillImage = fillImage;
     f.distanceBar->handle = &handle;
     f.distanceBar->setInteractable(false);
-    f.distance = &textOf(kit::text(s, ui, "DistanceTXT", "0", {-620, 490}, {160, 70}, 48));
-    kit::image(s, ui, "CoinIcon", "police_coin", {610, 490}, {64, 64});
-    f.coins = &textOf(kit::text(s, ui, "CoinTXT", "0", {710, 490}, {120, 70}, 44));
-    f.record = &textOf(kit::text(s, ui, "LastRecord", "", {0, 430}, {400, 50}, 30));
+    f.distance = &textOf(
+        kit::anchor(kit::text(s, ui, "DistanceTXT", "0", {-620, 490}, {160, 70}, 48), kit::Edge::Top));
+    kit::anchor(kit::image(s, ui, "CoinIcon", "police_coin", {610, 490}, {64, 64}), kit::Edge::Top);
+    f.coins =
+        &textOf(kit::anchor(kit::text(s, ui, "CoinTXT", "0", {710, 490}, {120, 70}, 44), kit::Edge::Top));
+    f.record =
+        &textOf(kit::anchor(kit::text(s, ui, "LastRecord", "", {0, 430}, {400, 50}, 30), kit::Edge::Top));
 }
 
 eng::GameObject& panel(eng::Scene& s, eng::GameObject& ui, const char* name, const char* picture) {
@@ -89,7 +92,8 @@ Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hi
     f.startPanel = &kit::image(s, ui, "showStartPanel", "police_start_panel", {0, 20}, {960, 640});
     f.startPanel->transform().setLocalScale({0, 0, 1});
     f.startPanel->setActive(false);
-    f.backButton = &kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr);
+    f.backButton = &kit::anchor(
+        kit::button(s, ui, "forBack", "back_button", {-840, 440}, {160, 160}, nullptr), kit::Edge::TopLeft);
     endPanels(s, ui, f);
     return f;
 }

@@ -63,18 +63,20 @@ SettingPopup& panelScript(eng::Scene& s, eng::GameObject& ui) {
         p.gameplay = {audio->clips().get("gameplay_0"), audio->clips().get("gameplay_1")};
         std::erase(p.gameplay, nullptr);
     }
-    p.set_btn_main = &kit::button(s, ui, "settingPanelOpen", "panel_settings_button", {860, 440}, {160, 160},
-                                  [&p] { p.settingPanelOpen(); });
-    p.next_btn = &kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160},
-                              [&p] { p.nextforload(); });
+    p.set_btn_main = &kit::anchor(kit::button(s, ui, "settingPanelOpen", "panel_settings_button", {860, 440},
+                                              {160, 160}, [&p] { p.settingPanelOpen(); }),
+                                  kit::Edge::TopRight);
+    p.next_btn = &kit::anchor(kit::button(s, ui, "next_btn", "panel_next_button", {860, 440}, {160, 160},
+                                          [&p] { p.nextforload(); }),
+                              kit::Edge::TopRight);
     p.next_btn->setActive(false);
     return p;
 }
 
 // The card: close, the sound, music and vibration switches and the two volume sliders.
 eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) {
-    eng::GameObject& panel =
-        kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080});
+    eng::GameObject& panel = kit::fillWindow(
+        kit::panel(s, ui, "SettingPanelPopup", eng::Color::hex(0x2B2340, 0.55f), {0, 0}, {1920, 1080}));
     p.SettingPanelPopup = &panel;
     kit::image(s, panel, "Card", "panel_settings_card", {0, 0}, {1100, 780});
     kit::button(s, panel, "settingPanelClose", "panel_close_button", {500, 340}, {160, 160},

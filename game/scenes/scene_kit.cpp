@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -80,6 +81,28 @@ eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name
 
 eng::UiButton& buttonOf(eng::GameObject& go) {
     return *go.getComponent<eng::UiButton>();
+}
+
+eng::GameObject& anchor(eng::GameObject& item, Edge edge) {
+    const int i = static_cast<int>(edge);
+    const eng::Vec2 at{0.5f * static_cast<float>(i % 3), 1.0f - 0.5f * static_cast<float>(i / 3)};
+    if (auto* a = item.getComponent<eng::UiAnchor>()) {
+        a->setAnchor(at);
+    } else {
+        item.addComponent<eng::UiAnchor>(at);
+    }
+    return item;
+}
+
+eng::GameObject& fillWindow(eng::GameObject& item) {
+    auto* picture = item.getComponent<eng::UiImage>();
+    item.addComponent<eng::UiAnchor>(picture && picture->sprite() ? eng::UiAnchor::Kind::Cover
+                                                                  : eng::UiAnchor::Kind::Stretch);
+    return item;
+}
+
+float sideEdgeShift(float orthographicSize) {
+    return eng::Canvas::safeGrowth().x * 0.5f * (2.0f * orthographicSize / eng::Canvas::kReferenceHeight);
 }
 
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,

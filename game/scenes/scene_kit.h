@@ -49,6 +49,16 @@ eng::GameObject& button(eng::Scene& s, eng::GameObject& parent, std::string name
                         eng::Vec2 position, eng::Vec2 size, std::function<void()> onClick);
 eng::UiButton& buttonOf(eng::GameObject& go);
 
+// Where an interface item belongs on a window of another shape than 16:9: it keeps its distance from
+// that edge or corner of the safe area (Centre: it stays where it is at 16:9, with the canvas centre).
+enum class Edge { TopLeft, Top, TopRight, Left, Centre, Right, BottomLeft, Bottom, BottomRight };
+eng::GameObject& anchor(eng::GameObject& item, Edge edge);
+// A full-screen cover reaches the window's edges: a plain panel stretches, a picture grows evenly.
+eng::GameObject& fillWindow(eng::GameObject& item);
+// How far the safe area's side edges lie outside the 16:9 area's, in world units of a camera of this
+// orthographic size (0 at 16:9): world pieces that serve as interface (a sidebar) keep to their edge by it.
+float sideEdgeShift(float orthographicSize = 5.625f);
+
 // A world sprite at a world position, sorted by layer and order.
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,
                              std::string_view spriteName, eng::Vec3 position,

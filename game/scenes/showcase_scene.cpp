@@ -27,7 +27,7 @@ void buildShowcase(eng::Scene& s) {
     eng::Tween::moveY(truck, -0.5f, 0.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
 
     eng::GameObject& ui = kit::canvas(s);
-    kit::text(s, ui, "Title", "Showcase", {0, 440}, {1200, 120}, 80);
+    kit::anchor(kit::text(s, ui, "Title", "Showcase", {0, 440}, {1200, 120}, 80), kit::Edge::Top);
     eng::GameObject& star = kit::image(s, ui, "ShowcaseStar", "lock_mark", {-600, 200}, {200, 200});
     star.setActive(false);
     kit::button(s, ui, "ShowcaseButton", "menu_play_button", {-600, -250}, {300, 300},

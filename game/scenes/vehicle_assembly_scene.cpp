@@ -175,7 +175,7 @@ VehicleParts vehicle(eng::Scene& s, const AssemblyVehicle& v) {
 eng::GameObject& handHint(eng::Scene& s) {
     const SidebarDef& bar = workshopSidebar();
     eng::GameObject& hand = kit::worldSprite(s, nullptr, "indihand", "assembly_hint_hand",
-                                             {bar.x + 0.6f, bar.slotY[0] - 0.9f, 0}, "Drag", 70);
+                                             {sidebarX(bar) + 0.6f, bar.slotY[0] - 0.9f, 0}, "Drag", 70);
     hand.addComponent<eng::TweenPreset>(handSweep);
     hand.setActive(false);
     return hand;
@@ -199,7 +199,10 @@ BackPanel backPanel(eng::Scene& s) {
     eng::GameObject& ui = kit::canvas(s);
     BackPanel back;
     back.panel = &s.createObject("backpanel", &ui);
-    back.button = &kit::button(s, *back.panel, "forBack", "back_button", {-480, 440}, {160, 160}, nullptr);
+    // Beside the sidebar, at the same edge.
+    back.button =
+        &kit::anchor(kit::button(s, *back.panel, "forBack", "back_button", {-480, 440}, {160, 160}, nullptr),
+                     kit::Edge::TopLeft);
     return back;
 }
 

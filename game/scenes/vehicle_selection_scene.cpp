@@ -86,7 +86,8 @@ void buildVehicleSelection(eng::Scene& s) {
     vs.helihandAss = &hand(s, *vs.helicopter, "helihandAss", {0, 2.3f, 0});
 
     eng::GameObject& ui = kit::canvas(s);
-    kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); });
+    kit::anchor(kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); }),
+                kit::Edge::TopLeft);
     vs.UnlockPanel = &kit::dismissableCard(s, ui, "UnlockPanel", "select_lock_panel_police_car", {0, 80}, {720, 552});
     vs.boatPanel = &kit::dismissableCard(s, ui, "boatPanel", "select_lock_panel_rescue_boat", {0, 80}, {720, 552});
     vs.heliPanel = &kit::dismissableCard(s, ui, "heliPanel", "select_lock_panel_helicopter", {0, 80}, {720, 552});

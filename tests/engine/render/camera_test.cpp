@@ -50,11 +50,13 @@ TEST_F(CameraTest, ScreenWorldAndViewport) {
         {"right half viewport", 1280, 720, {0.5f, 0, 0.5f, 1}, {960, 360}, {10, 2}},
         {"right half viewport edge", 1280, 720, {0.5f, 0, 0.5f, 1}, {640, 0}, {10 - 5 * 8.0f / 9.0f, 7}},
         {"bottom band viewport", 1280, 720, {0, 0, 1, 0.5f}, {640, 540}, {10, 2}},
-        // A square window: the view is 1000 x 562.5 with bars above and below.
+        // A square window: the guaranteed area is 1000 x 562.5, and more shows above and below it.
         {"square window, view top", 1000, 1000, {0, 0, 1, 1}, {500, 218.75f}, {10, 7}},
         {"square window, view left", 1000, 1000, {0, 0, 1, 1}, {0, 500}, {10 - 5 * 16.0f / 9.0f, 2}},
-        // A wide window: bars left and right.
+        {"square window, window top", 1000, 1000, {0, 0, 1, 1}, {500, 0}, {10, 2 + 500 / 56.25f}},
+        // A wide window: more shows left and right.
         {"wide window, view left", 2000, 720, {0, 0, 1, 1}, {360, 360}, {10 - 5 * 16.0f / 9.0f, 2}},
+        {"wide window, window left", 2000, 720, {0, 0, 1, 1}, {0, 0}, {10 - 1000 / 72.0f, 7}},
     };
     Camera& cam = camera("cam", {10, 2}, 5);
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/overlay.h"
 #include "engine/render/render_context.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
@@ -131,14 +132,14 @@ TEST_P(RendererPixels, OpaquePicturesStillFadeAndInvisibleOnesChangeNothing) {
     EXPECT_EQ(p.rgb(640 + 4 * 72, 360), 0x0000FFu);
 }
 
-TEST_P(RendererPixels, SquareWindowGetsBarsAndTheViewKeepsItsShape) {
+TEST_P(RendererPixels, SquareWindowShowsMoreAboveAndBelowAndKeepsTheScale) {
     RenderWorld w(assets.manifest(), 800, 800, GetParam());
     w.camera(5.0f);
     sprite(w, "red", {0.0f, 0.0f}, {2.0f, 2.0f});
     Picture p = shot(w);
-    // The view is 800 x 450 at y 175; 45 px a unit.
-    EXPECT_EQ(p.rgb(400, 100), 0x000000u);
-    EXPECT_EQ(p.rgb(400, 700), 0x000000u);
+    // The guaranteed area is 800 x 450 at y 175, 45 px a unit; above and below it, no bars but more view.
+    EXPECT_EQ(p.rgb(400, 100), 0x0000FFu);
+    EXPECT_EQ(p.rgb(400, 700), 0x0000FFu);
     EXPECT_EQ(p.rgb(10, 180), 0x0000FFu);
     EXPECT_EQ(p.rgb(400 + 40, 400), 0xFF0000u);
     EXPECT_EQ(p.rgb(400 + 50, 400), 0x0000FFu);
@@ -210,6 +211,45 @@ TEST_P(RendererPixels, ScreenRectOfASpriteFollowsTheMainCamera) {
     EXPECT_NEAR(r.w, 144, 0.01);
     EXPECT_NEAR(r.h, 72, 0.01);
     EXPECT_FALSE(w.renderer->screenRect(*w.scene().find("Main Camera"), r));
+}
+
+// An interface square in the reference's top left corner: the reference height spans the window's
+// guaranteed 16:9 area, whatever the window's shape, so it lands where the canvas's conversions put it.
+TEST_P(RendererPixels, OverlaysScaleToTheGuaranteedAreaOnEveryWindowShape) {
+    struct Corner : Overlay {
+        const Sprite* red = nullptr;
+        int overlayOrder() const override { return 0; }
+        float referenceHeight() const override { return 1080.0f; }
+        void drawOverlay(RenderContext& ctx) override {
+            SpriteDraw d;
+            d.sprite = red;
+            d.color = Color::white();
+            d.position = {-910.0f, 490.0f};
+            d.size = {100.0f, 100.0f};
+            d.pivot = {0.5f, 0.5f};
+            ctx.drawSprite(d);
+        }
+    };
+    struct Case {
+        int w, h;
+        Vec2 inside, outside;  // pixels; the square spans 100 / 1080 of the guaranteed area's height
+    };
+    const Case cases[] = {
+        {800, 800, {20, 195}, {20, 150}},   // area 800 x 450 at y 175
+        {1600, 720, {200, 30}, {140, 30}},  // area 1280 x 720 at x 160
+        {1280, 720, {30, 30}, {80, 30}},
+    };
+    for (const Case& c : cases) {
+        RenderWorld w(assets.manifest(), c.w, c.h, GetParam());
+        w.camera(5.0f);
+        Corner corner;
+        corner.red = w.renderer->textures().sprite("red");
+        w.renderer->addOverlay(corner);
+        Picture p = shot(w);
+        EXPECT_EQ(p.rgb(c.inside.x, c.inside.y), 0xFF0000u) << c.w << "x" << c.h;
+        EXPECT_EQ(p.rgb(c.outside.x, c.outside.y), 0x0000FFu) << c.w << "x" << c.h;
+        w.renderer->removeOverlay(corner);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, RendererPixels, ::testing::Values(true, false),

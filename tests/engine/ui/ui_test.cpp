@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/ui_anchor.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
@@ -116,7 +117,7 @@ TEST_F(UiTest, CanvasScalesTheReferenceOntoTheView) {
         EXPECT_NEAR(r.centre().y, c.centre.y, 1e-3) << c.w << "x" << c.h;
         EXPECT_NEAR(r.w, 200 * c.scale, 1e-3);
         ASSERT_TRUE(Canvas::screenRectOf(corner, r));
-        Rect view = Screen::viewRect();
+        Rect view = Screen::guaranteedRect();
         EXPECT_NEAR(r.x, view.x, 1e-3);
         EXPECT_NEAR(r.y, view.y, 1e-3);
         EXPECT_NEAR(r.h, 100 * c.scale, 1e-3);
@@ -130,6 +131,141 @@ TEST_F(UiTest, CanvasScalesTheReferenceOntoTheView) {
     ASSERT_TRUE(Canvas::screenRectOf(child, r));
     EXPECT_NEAR(r.centre().x, 960 + 200, 1e-3);
     EXPECT_NEAR(r.w, 20, 1e-3);
+}
+
+// The three window shapes children's devices have: 20:9, 16:9 and 4:3.
+struct Shape {
+    int w, h;
+    Rect safe;    // where the interface may reach, window pixels
+    Vec2 canvas;  // the canvas in canvas units
+};
+const Shape kShapes[] = {
+    {2400, 1080, {72, 0, 2256, 1080}, {2400, 1080}},          // 3 % of 2400 kept clear left and right
+    {1280, 720, {0, 0, 1280, 720}, {1920, 1080}},             // the reference: nothing moves
+    {2048, 1536, {0, 61.44f, 2048, 1413.12f}, {1920, 1440}},  // 3 % of 2048 above and below
+};
+
+TEST_F(UiTest, TheCanvasFillsEveryWindowShapeInsideASafeMargin) {
+    for (const Shape& c : kShapes) {
+        Screen::setSize(c.w, c.h);
+        const Rect safe = Screen::safeRect();
+        EXPECT_NEAR(safe.x, c.safe.x, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(safe.y, c.safe.y, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(safe.w, c.safe.w, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(safe.h, c.safe.h, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(Canvas::size().x, c.canvas.x, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(Canvas::size().y, c.canvas.y, 1e-2) << c.w << "x" << c.h;
+        // Buttons keep their size: the scale comes from the guaranteed 16:9 area.
+        EXPECT_NEAR(Canvas::scaleFactor(), std::min(c.w / 1920.0f, c.h / 1080.0f), 1e-5);
+    }
+    // A window a pixel off 16:9: edge items keep their reference place.
+    Screen::setSize(1281, 720);
+    EXPECT_EQ(Canvas::safeGrowth().x, 0.0f);
+    EXPECT_EQ(Canvas::safeGrowth().y, 0.0f);
+}
+
+// Items touching the reference's corners and edges, each anchored there: on every shape each keeps its
+// place against the safe area's matching edges and its size, a tap just inside its corner hits it, and
+// a child goes with it.
+TEST_F(UiTest, AnchoredItemsKeepToTheirCornersAndEdgesAndTakeTapsThere) {
+    struct Item {
+        const char* name;
+        Vec2 anchor;
+        Vec2 at;  // its centre at the reference, touching the anchored edges
+    };
+    const Item items[] = {
+        {"topLeft", {0, 1}, {-960 + 80, 540 - 80}},
+        {"topRight", {1, 1}, {960 - 80, 540 - 80}},
+        {"bottomLeft", {0, 0}, {-960 + 80, -540 + 80}},
+        {"bottomRight", {1, 0}, {960 - 80, -540 + 80}},
+        {"left", {0, 0.5f}, {-960 + 80, 0}},
+        {"bottom", {0.5f, 0}, {0, -540 + 80}},
+        {"centre", {0.5f, 0.5f}, {0, 0}},
+    };
+    std::vector<GameObject*> made;
+    for (const Item& i : items) {
+        GameObject& go = item(i.name, i.at, {160, 160});
+        go.addComponent<UiAnchor>(i.anchor);
+        go.addComponent<Recorder>(log);
+        made.push_back(&go);
+    }
+    GameObject& badge = item("badge", {40, 40}, {40, 40}, made[0]);
+    scene().settle();
+    for (const Shape& c : kShapes) {
+        Screen::setSize(c.w, c.h);
+        const float s = Canvas::scaleFactor();
+        const Rect safe = Screen::safeRect();
+        const Vec2 mid{c.w * 0.5f, c.h * 0.5f};
+        for (size_t k = 0; k < made.size(); ++k) {
+            const Item& i = items[k];
+            const std::string where =
+                std::string(i.name) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h);
+            Rect r;
+            ASSERT_TRUE(Canvas::screenRectOf(*made[k], r));
+            EXPECT_NEAR(r.w, 160 * s, 1e-2) << where;
+            EXPECT_NEAR(r.h, 160 * s, 1e-2) << where;
+            // Anchored to an edge: touches the safe area's edge; anchored to the middle: keeps its
+            // reference distance from the window's centre.
+            const float wantX = i.anchor.x == 0   ? safe.x
+                                : i.anchor.x == 1 ? safe.x + safe.w - r.w
+                                                  : mid.x + (i.at.x - 80) * s;
+            const float wantY = i.anchor.y == 1   ? safe.y
+                                : i.anchor.y == 0 ? safe.y + safe.h - r.h
+                                                  : mid.y - (i.at.y + 80) * s;
+            EXPECT_NEAR(r.x, wantX, 1e-2) << where;
+            EXPECT_NEAR(r.y, wantY, 1e-2) << where;
+            for (Vec2 corner : {Vec2{r.x + 1, r.y + 1}, Vec2{r.x + r.w - 1, r.y + r.h - 1}}) {
+                log.clear();
+                press(corner);
+                release(corner);
+                EXPECT_EQ(log, (std::vector<std::string>{std::string(i.name) + " down",
+                                                         std::string(i.name) + " up"}))
+                    << where;
+            }
+            Vec2 local;
+            ASSERT_TRUE(Canvas::screenToLocal(*made[k], r.centre(), local));
+            EXPECT_NEAR(local.x, 0, 1e-2) << where;
+            EXPECT_NEAR(local.y, 0, 1e-2) << where;
+        }
+        Rect parent, child;
+        ASSERT_TRUE(Canvas::screenRectOf(*made[0], parent));
+        ASSERT_TRUE(Canvas::screenRectOf(badge, child));
+        EXPECT_NEAR(child.centre().x - parent.centre().x, 40 * s, 1e-2);
+        EXPECT_NEAR(child.centre().y - parent.centre().y, -40 * s, 1e-2);
+    }
+}
+
+// Full-screen covers reach the window's edges on every shape: a plain panel stretches, a picture grows
+// evenly (keeping its shape) until it covers the window.
+TEST_F(UiTest, FullScreenCoversReachTheWindowEdges) {
+    GameObject& dim = item("dim", {0, 0}, {1920, 1080});
+    dim.addComponent<UiAnchor>(UiAnchor::Kind::Stretch);
+    dim.addComponent<Recorder>(log);
+    GameObject& picture = item("picture", {0, 0}, {1920, 1080});
+    picture.addComponent<UiAnchor>(UiAnchor::Kind::Cover);
+    picture.getComponent<UiImage>()->setRaycastTarget(false);
+    scene().settle();
+    for (const Shape& c : kShapes) {
+        Screen::setSize(c.w, c.h);
+        Rect r;
+        ASSERT_TRUE(Canvas::screenRectOf(dim, r));
+        EXPECT_NEAR(r.x, 0, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.y, 0, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.w, c.w, 1e-2) << c.w << "x" << c.h;
+        EXPECT_NEAR(r.h, c.h, 1e-2) << c.w << "x" << c.h;
+        log.clear();
+        press({1, 1});
+        release({1, 1});
+        EXPECT_EQ(log, (std::vector<std::string>{"dim down", "dim up"}))
+            << "the window's corner is dimmed too";
+        ASSERT_TRUE(Canvas::screenRectOf(picture, r));
+        EXPECT_NEAR(r.w / r.h, 16.0f / 9.0f, 1e-3) << c.w << "x" << c.h;
+        EXPECT_LE(r.x, 0.01f);
+        EXPECT_LE(r.y, 0.01f);
+        EXPECT_GE(r.w, c.w - 0.01f);
+        EXPECT_GE(r.h, c.h - 0.01f);
+        EXPECT_TRUE(r.w < c.w + 0.01f || r.h < c.h + 0.01f) << "no larger than it needs";
+    }
 }
 
 TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameButton) {
