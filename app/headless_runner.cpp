@@ -16,6 +16,7 @@
 #include "engine/render/screen.h"
 #include "engine/services/analytics.h"
 #include "engine/services/stored_settings.h"
+#include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
 #include "trace.h"
 
@@ -61,26 +62,23 @@ eng::GameObject* HeadlessRunner::resolve(const std::string& names, std::string& 
     return nullptr;
 }
 
-bool HeadlessRunner::centreOf(eng::GameObject& go, eng::Vec2& out) const {
-    eng::Rect r;
+bool HeadlessRunner::screenRectOf(eng::GameObject& go, eng::Rect& out) const {
     auto* renderer = engine_.system<eng::Renderer>();
-    // Interface items first, then the collider a tap would hit, then whatever is drawn.
-    if (renderer && renderer->screenRect(go, r) && !go.getComponent<eng::Collider>()) {
-        out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        return true;
-    }
+    // An interface item's own rectangle (a collider on one is in canvas units, not the world's), then
+    // the collider a tap would hit, then whatever is drawn.
+    if (eng::Canvas::of(go)) return renderer && renderer->screenRect(go, out);
     if (auto* c = go.getComponent<eng::Collider>()) {
         eng::Bounds b = c->bounds();
-        if (eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, r)) {
-            out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-            return true;
-        }
+        if (eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, out)) return true;
     }
-    if (renderer && renderer->screenRect(go, r)) {
-        out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
-        return true;
-    }
-    return false;
+    return renderer && renderer->screenRect(go, out);
+}
+
+bool HeadlessRunner::centreOf(eng::GameObject& go, eng::Vec2& out) const {
+    eng::Rect r;
+    if (!screenRectOf(go, r)) return false;
+    out = {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    return true;
 }
 
 bool HeadlessRunner::locate(const std::string& names, eng::Vec2& at, std::string& why) const {
@@ -288,7 +286,6 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
         why = "cannot write " + path;
         return false;
     }
-    auto* renderer = engine_.system<eng::Renderer>();
     for (eng::Scene* scene : {&engine_.scenes().active(), &engine_.scenes().persistent()}) {
         for (auto& o : scene->objects()) {
             if (o->destroyed()) continue;
@@ -304,13 +301,7 @@ bool HeadlessRunner::dump(const std::string& path, std::string& why) const {
                           o->layer(), o->activeInHierarchy() ? "true" : "false", p.x, p.y, p.z);
             line += buf;
             eng::Rect r;
-            bool has = false;
-            if (auto* col = o->getComponent<eng::Collider>()) {
-                eng::Bounds b = col->bounds();
-                has = eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, r);
-            }
-            if (!has && renderer) has = renderer->screenRect(*o, r);
-            if (has) {
+            if (screenRectOf(*o, r)) {
                 std::snprintf(buf, sizeof buf, ",\"screen\":[%.1f,%.1f,%.1f,%.1f]", r.x, r.y, r.w, r.h);
                 line += buf;
             }

@@ -6,6 +6,7 @@
 
 #include "command_line.h"
 #include "engine/core/vec2.h"
+#include "engine/render/rect.h"
 #include "script.h"
 
 namespace eng {
@@ -17,12 +18,12 @@ class GameObject;
 // frames, injects the pointer and keys, checks what it is told to expect. The first failure ends
 // the run with one line on stderr naming the script line and what was found instead.
 class HeadlessRunner {
-public:
+  public:
     HeadlessRunner(eng::Engine& engine, const CommandLine& options, std::string scriptName);
     // 0 when every command passed (or the game quit after the last one), 1 otherwise.
     int run(const Script& script);
 
-private:
+  private:
     // One frame; false once the game has asked to quit.
     bool frame();
     bool advance(double seconds);
@@ -30,6 +31,8 @@ private:
     bool frameUntil(double within, const std::function<bool()>& done);
     // The first of "a|b|c" that exists and is active; nullptr with `why` set otherwise.
     eng::GameObject* resolve(const std::string& names, std::string& why) const;
+    // Where an object is on screen as a tap sees it; false when it has no place there.
+    bool screenRectOf(eng::GameObject& go, eng::Rect& out) const;
     bool centreOf(eng::GameObject& go, eng::Vec2& out) const;
     bool locate(const std::string& names, eng::Vec2& at, std::string& why) const;
     bool execute(const Script::Command& c, std::string& why);

@@ -152,6 +152,8 @@ TEST_F(PixelPlay, PressesAndDragsAtPixelsReachTheObjectThere) {
         {"drag of the lock", "drag 640 507 to 1000 250 over 0.5\n", false, true},
         {"drag from the sky", "drag 640 200 to 1000 250 over 0.5\n", false, false},
         {"drag from the lock to a named object", "drag 640 507 to TimeStop over 0.5\n", false, true},
+        // The lock's collider is in canvas units: the name is found where the lock is drawn.
+        {"drag of the lock by its name", "drag MoveThingsItem to TimeStop over 0.5\n", false, true},
     };
     for (const Case& c : cases) {
         const std::string text = std::string("wait 0.2\n") + c.pointer + "expect active ShowcaseStar " +
