@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Extends a 16:9 backdrop SVG so it covers every screen shape the game fills.
+
+The view of a 16:9 backdrop W x H grows to 1.25 W on 20:9 screens and 4/3 H on 4:3 screens. This wraps
+the picture's drawing, unchanged in its own rectangle, in a canvas of 1.25 W x 4/3 H: the sides are the
+picture mirrored at its left and right edges (landscapes and rooms continue without a seam), the bands
+above and below repeat its top and bottom rows. Draw the result 1.25 times as wide and 4/3 as tall as
+before, at the same centre.
+
+usage: extend_backdrop.py [--stretch-sides] [--mirror-rows] [--inset PX] FILE.svg...
+  rewrites each file in place; refuses one already extended. --stretch-sides repeats the edge columns
+  instead of mirroring (pictures of horizontal bands: sky, sea, sand); --mirror-rows mirrors the top and
+  bottom instead of repeating their rows (a tiled wall). --inset takes the repeated rows
+  and columns PX inside the edges, past an outline drawn along them.
+"""
+import re
+import sys
+
+
+def extend(text, name, stretch_sides, mirror_rows, inset):
+    if 'id="rs-art"' in text:
+        sys.exit(f"{name}: already extended")
+    m = re.match(r'\s*<svg\b([^>]*)>(.*)</svg>\s*$', text, re.S)
+    if not m:
+        sys.exit(f"{name}: not a single <svg> element")
+    attrs, body = m.group(1), m.group(2)
+    w = float(re.search(r'\bwidth="([0-9.]+)"', attrs).group(1))
+    h = float(re.search(r'\bheight="([0-9.]+)"', attrs).group(1))
+    vb = re.search(r'\bviewBox="([^"]+)"', attrs)
+    if vb and [float(v) for v in vb.group(1).split()] != [0, 0, w, h]:
+        sys.exit(f"{name}: viewBox other than 0 0 width height")
+    defs = ''
+    d = re.match(r'\s*(<defs>.*?</defs>)(.*)$', body, re.S)
+    if d:
+        defs, body = d.group(1)[len('<defs>'):-len('</defs>')], d.group(2)
+    side, band = w * 0.125, h / 6.0
+    W, H = w + 2 * side, h + 2 * band
+    clips, copies = sides(w, h, side, inset, stretch_sides)
+    return (
+        f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
+        f'width="{g(W)}" height="{g(H)}" viewBox="{g(-side)} {g(-band)} {g(W)} {g(H)}"><defs>{defs}'
+        f'<clipPath id="rs-inside"><rect x="0" y="0" width="{g(w)}" height="{g(h)}"/></clipPath>'
+        + clips + f'<g id="rs-art" clip-path="url(#rs-inside)">{body}</g>'
+        f'<g id="rs-wide"><use xlink:href="#rs-art"/>' + copies + '</g></defs>'
+        f'<use xlink:href="#rs-wide"/>'
+        + ends(w, h, side, band, inset, mirror_rows) +
+        f'</svg>\n')
+
+
+def g(v):
+    return f"{v:g}"
+
+
+def ends(w, h, side, band, inset, mirror):
+    """The bands above and below the widened picture, as SVG."""
+    W = w + 2 * side
+    if mirror:
+        return (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="0" width="{g(W)}" height="{g(band)}"/></clipPath>'
+                f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - band)}" width="{g(W)}" height="{g(band)}"/>'
+                f'</clipPath><g transform="scale(1,-1)"><use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
+                f'<g transform="translate(0,{g(2 * h)}) scale(1,-1)">'
+                f'<use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
+    return (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="{g(inset)}" width="{g(W)}" height="1"/></clipPath>'
+            f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - inset - 1)}" width="{g(W)}" height="1"/>'
+            f'</clipPath><g transform="translate(0,{g(-band)}) scale(1,{g(band + inset + 1)}) translate(0,{g(-inset)})">'
+            f'<use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
+            f'<g transform="translate(0,{g(h - inset - 1)}) scale(1,{g(band + inset + 1)}) '
+            f'translate(0,{g(-(h - inset - 1))})"><use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
+
+
+def sides(w, h, side, inset, stretch):
+    """The picture's continuation left and right of it: the clip paths, then the copies, as SVG."""
+    if not stretch:
+        return (f'<clipPath id="rs-left"><rect x="0" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>'
+                f'<clipPath id="rs-right"><rect x="{g(w - side)}" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>',
+                f'<g transform="scale(-1,1)"><use xlink:href="#rs-art" clip-path="url(#rs-left)"/></g>'
+                f'<g transform="translate({g(2 * w)},0) scale(-1,1)">'
+                f'<use xlink:href="#rs-art" clip-path="url(#rs-right)"/></g>')
+    a, b = inset, w - inset - 1
+    return (f'<clipPath id="rs-left"><rect x="{g(a)}" y="0" width="1" height="{g(h)}"/></clipPath>'
+            f'<clipPath id="rs-right"><rect x="{g(b)}" y="0" width="1" height="{g(h)}"/></clipPath>',
+            f'<g transform="translate({g(-side)},0) scale({g(side + inset + 1)},1) translate({g(-a)},0)">'
+            f'<use xlink:href="#rs-art" clip-path="url(#rs-left)"/></g>'
+            f'<g transform="translate({g(b)},0) scale({g(side + inset + 1)},1) translate({g(-b)},0)">'
+            f'<use xlink:href="#rs-art" clip-path="url(#rs-right)"/></g>')
+
+
+args = sys.argv[1:]
+stretch_sides = '--stretch-sides' in args
+mirror_rows = '--mirror-rows' in args
+args = [a for a in args if a not in ('--stretch-sides', '--mirror-rows')]
+inset = 0.0
+if '--inset' in args:
+    i = args.index('--inset')
+    inset = float(args[i + 1])
+    del args[i:i + 2]
+for path in args:
+    with open(path) as f:
+        out = extend(f.read(), path, stretch_sides, mirror_rows, inset)
+    with open(path, 'w') as f:
+        f.write(out)
