@@ -98,10 +98,18 @@ DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     DrivingView v;
     v.skies = buildSky(s);
     v.camera = &kit::camera(s, cameraSize, at);
+    constexpr eng::Vec2 kHillsSize{26, 4.225f};
     eng::GameObject& hills =
-        kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
+        kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, kHillsSize, -20);
     v.hills = &hills.addComponent<ScrollBackGround>();
     v.hills->mover = true;
+    // The picture wraps seamlessly: a copy on each side continues it across 20:9 views (at size 7 they
+    // are 31 units wide).
+    for (float side : {-1.0f, 1.0f}) {
+        eng::GameObject& copy = kit::sizedSprite(s, &hills, side < 0 ? "HillsLeft" : "HillsRight",
+                                                 "road_hills", {side * kHillsSize.x, 0, 0}, kHillsSize, -20);
+        v.hills->beside.push_back(copy.getComponent<eng::SpriteRenderer>());
+    }
     return v;
 }
 
