@@ -7,17 +7,19 @@ picture mirrored at its left and right edges (landscapes and rooms continue with
 above and below repeat its top and bottom rows. Draw the result 1.25 times as wide and 4/3 as tall as
 before, at the same centre.
 
-usage: extend_backdrop.py [--stretch-sides] [--mirror-rows] [--inset PX] FILE.svg...
+usage: extend_backdrop.py [--stretch-sides] [--mirror-rows] [--inset PX] [--deep ROWS] FILE.svg...
   rewrites each file in place; refuses one already extended. --stretch-sides repeats the edge columns
   instead of mirroring (pictures of horizontal bands: sky, sea, sand); --mirror-rows mirrors the top and
   bottom instead of repeating their rows (a tiled wall). --inset takes the repeated rows
-  and columns PX inside the edges, past an outline drawn along them.
+  and columns PX inside the edges, past an outline drawn along them. --deep makes the band below ROWS
+  tall instead of a sixth of the height (water in front of a view): the picture's middle then lies
+  (ROWS - height / 6) / 2 rows above the result's centre.
 """
 import re
 import sys
 
 
-def extend(text, name, stretch_sides, mirror_rows, inset):
+def extend(text, name, stretch_sides, mirror_rows, inset, deep):
     if 'id="rs-art"' in text:
         sys.exit(f"{name}: already extended")
     m = re.match(r'\s*<svg\b([^>]*)>(.*)</svg>\s*$', text, re.S)
@@ -34,7 +36,8 @@ def extend(text, name, stretch_sides, mirror_rows, inset):
     if d:
         defs, body = d.group(1)[len('<defs>'):-len('</defs>')], d.group(2)
     side, band = w * 0.125, h / 6.0
-    W, H = w + 2 * side, h + 2 * band
+    below = deep if deep else band
+    W, H = w + 2 * side, h + band + below
     clips, copies = sides(w, h, side, inset, stretch_sides)
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
@@ -43,7 +46,7 @@ def extend(text, name, stretch_sides, mirror_rows, inset):
         + clips + f'<g id="rs-art" clip-path="url(#rs-inside)">{body}</g>'
         f'<g id="rs-wide"><use xlink:href="#rs-art"/>' + copies + '</g></defs>'
         f'<use xlink:href="#rs-wide"/>'
-        + ends(w, h, side, band, inset, mirror_rows) +
+        + ends(w, h, side, band, below, inset, mirror_rows) +
         f'</svg>\n')
 
 
@@ -51,12 +54,12 @@ def g(v):
     return f"{v:g}"
 
 
-def ends(w, h, side, band, inset, mirror):
+def ends(w, h, side, band, below, inset, mirror):
     """The bands above and below the widened picture, as SVG."""
     W = w + 2 * side
     if mirror:
         return (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="0" width="{g(W)}" height="{g(band)}"/></clipPath>'
-                f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - band)}" width="{g(W)}" height="{g(band)}"/>'
+                f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - below)}" width="{g(W)}" height="{g(below)}"/>'
                 f'</clipPath><g transform="scale(1,-1)"><use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
                 f'<g transform="translate(0,{g(2 * h)}) scale(1,-1)">'
                 f'<use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
@@ -64,17 +67,19 @@ def ends(w, h, side, band, inset, mirror):
             f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - inset - 1)}" width="{g(W)}" height="1"/>'
             f'</clipPath><g transform="translate(0,{g(-band)}) scale(1,{g(band + inset + 1)}) translate(0,{g(-inset)})">'
             f'<use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
-            f'<g transform="translate(0,{g(h - inset - 1)}) scale(1,{g(band + inset + 1)}) '
+            f'<g transform="translate(0,{g(h - inset - 1)}) scale(1,{g(below + inset + 1)}) '
             f'translate(0,{g(-(h - inset - 1))})"><use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
 
 
 def sides(w, h, side, inset, stretch):
     """The picture's continuation left and right of it: the clip paths, then the copies, as SVG."""
     if not stretch:
-        return (f'<clipPath id="rs-left"><rect x="0" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>'
-                f'<clipPath id="rs-right"><rect x="{g(w - side)}" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>',
-                f'<g transform="scale(-1,1)"><use xlink:href="#rs-art" clip-path="url(#rs-left)"/></g>'
-                f'<g transform="translate({g(2 * w)},0) scale(-1,1)">'
+        # Mirrored about lines `inset` inside the edges, so an outline along an edge is not doubled.
+        a, b = inset, w - inset
+        return (f'<clipPath id="rs-left"><rect x="{g(a)}" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>'
+                f'<clipPath id="rs-right"><rect x="{g(b - side)}" y="0" width="{g(side)}" height="{g(h)}"/></clipPath>',
+                f'<g transform="translate({g(2 * a)},0) scale(-1,1)"><use xlink:href="#rs-art" clip-path="url(#rs-left)"/></g>'
+                f'<g transform="translate({g(2 * b)},0) scale(-1,1)">'
                 f'<use xlink:href="#rs-art" clip-path="url(#rs-right)"/></g>')
     a, b = inset, w - inset - 1
     return (f'<clipPath id="rs-left"><rect x="{g(a)}" y="0" width="1" height="{g(h)}"/></clipPath>'
@@ -89,13 +94,18 @@ args = sys.argv[1:]
 stretch_sides = '--stretch-sides' in args
 mirror_rows = '--mirror-rows' in args
 args = [a for a in args if a not in ('--stretch-sides', '--mirror-rows')]
-inset = 0.0
-if '--inset' in args:
-    i = args.index('--inset')
-    inset = float(args[i + 1])
+def option(name):
+    if name not in args:
+        return 0.0
+    i = args.index(name)
+    value = float(args[i + 1])
     del args[i:i + 2]
+    return value
+
+
+inset, deep = option('--inset'), option('--deep')
 for path in args:
     with open(path) as f:
-        out = extend(f.read(), path, stretch_sides, mirror_rows, inset)
+        out = extend(f.read(), path, stretch_sides, mirror_rows, inset, deep)
     with open(path, 'w') as f:
         f.write(out)

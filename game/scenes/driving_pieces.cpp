@@ -94,20 +94,29 @@ std::vector<eng::SkyMaterial> buildSky(eng::Scene& s) {
     return skies;
 }
 
+eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
+                              eng::Vec2 size, int order) {
+    // road_hills.svg: 416 rows of hills, then 180 of their foot.
+    constexpr float kWhole = 596.0f / 416.0f;
+    const float foot = size.y * (kWhole - 1.0f);
+    return kit::sizedSprite(s, parent, std::move(name), "road_hills", {at.x, at.y - foot * 0.5f, at.z},
+                            {size.x, size.y * kWhole}, order);
+}
+
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     DrivingView v;
     v.skies = buildSky(s);
     v.camera = &kit::camera(s, cameraSize, at);
     constexpr eng::Vec2 kHillsSize{26, 4.225f};
-    eng::GameObject& hills =
-        kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, kHillsSize, -20);
+    eng::GameObject& hills = hillsPicture(s, v.camera, "Hills", {0, -3.0f, 15}, kHillsSize, -20);
     v.hills = &hills.addComponent<ScrollBackGround>();
     v.hills->mover = true;
     // The picture wraps seamlessly: a copy on each side continues it across 20:9 views (at size 7 they
     // are 31 units wide).
     for (float side : {-1.0f, 1.0f}) {
         eng::GameObject& copy = kit::sizedSprite(s, &hills, side < 0 ? "HillsLeft" : "HillsRight",
-                                                 "road_hills", {side * kHillsSize.x, 0, 0}, kHillsSize, -20);
+                                                 "road_hills", {side * kHillsSize.x, 0, 0},
+                                                 hills.getComponent<eng::SpriteRenderer>()->size(), -20);
         v.hills->beside.push_back(copy.getComponent<eng::SpriteRenderer>());
     }
     return v;

@@ -35,6 +35,11 @@ float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
 // The scene's sky ("Sky") and the materials a director picks from: day, dusk or morning.
 std::vector<eng::SkyMaterial> buildSky(eng::Scene& s);
 
+// The distant hills' picture under `parent`: its hills fill `size` centred at `at`, and their foot (0.43
+// of their height) continues below them for the taller views of 4:3 screens.
+eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
+                              eng::Vec2 size, int order);
+
 // The sky (day, dusk or morning, the director picks) and the main camera at `at` with the distant
 // hills that ride with it and scroll with the pedals.
 struct DrivingView {

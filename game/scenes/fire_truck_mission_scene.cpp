@@ -79,7 +79,7 @@ World buildSkyAndCamera(eng::Scene& s) {
 // flying over other scenery can hide it whole.
 void buildRoad(eng::Scene& s, eng::GameObject& track) {
     eng::GameObject& ground =
-        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 6.5f});
+        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = 110.0f, .gapTo = 130.0f, .depth = 9.0f});
     ground.transform().setParent(&track.transform(), true);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@
 // output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first (and what
 // that one is after, first of all) in the same data folder, as a child who closed the game and opened it
 // again: stored progress carries over. "# begins-with: NAME" plays NAME's commands first in the same
-// run (see scriptOf).
+// run (see scriptOf). "# also-at: WxH ..." plays the whole of it again at each of those window sizes
+// (`--size`), as a case of its own: the same play must pass on every screen shape.
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,19 +27,11 @@ namespace {
 struct Scenario {
     std::string name;
     fs::path file;
+    std::string size;  // "WxH", or empty for the game's own
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) {
     *os << s.name;
-}
-
-std::vector<Scenario> scenarios() {
-    std::vector<Scenario> out;
-    for (auto& e : fs::directory_iterator(fs::path(RS_SOURCE_DIR) / "tests" / "scenarios")) {
-        if (e.path().extension() == ".txt") out.push_back({e.path().stem().string(), e.path()});
-    }
-    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
-    return out;
 }
 
 std::string header(const fs::path& file, const std::string& tag) {
@@ -50,13 +44,27 @@ std::string header(const fs::path& file, const std::string& tag) {
     return "";
 }
 
+std::vector<Scenario> scenarios() {
+    std::vector<Scenario> out;
+    for (auto& e : fs::directory_iterator(fs::path(RS_SOURCE_DIR) / "tests" / "scenarios")) {
+        if (e.path().extension() != ".txt") continue;
+        const std::string name = e.path().stem().string();
+        out.push_back({name, e.path(), ""});
+        std::istringstream sizes(header(e.path(), "also-at:"));
+        for (std::string size; sizes >> size;) out.push_back({name + "_at_" + size, e.path(), size});
+    }
+    std::sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.name < b.name; });
+    return out;
+}
+
 class ScenarioTest : public testing::TestWithParam<Scenario> {};
 
 // The game plays `file` in `work`, whose data folder a script played before may have filled, with the
-// options of `options`' "# args:" line.
-scenarios::Played play(const fs::path& work, const fs::path& file, const fs::path& options) {
-    return scenarios::runGame(
-        work, "--script '" + file.string() + "' --trace trace.jsonl " + header(options, "args:"));
+// options of `options`' "# args:" line, in a window of `size` if one is given.
+scenarios::Played play(const fs::path& work, const fs::path& file, const fs::path& options,
+                       const std::string& size) {
+    return scenarios::runGame(work, "--script '" + file.string() + "' --trace trace.jsonl " +
+                                        header(options, "args:") + (size.empty() ? "" : " --size " + size));
 }
 
 // With "# begins-with: NAME", the commands of NAME.txt then those of `file`, as one script in `work`
@@ -87,12 +95,12 @@ TEST_P(ScenarioTest, Plays) {
     }
     ASSERT_LT(chain.size(), 16u) << "a loop of '# after:' lines";
     for (const fs::path& first : chain) {
-        scenarios::Played r = play(work, scriptOf(work, first), first);
+        scenarios::Played r = play(work, scriptOf(work, first), first, s.size);
         ASSERT_EQ(r.status, 0) << first.filename() << ": " << r.output;
     }
     std::string expectExit = header(s.file, "expect-exit:");
     int wanted = expectExit.empty() ? 0 : std::atoi(expectExit.c_str());
-    scenarios::Played r = play(work, scriptOf(work, s.file), s.file);
+    scenarios::Played r = play(work, scriptOf(work, s.file), s.file, s.size);
     EXPECT_EQ(r.status, wanted) << r.output;
     std::string wantedText = header(s.file, "expect-output:");
     if (!wantedText.empty()) {
