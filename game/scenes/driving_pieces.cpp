@@ -96,11 +96,12 @@ std::vector<eng::SkyMaterial> buildSky(eng::Scene& s) {
 
 eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
                               eng::Vec2 size, int order) {
-    // road_hills.svg: 416 rows of hills, then 180 of their foot.
-    constexpr float kWhole = 596.0f / 416.0f;
-    const float foot = size.y * (kWhole - 1.0f);
-    return kit::sizedSprite(s, parent, std::move(name), "road_hills", {at.x, at.y - foot * 0.5f, at.z},
-                            {size.x, size.y * kWhole}, order);
+    eng::GameObject& hills = kit::sizedSprite(s, parent, name, "road_hills", at, size, order);
+    // The picture's bottom row is all the near hill's green.
+    const float depth = size.y * kHillsFootDepth;
+    kit::sizedSprite(s, &hills, name + "Foot", "road_hills_foot", {0, -(size.y + depth) * 0.5f + 0.02f, 0},
+                     {size.x, depth}, order);
+    return hills;
 }
 
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
@@ -114,9 +115,8 @@ DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     // The picture wraps seamlessly: a copy on each side continues it across 20:9 views (at size 7 they
     // are 31 units wide).
     for (float side : {-1.0f, 1.0f}) {
-        eng::GameObject& copy = kit::sizedSprite(s, &hills, side < 0 ? "HillsLeft" : "HillsRight",
-                                                 "road_hills", {side * kHillsSize.x, 0, 0},
-                                                 hills.getComponent<eng::SpriteRenderer>()->size(), -20);
+        eng::GameObject& copy = hillsPicture(s, &hills, side < 0 ? "HillsLeft" : "HillsRight",
+                                             {side * kHillsSize.x, 0, 0}, kHillsSize, -20);
         v.hills->beside.push_back(copy.getComponent<eng::SpriteRenderer>());
     }
     return v;

@@ -35,8 +35,9 @@ float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
 // The scene's sky ("Sky") and the materials a director picks from: day, dusk or morning.
 std::vector<eng::SkyMaterial> buildSky(eng::Scene& s);
 
-// The distant hills' picture under `parent`: its hills fill `size` centred at `at`, and their foot (0.43
-// of their height) continues below them for the taller views of 4:3 screens.
+// The distant hills' picture under `parent`, `size` large and centred at `at`, with their foot below them
+// (kHillsFootDepth times their height), which the taller views of 4:3 screens show when no road does.
+inline constexpr float kHillsFootDepth = 2.0f;
 eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
                               eng::Vec2 size, int order);
 

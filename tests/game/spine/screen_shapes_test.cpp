@@ -92,7 +92,11 @@ class ScreenShapes : public gt::GameTest, public ::testing::WithParamInterface<C
         std::vector<Picture> out;
         for (const auto& go : active().objects()) {
             if (!go->activeInHierarchy()) continue;
-            if (go->getComponent<eng::Drawable>()) out.push_back({go.get()});
+            // A picture carried by another (a copy beside it, its foot) is measured with it.
+            bool carried = false;
+            for (const eng::Transform* up = go->transform().parent(); up && !carried; up = up->parent())
+                carried = up->gameObject().getComponent<eng::Drawable>() != nullptr;
+            if (!carried && go->getComponent<eng::Drawable>()) out.push_back({go.get()});
         }
         return out;
     }
