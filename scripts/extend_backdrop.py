@@ -7,19 +7,20 @@ picture mirrored at its left and right edges (landscapes and rooms continue with
 above and below repeat its top and bottom rows. Draw the result 1.25 times as wide and 4/3 as tall as
 before, at the same centre.
 
-usage: extend_backdrop.py [--stretch-sides] [--mirror-rows] [--inset PX] [--deep ROWS] FILE.svg...
+usage: extend_backdrop.py [--stretch-sides] [--mirror-top] [--inset PX] [--deep ROWS] [--scale S] FILE.svg...
   rewrites each file in place; refuses one already extended. --stretch-sides repeats the edge columns
-  instead of mirroring (pictures of horizontal bands: sky, sea, sand); --mirror-rows mirrors the top and
-  bottom instead of repeating their rows (a tiled wall). --inset takes the repeated rows
+  instead of mirroring (pictures of horizontal bands: sky, sea, sand); --mirror-top mirrors the top instead
+  of repeating its top row (something that reaches the top edge: smoke, a tower). --inset takes the repeated rows
   and columns PX inside the edges, past an outline drawn along them. --deep makes the band below ROWS
   tall instead of a sixth of the height (water in front of a view): the picture's middle then lies
-  (ROWS - height / 6) / 2 rows above the result's centre.
+  (ROWS - height / 6) / 2 rows above the result's centre. --scale S renders the result S times as many
+  pixels across (0.8 keeps a 4096-wide picture 4096 wide).
 """
 import re
 import sys
 
 
-def extend(text, name, stretch_sides, mirror_rows, inset, deep):
+def extend(text, name, stretch_sides, mirror_top, inset, deep, scale):
     if 'id="rs-art"' in text:
         sys.exit(f"{name}: already extended")
     m = re.match(r'\s*<svg\b([^>]*)>(.*)</svg>\s*$', text, re.S)
@@ -41,12 +42,12 @@ def extend(text, name, stretch_sides, mirror_rows, inset, deep):
     clips, copies = sides(w, h, side, inset, stretch_sides)
     return (
         f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" '
-        f'width="{g(W)}" height="{g(H)}" viewBox="{g(-side)} {g(-band)} {g(W)} {g(H)}"><defs>{defs}'
+        f'width="{g(round(W * scale))}" height="{g(round(H * scale))}" viewBox="{g(-side)} {g(-band)} {g(W)} {g(H)}"><defs>{defs}'
         f'<clipPath id="rs-inside"><rect x="0" y="0" width="{g(w)}" height="{g(h)}"/></clipPath>'
         + clips + f'<g id="rs-art" clip-path="url(#rs-inside)">{body}</g>'
         f'<g id="rs-wide"><use xlink:href="#rs-art"/>' + copies + '</g></defs>'
         f'<use xlink:href="#rs-wide"/>'
-        + ends(w, h, side, band, below, inset, mirror_rows) +
+        + ends(w, h, side, band, below, inset, mirror_top) +
         f'</svg>\n')
 
 
@@ -54,21 +55,20 @@ def g(v):
     return f"{v:g}"
 
 
-def ends(w, h, side, band, below, inset, mirror):
+def ends(w, h, side, band, below, inset, mirror_top):
     """The bands above and below the widened picture, as SVG."""
     W = w + 2 * side
-    if mirror:
-        return (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="0" width="{g(W)}" height="{g(band)}"/></clipPath>'
-                f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - below)}" width="{g(W)}" height="{g(below)}"/>'
-                f'</clipPath><g transform="scale(1,-1)"><use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
-                f'<g transform="translate(0,{g(2 * h)}) scale(1,-1)">'
-                f'<use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
-    return (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="{g(inset)}" width="{g(W)}" height="1"/></clipPath>'
-            f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - inset - 1)}" width="{g(W)}" height="1"/>'
-            f'</clipPath><g transform="translate(0,{g(-band)}) scale(1,{g(band + inset + 1)}) translate(0,{g(-inset)})">'
-            f'<use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>'
-            f'<g transform="translate(0,{g(h - inset - 1)}) scale(1,{g(below + inset + 1)}) '
-            f'translate(0,{g(-(h - inset - 1))})"><use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
+    if mirror_top:
+        top = (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="0" width="{g(W)}" height="{g(band)}"/></clipPath>'
+               f'<g transform="scale(1,-1)"><use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>')
+    else:
+        top = (f'<clipPath id="rs-top"><rect x="{g(-side)}" y="{g(inset)}" width="{g(W)}" height="1"/></clipPath>'
+               f'<g transform="translate(0,{g(-band)}) scale(1,{g(band + inset + 1)}) translate(0,{g(-inset)})">'
+               f'<use xlink:href="#rs-wide" clip-path="url(#rs-top)"/></g>')
+    return top + (
+        f'<clipPath id="rs-bottom"><rect x="{g(-side)}" y="{g(h - inset - 1)}" width="{g(W)}" height="1"/>'
+        f'</clipPath><g transform="translate(0,{g(h - inset - 1)}) scale(1,{g(below + inset + 1)}) '
+        f'translate(0,{g(-(h - inset - 1))})"><use xlink:href="#rs-wide" clip-path="url(#rs-bottom)"/></g>')
 
 
 def sides(w, h, side, inset, stretch):
@@ -92,8 +92,8 @@ def sides(w, h, side, inset, stretch):
 
 args = sys.argv[1:]
 stretch_sides = '--stretch-sides' in args
-mirror_rows = '--mirror-rows' in args
-args = [a for a in args if a not in ('--stretch-sides', '--mirror-rows')]
+mirror_top = '--mirror-top' in args
+args = [a for a in args if a not in ('--stretch-sides', '--mirror-top')]
 def option(name):
     if name not in args:
         return 0.0
@@ -103,9 +103,9 @@ def option(name):
     return value
 
 
-inset, deep = option('--inset'), option('--deep')
+inset, deep, scale = option('--inset'), option('--deep'), option('--scale') or 1.0
 for path in args:
     with open(path) as f:
-        out = extend(f.read(), path, stretch_sides, mirror_rows, inset, deep)
+        out = extend(f.read(), path, stretch_sides, mirror_top, inset, deep, scale)
     with open(path, 'w') as f:
         f.write(out)
