@@ -15,6 +15,18 @@ usage: extend_backdrop.py [--stretch-sides] [--mirror-top] [--inset PX] [--deep 
   tall instead of a sixth of the height (water in front of a view): the picture's middle then lies
   (ROWS - height / 6) / 2 rows above the result's centre. --scale S renders the result S times as many
   pixels across (0.8 keeps a 4096-wide picture 4096 wide).
+
+The game's pictures made with it, and their options:
+  --inset 2            ui/menus/{menu,selection}_background (the menu's border then has its mirrored sun
+                       covered by sky), ui/results/results_background, world/workshop/assembly_background,
+                       world/heli/heli_house_inside, world/police/police_{bank,shop}_inside
+  --stretch-sides --inset 1|2|4|8|16
+                       world/heli/heli_street_backdrop (1), world/workshop/wash_background (2),
+                       ui/menus/loading_background (4), ui/boat/boat_sorting_background (8),
+                       world/workshop/wash_dock_background (16)
+  --inset 12 --deep 300                  world/workshop/wash_dock_water_front
+  --inset 2 --scale 0.8                  world/stadium/stadium_burning
+  --inset 2 --scale 0.8 --mirror-top     world/stadium/stadium_inside{,_burning}
 """
 import re
 import sys
