@@ -13,4 +13,5 @@ void ScrollBackGround::update() {
     if (GameManager::Instance().CutScene || mover) return;
     offset += eng::Time::deltaTime() * scrollSpeed;
     if (rand) rand->setTextureOffset({offset, 0.0f});
+    for (eng::SpriteRenderer* copy : beside) copy->setTextureOffset({offset, 0.0f});
 }

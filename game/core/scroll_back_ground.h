@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/behaviour.h"
 
 namespace eng {
@@ -12,6 +14,8 @@ class ScrollBackGround : public eng::Behaviour {
   public:
     float scrollSpeed = 0.0f;             // texture widths per second; negative scrolls the other way
     eng::SpriteRenderer* rand = nullptr;  // taken from the object when the scene starts
+    // Copies of the picture beside it that scroll with it, for views wider than the picture.
+    std::vector<eng::SpriteRenderer*> beside;
     bool mover = false;
     float offset = 0.0f;
 

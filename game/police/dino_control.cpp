@@ -1,5 +1,7 @@
 #include "game/police/dino_control.h"
 
+#include <algorithm>
+
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
@@ -114,7 +116,13 @@ void dinoControl::forCarMove() {
     sound().PlayLoop(sound().EngineIdle);
     setAnimator(*wheel1, true);
     setAnimator(*wheel2, true);
-    Sequence::on(gameObject()).then(Tween::moveX(*carCut, 15.0f, 1.5f).ease(eng::Ease::Linear)).call([this] {
+    // To x 15, out of the 16:9 view with 3.44 to spare past its right edge; as far past the edge of a
+    // wider view.
+    float to = 15.0f;
+    if (const auto* cam = gameObject().getComponent<eng::Camera>()) {
+        to = std::max(to, cam->transform().position().x + cam->worldHalfExtents().x + 3.44f);
+    }
+    Sequence::on(gameObject()).then(Tween::moveX(*carCut, to, 1.5f).ease(eng::Ease::Linear)).call([this] {
         show(*showStartPanel);
         Tween::scale(*showStartPanel, eng::Vec3{1.0f, 1.0f, 1.0f}, 0.6f).linkTo(gameObject());
         invoke(&dinoControl::forOffStartPanel, 5.0f);

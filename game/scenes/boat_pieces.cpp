@@ -43,6 +43,12 @@ void buildWater(eng::Scene& s, float fromX, float toX, bool bank) {
             kit::sizedSprite(s, &water, "bank_" + n, "boat_river_bank", {cx, kWaterY + 1.1f, 0},
                              {kTile + 0.05f, 3.0f}, -50);
     }
+    // The deep below the tiles, down to where the tallest (4:3) views reach with the boat held high in
+    // them, in the colour of the tiles' bottom.
+    constexpr float kTilesBottom = kWaterY - 4.8f, kDeepBottom = kWaterY - 12.0f;
+    kit::sizedSprite(s, &water, "deep", "boat_deep_water",
+                     {(fromX + toX) * 0.5f, (kTilesBottom + 0.1f + kDeepBottom) * 0.5f, 0},
+                     {toX - fromX + kTile, kTilesBottom + 0.1f - kDeepBottom}, -40);
 }
 
 Boat buildBoat(eng::Scene& s, float x, bool followed) {

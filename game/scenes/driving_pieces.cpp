@@ -109,14 +109,31 @@ std::vector<eng::SkyMaterial> buildSky(eng::Scene& s) {
     return skies;
 }
 
+eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
+                              eng::Vec2 size, int order) {
+    eng::GameObject& hills = kit::sizedSprite(s, parent, name, "road_hills", at, size, order);
+    // The picture's bottom row is all the near hill's green.
+    const float depth = size.y * kHillsFootDepth;
+    kit::sizedSprite(s, &hills, name + "Foot", "road_hills_foot", {0, -(size.y + depth) * 0.5f + 0.02f, 0},
+                     {size.x, depth}, order);
+    return hills;
+}
+
 DrivingView buildDrivingView(eng::Scene& s, float cameraSize, eng::Vec3 at) {
     DrivingView v;
     v.skies = buildSky(s);
     v.camera = &kit::camera(s, cameraSize, at);
-    eng::GameObject& hills =
-        kit::sizedSprite(s, v.camera, "Hills", "road_hills", {0, -3.0f, 15}, {26, 4.225f}, -20);
+    constexpr eng::Vec2 kHillsSize{26, 4.225f};
+    eng::GameObject& hills = hillsPicture(s, v.camera, "Hills", {0, -3.0f, 15}, kHillsSize, -20);
     v.hills = &hills.addComponent<ScrollBackGround>();
     v.hills->mover = true;
+    // The picture wraps seamlessly: a copy on each side continues it across 20:9 views (at size 7 they
+    // are 31 units wide).
+    for (float side : {-1.0f, 1.0f}) {
+        eng::GameObject& copy = hillsPicture(s, &hills, side < 0 ? "HillsLeft" : "HillsRight",
+                                             {side * kHillsSize.x, 0, 0}, kHillsSize, -20);
+        v.hills->beside.push_back(copy.getComponent<eng::SpriteRenderer>());
+    }
     return v;
 }
 

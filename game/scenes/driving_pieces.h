@@ -36,6 +36,12 @@ float roadHeightAt(const std::vector<eng::Vec2>& points, float x);
 // The scene's sky ("Sky") and the materials a director picks from: day, dusk or morning.
 std::vector<eng::SkyMaterial> buildSky(eng::Scene& s);
 
+// The distant hills' picture under `parent`, `size` large and centred at `at`, with their foot below them
+// (kHillsFootDepth times their height), which the taller views of 4:3 screens show when no road does.
+inline constexpr float kHillsFootDepth = 2.0f;
+eng::GameObject& hillsPicture(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
+                              eng::Vec2 size, int order);
+
 // The sky (day, dusk or morning, the director picks) and the main camera at `at` with the distant
 // hills that ride with it and scroll with the pedals.
 struct DrivingView {

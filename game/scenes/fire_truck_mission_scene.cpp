@@ -83,7 +83,7 @@ World buildSkyAndCamera(eng::Scene& s) {
 // flying over other scenery can hide it whole.
 void buildRoad(eng::Scene& s, eng::GameObject& track) {
     eng::GameObject& ground =
-        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = kGapFrom, .gapTo = kGapTo, .depth = 6.5f});
+        buildRoadFrom(s, {.points = roadPoints(), .gapFrom = kGapFrom, .gapTo = kGapTo, .depth = 9.0f});
     ground.transform().setParent(&track.transform(), true);
 }
 

@@ -12,7 +12,7 @@ void buildGameplaySelection(eng::Scene& s) {
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = true});
     eng::GameObject& ui = kit::canvas(s);
-    kit::fillWindow(kit::image(s, ui, "Background", "selection_background", {0, 0}, {1920, 1080}));
+    kit::backdropImage(s, ui, "Background", "selection_background");
     auto& gs = s.createObject("GameplaySelection").addComponent<GameplaySelection>();
     gs.gameObject().addComponent<HesitationVoice>().voice = 33;  // "Tap a picture to choose!"
     eng::GameObject& vehicles =

@@ -33,8 +33,7 @@ eng::GameObject& buildBackground(eng::Scene& s) {
     eng::GameObject& bg = s.createObject("bg");
     for (int i = 0; i < 7; ++i) {
         const float x = -20.0f + 24.0f * static_cast<float>(i);
-        kit::sizedSprite(s, &bg, "FarHills_" + std::to_string(i), "road_hills", {x, kGround + 1.4f, 0},
-                         {24.0f, 3.0f}, -30);
+        hillsPicture(s, &bg, "FarHills_" + std::to_string(i), {x, kGround + 1.4f, 0}, {24.0f, 3.0f}, -30);
         kit::sizedSprite(s, &bg, "Cloud_" + std::to_string(i), "heli_cloud",
                          {x + 7.0f, 1.6f - (i % 2) * 1.4f, 0}, {3.2f, 1.6f}, -29);
     }
@@ -74,7 +73,7 @@ Flight buildFlight(eng::Scene& s) {
     f.buildings = &buildTown(s);
     f.set = &s.createObject("set");
     eng::GameObject& ground =
-        buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 5.0f});
+        buildRoadFrom(s, {.points = {{-40.0f, kGround}, {140.0f, kGround}}, .depth = 7.5f});
     ground.transform().setParent(&f.set->transform(), true);
     // The house that burns, its fire reaching up into the band the helicopter flies in.
     kit::sizedSprite(s, f.set, "RescueHouse", "heli_house", {kHouseX, kGround + 1.7f, 0}, {3.4f, 3.4f}, 5);

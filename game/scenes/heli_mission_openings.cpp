@@ -73,8 +73,7 @@ Openings buildOpenings(eng::Scene& s) {
     o.water = &waterJet(nozzle);
 
     o.houseInside = &set(s, "HouseInside", false);
-    kit::sizedSprite(s, o.houseInside, "Room", "heli_house_inside", {0, 0, 0}, {26.0f, 14.6f},
-                     kLaterSetOrder);
+    kit::sizedSprite(s, o.houseInside, "Room", "heli_house_inside", {0, 0, 0}, kBackdropSize, kLaterSetOrder);
     flames(s, *o.houseInside, "RoomFire",
            {{-6.5f, -2.6f, 0}, {-3.0f, -3.2f, 0}, {5.5f, -2.4f, 0}, {7.4f, -3.0f, 0}, {2.0f, 2.8f, 0}}, 2.4f,
            kLaterSetOrder + 2);

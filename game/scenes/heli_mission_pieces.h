@@ -27,6 +27,10 @@ namespace heliScene {
 
 inline constexpr eng::Vec3 kOpeningAt{0.0f, 40.0f, 0.0f};
 inline constexpr float kCameraSize = 6.0f;
+// The sets' backdrops: the view is 2 x 7 units tall at its widest (the zoom while flying sideways), which
+// their pictures' 16:9 middle (26 x 14.6) covers on 16:9 screens and their borders (a quarter wider, a
+// third taller) on 20:9 and 4:3 ones.
+inline constexpr eng::Vec2 kBackdropSize{26.0f * 1.25f, 14.6f * 4.0f / 3.0f};
 // The flight: the helicopter starts at kStart; the town's ground; the burning house and, just before
 // it, the rescue area, which spans every height the helicopter can fly at.
 inline constexpr eng::Vec3 kStart{-4.0f, -4.5f, 0.0f};

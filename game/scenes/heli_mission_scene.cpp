@@ -26,9 +26,6 @@ using eng::Vec3;
 
 namespace {
 
-// The view is 2 x 7 units tall at its widest (the zoom while flying sideways) and 16:9.
-constexpr Vec2 kWidestView{26.0f, 14.6f};
-
 std::shared_ptr<const eng::AnimatorDef> rotorStates(eng::AnimTrack forward, eng::AnimTrack back,
                                                     eng::AnimTrack idle) {
     auto def = std::make_shared<eng::AnimatorDef>();
@@ -69,8 +66,8 @@ std::vector<eng::GameObject*> flames(eng::Scene& s, eng::GameObject& parent, con
 }
 
 eng::GameObject& backdrop(eng::Scene& s, eng::GameObject& set, int order, const char* layer) {
-    return kit::sizedSprite(s, &set, set.name() + "_backdrop", "heli_street_backdrop", {0, 0, 0}, kWidestView,
-                            order, layer);
+    return kit::sizedSprite(s, &set, set.name() + "_backdrop", "heli_street_backdrop", {0, 0, 0},
+                            kBackdropSize, order, layer);
 }
 
 Helicopter helicopterPicture(eng::Scene& s, eng::GameObject& parent, std::string name, Vec3 at, float scale,

@@ -86,7 +86,7 @@ void buildLevelGrids(eng::Scene& s) {
     s.createObject("Sky").addComponent<eng::Sky>();
     SceneBasics basics = addSceneBasics(s, PanelButtons{.home = true, .next = true});
     eng::GameObject& ui = kit::canvas(s);
-    kit::fillWindow(kit::image(s, ui, "Background", "selection_background", {0, 0}, {1920, 1080}));
+    kit::backdropImage(s, ui, "Background", "selection_background");
 
     auto& cars = s.createObject("SelectionNew").addComponent<SelectionNew>();
     auto& levels = s.createObject("LevelSelection").addComponent<LevelSelection>();

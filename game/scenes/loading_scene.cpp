@@ -12,7 +12,7 @@ void buildLoading(eng::Scene& s) {
     s.createObject("Sky").addComponent<eng::Sky>();
     addSceneBasics(s, PanelButtons{.home = false});
     eng::GameObject& ui = kit::canvas(s);
-    kit::fillWindow(kit::image(s, ui, "LoadingPicture", "loading_background", {0, 0}, {1920, 1080}));
+    kit::backdropImage(s, ui, "LoadingPicture", "loading_background");
     kit::anchor(kit::image(s, ui, "BarFrame", "loading_bar_frame", {0, -400}, {1020, 100}),
                 kit::Edge::Bottom);
     eng::GameObject& fill = kit::anchor(
@@ -20,7 +20,8 @@ void buildLoading(eng::Scene& s) {
     auto* img = fill.getComponent<eng::UiImage>();
     img->setFillMethod(eng::UiImage::Fill::Horizontal);
     img->setFillAmount(0.0f);
-    eng::Tween::value(&fill, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 1.0f, 2.9f)
+    eng::Tween::value(
+        &fill, [img] { return img->fillAmount(); }, [img](float v) { img->setFillAmount(v); }, 1.0f, 2.9f)
         .ease(eng::Ease::Linear);
     s.createObject("LoadNew").addComponent<LoadNew>();
 }

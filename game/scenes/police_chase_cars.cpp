@@ -28,8 +28,10 @@ using eng::Vec2;
 constexpr Vec2 kPoliceAxles[2] = {{-1.1094f, -0.5781f}, {1.0938f, -0.5781f}};
 constexpr float kPoliceWheel = 1.1875f;
 constexpr float kPoliceY = kStartGround + 0.5781f + kPoliceWheel * 0.5f + 0.05f;
-// It waits just off screen to the left until it rolls in.
-constexpr float kPoliceStartX = -15.0f;
+// It waits off screen to the left until it rolls in: its front at -14.5, out of the widest (20:9) view at
+// the cut scenes' size 6.5 (from -14.44); from further away its roll-in would leave it rolling at the
+// hand-over.
+constexpr float kPoliceStartX = -16.7f;
 
 eng::GameObject& sensor(eng::Scene& s, eng::GameObject& car, const char* name, const char* tag, Vec2 at,
                         Vec2 size) {
@@ -94,7 +96,8 @@ namespace {
 constexpr float kGetawayWheelY = -0.6875f;
 constexpr float kGetawayWheelX = 1.0625f;
 constexpr float kGetawayLift = 0.6875f + 0.5625f;
-constexpr float kGetawayStartX = 16.0f;
+// Off screen to the right of the widest (20:9) view, even zoomed out to size 7 (its back at 16.4).
+constexpr float kGetawayStartX = 18.5f;
 
 // The thief in the driver's seat, seen only through the car's window until he jumps out; his bag
 // (two banknotes) goes with him.

@@ -149,7 +149,7 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
 void buildShopRaid(eng::Scene& s, const Getaway& g, dinoControl& director) {
     GameObject& room = s.createObject("cutScene", g.jew);
     GameObject& backdrop = kit::sizedSprite(s, &room, "inside", "police_shop_inside",
-                                            at(kRaidView.x, kRaidView.y), kRaidSize, kRaidOrder);
+                                            at(kRaidView.x, kRaidView.y), kRaidPictureSize, kRaidOrder);
     Showcase c = buildShowcase(s, room);
     ShopThief t = buildShopThief(s, room);
     auto& handler = t.dino->addComponent<RobberyCutSceneHandler>();

@@ -98,9 +98,11 @@ struct Getaway {
 Getaway buildGetaway(eng::Scene& s);
 
 // The raids' insides fill the opening view (centre kRaidView) at every screen shape, in front of the
-// street; their roots sit at the origin, so their children's places are world places.
+// street; their roots sit at the origin, so their children's places are world places. Their pictures'
+// 16:9 middle is kRaidSize; their borders reach the tallest (4:3) and widest (20:9) views.
 inline constexpr eng::Vec2 kRaidView{0.0f, -5.5f};
 inline constexpr eng::Vec2 kRaidSize{30.0f, 16.875f};
+inline constexpr eng::Vec2 kRaidPictureSize{kRaidSize.x * 1.25f, kRaidSize.y * 4.0f / 3.0f};
 inline constexpr float kRaidFloor = kRaidView.y - 5.8f;
 inline constexpr int kRaidOrder = 40;  // the insides' backdrops; their props above
 // Where the police car rolls in to, in either mission.

@@ -56,8 +56,8 @@ GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float 
 BankRoom buildBankRoom(eng::Scene& s, GameObject& bank) {
     BankRoom r;
     r.room = &s.createObject("RoberryManager", &bank);
-    kit::sizedSprite(s, r.room, "inside", "police_bank_inside", at(kRaidView.x, kRaidView.y), kRaidSize,
-                     kRaidOrder);
+    kit::sizedSprite(s, r.room, "inside", "police_bank_inside", at(kRaidView.x, kRaidView.y),
+                     kRaidPictureSize, kRaidOrder);
     const Vec3 safe = at(5.0f, kRaidFloor + 2.3f);
     kit::sizedSprite(s, r.room, "safe", "police_safe", safe, {4.2f, 4.6f}, kRaidOrder + 4);
     r.bundle = &kit::sizedSprite(s, r.room, "moneyBundle", "police_money_bundle", at(5.0f, kRaidFloor + 1.4f),
@@ -246,8 +246,8 @@ void eventsTo(GameObject& figure, RobberyCutSceneHandler& handler) {
 }
 
 GameObject& raidVeil(eng::Scene& s, GameObject& room) {
-    GameObject& v =
-        kit::sizedSprite(s, &room, "bg", "police_black_veil", at(kRaidView.x, kRaidView.y), kRaidSize, 90);
+    GameObject& v = kit::sizedSprite(s, &room, "bg", "police_black_veil", at(kRaidView.x, kRaidView.y),
+                                     kRaidPictureSize, 90);
     v.getComponent<eng::SpriteRenderer>()->setColor({0, 0, 0, 0});
     return v;
 }

@@ -223,7 +223,7 @@ void buildPoliceChase(eng::Scene& s) {
     using namespace policeScene;
     addSceneBasics(s, PanelButtons{.home = true, .retry = true});
     World world = buildSkyAndCamera(s);
-    buildRoadFrom(s, {.points = roadPoints(), .depth = 8.0f, .tag = "Ground"});
+    buildRoadFrom(s, {.points = roadPoints(), .depth = 10.5f, .tag = "Ground"});
     Getaway intro = buildGetaway(s);
     Lesson lesson = buildLesson(s);
     PoliceCar police = buildPoliceCar(s);

@@ -4,6 +4,7 @@
 
 #include "engine/fx/animator.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/police/dino_thief_run.h"
 #include "game/police/score_item.h"
@@ -102,17 +103,20 @@ Lesson buildLesson(eng::Scene& s) {
     return l;
 }
 
-// Above the view's top edge, in a row between the back and the settings buttons; each drops 3 units
-// into view. Card 0 stands for the big thief of the lesson; cards 1 to 14 are marked catch by catch.
+// Above the view's top edge (as the window's shape at the scene's start puts it), in a row between the
+// back and the settings buttons; each drops 3 units into view. Card 0 stands for the big thief of the lesson;
+// cards 1 to 14 are marked catch by catch.
 std::vector<eng::GameObject*> buildCatchCards(eng::Scene& s, eng::GameObject& camera) {
     std::vector<eng::GameObject*> cards;
     constexpr Vec2 kCard{0.75f, 0.9375f};
     constexpr float kStep = 0.85f;
     const float left = -kStep * static_cast<float>(kThieves) * 0.5f;
+    // 1.1 above the top edge of the view as the window's shape makes it (7.6 at 16:9, size 6.5).
+    const float above = camera.getComponent<eng::Camera>()->worldHalfExtents().y + 1.1f;
     for (int k = 0; k <= kThieves; ++k) {
         eng::GameObject& card =
             kit::sizedSprite(s, &camera, "dinoCards_" + std::to_string(k), "police_catch_card",
-                             {left + kStep * static_cast<float>(k), 7.6f, 10}, kCard, 60);
+                             {left + kStep * static_cast<float>(k), above, 10}, kCard, 60);
         if (k == 0) {
             kit::sizedSprite(s, &card, "Boss", "police_thief_big", {0, 0, 0}, {0.6f, 0.72f}, 61);
         } else {

@@ -177,7 +177,12 @@ eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string
 }
 
 eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName) {
-    return sizedSprite(s, nullptr, "Background", spriteName, {0, 0, 0}, {20.0f, 11.25f}, -100);
+    return sizedSprite(s, nullptr, "Background", spriteName, {0, 0, 0}, {25.0f, 15.0f}, -100);
+}
+
+eng::GameObject& backdropImage(eng::Scene& s, eng::GameObject& canvas, std::string name,
+                               std::string_view spriteName) {
+    return image(s, canvas, std::move(name), spriteName, {0, 0}, {2400, 1440});
 }
 
 eng::GameObject& dismissableCard(eng::Scene& s, eng::GameObject& parent, std::string name,

@@ -80,8 +80,14 @@ eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string
                              std::string_view spriteName, eng::Vec3 position, std::function<void()> onClick,
                              int order = 0);
 
-// A picture that fills the default camera's view (20 x 11.25 units) behind everything.
+// A backdrop picture behind everything, drawn 25 x 15 units: the default camera's 16:9 view (20 x 11.25
+// units) is the picture's middle, and its borders fill the rest of the widest (20:9) and the tallest
+// (4:3) screens (scripts/extend_backdrop.py makes such a picture from a 16:9 one).
 eng::GameObject& backdrop(eng::Scene& s, std::string_view spriteName);
+// The same picture as an interface backdrop: 2400 x 1440 canvas pixels at the canvas centre, the
+// 1920 x 1080 reference canvas in its middle.
+eng::GameObject& backdropImage(eng::Scene& s, eng::GameObject& canvas, std::string name,
+                               std::string_view spriteName);
 // An interface card shown on demand that goes away at the next tap on it (lock panels). Starts hidden.
 eng::GameObject& dismissableCard(eng::Scene& s, eng::GameObject& parent, std::string name,
                                  std::string_view spriteName, eng::Vec2 position, eng::Vec2 size);

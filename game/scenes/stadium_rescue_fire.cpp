@@ -36,7 +36,7 @@ StadiumSide buildStadiumSide(eng::Scene& s, eng::GameObject& camera) {
 
     st.stadium = &s.createObject("stadium", &camera);
     st.stadium->transform().setLocalPosition(kCameraChild);
-    kit::sizedSprite(s, st.stadium, "StadiumBurning", "stadium_burning", {0, 0, 0}, kFullView, 0, "Work");
+    kit::sizedSprite(s, st.stadium, "StadiumBurning", "stadium_burning", {0, 0, 0}, kFullPicture, 0, "Work");
     heliScene::flames(s, *st.stadium, "OutOfControl",
                       {{-7.5f, 1.6f, 0},
                        {-3.0f, 2.6f, 0},

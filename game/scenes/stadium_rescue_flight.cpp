@@ -66,8 +66,8 @@ TakeOff buildTakeOffSet(eng::Scene& s, eng::GameObject& camera) {
 Flight buildFlight(eng::Scene& s) {
     Flight f;
     f.track = &s.createObject("HeliTrack");
-    eng::GameObject& ground =
-        buildRoadFrom(s, {.points = {{-40.0f, kFlightGround}, {kFlightStadiumX + 40.0f, kFlightGround}}});
+    eng::GameObject& ground = buildRoadFrom(
+        s, {.points = {{-40.0f, kFlightGround}, {kFlightStadiumX + 40.0f, kFlightGround}}, .depth = 7.5f});
     ground.setName("FlightGround");
     ground.transform().setParent(&f.track->transform(), true);
     buildTown(s, *f.track);

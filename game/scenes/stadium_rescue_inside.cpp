@@ -114,7 +114,7 @@ void buildAmbulanceAndStretcher(eng::Scene& s, Inside& in) {
 Inside buildInside(eng::Scene& s, eng::GameObject& camera) {
     Inside in;
     in.InnerStadium =
-        &pictureOnWork(s, &camera, "InnerStadium", "stadium_inside_burning", kCameraChild, kFullView, 0);
+        &pictureOnWork(s, &camera, "InnerStadium", "stadium_inside_burning", kCameraChild, kFullPicture, 0);
     in.InnerStadium
         ->addComponent<eng::Animator>(kit::oneState(
             "douse",

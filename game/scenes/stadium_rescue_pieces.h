@@ -31,6 +31,9 @@ namespace stadiumScene {
 
 // A camera child drawn over the world covers at least this (a view of size 8 at 2:1 is 32 x 16).
 inline constexpr eng::Vec2 kFullView{32.0f, 16.0f};
+// The stadium's views are pictures whose 2:1 middle is kFullView; their borders (a quarter wider, a third
+// taller) cover the same view on 20:9 and 4:3 screens.
+inline constexpr eng::Vec2 kFullPicture{kFullView.x * 1.25f, kFullView.y * 4.0f / 3.0f};
 inline constexpr eng::Vec3 kCameraChild{0.0f, 0.0f, 10.0f};
 inline constexpr float kStadiumX = 276.0f;
 inline constexpr float kFlightGround = -8.0f;

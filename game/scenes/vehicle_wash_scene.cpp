@@ -239,8 +239,10 @@ Backgrounds backgrounds(eng::Scene& s) {
     eng::GameObject& dock =
         kit::worldSprite(s, nullptr, "dockBg", "wash_dock_background", {0, 0, 0}, "Default", -100);
     dock.setActive(false);
-    eng::GameObject& water =
-        kit::worldSprite(s, nullptr, "dockWater", "wash_dock_water_front", {0, -3.98f, 0}, "Default", 40);
+    // The water's picture continues 300 rows below its 420 (and 70 above): its middle stays at y -3.98.
+    constexpr float kMiddleY = -3.98f, kBelowMiddle = (300.0f - 70.0f) * 0.5f / 128.0f;
+    eng::GameObject& water = kit::worldSprite(s, nullptr, "dockWater", "wash_dock_water_front",
+                                              {0, kMiddleY - kBelowMiddle, 0}, "Default", 40);
     water.setActive(false);
     return {&normalBg, {&dock, &water}};
 }

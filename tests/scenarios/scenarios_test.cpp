@@ -18,8 +18,8 @@
 // output (the runner's own error cases). "# after: NAME" plays tests/scenarios/NAME.txt first (and what
 // that one is after, first of all) in the same data folder, as a child who closed the game and opened it
 // again: stored progress carries over. "# begins-with: NAME" plays NAME's commands first in the same
-// run (see scriptOf). "# also-at: WxH..." plays the script (and those it comes after) once more at each
-// window size listed, as well as at the default 1280 x 720.
+// run (see scriptOf). "# also-at: WxH ..." plays the whole of it again at each of those window sizes
+// (`--size`), as a case of its own: the same play must pass on every screen shape.
 namespace fs = std::filesystem;
 
 namespace {
@@ -27,14 +27,22 @@ namespace {
 struct Scenario {
     std::string name;
     fs::path file;
-    std::string size;  // "--size" for the run, empty for the default
+    std::string size;  // "WxH", or empty for the game's own
 };
 
 void PrintTo(const Scenario& s, std::ostream* os) {
     *os << s.name;
 }
 
-std::string header(const fs::path& file, const std::string& tag);
+std::string header(const fs::path& file, const std::string& tag) {
+    std::ifstream in(file);
+    std::string line;
+    while (std::getline(in, line) && line.rfind("#", 0) == 0) {
+        auto at = line.find(tag);
+        if (at != std::string::npos) return line.substr(at + tag.size());
+    }
+    return "";
+}
 
 std::vector<Scenario> scenarios() {
     std::vector<Scenario> out;
@@ -49,20 +57,10 @@ std::vector<Scenario> scenarios() {
     return out;
 }
 
-std::string header(const fs::path& file, const std::string& tag) {
-    std::ifstream in(file);
-    std::string line;
-    while (std::getline(in, line) && line.rfind("#", 0) == 0) {
-        auto at = line.find(tag);
-        if (at != std::string::npos) return line.substr(at + tag.size());
-    }
-    return "";
-}
-
 class ScenarioTest : public testing::TestWithParam<Scenario> {};
 
 // The game plays `file` in `work`, whose data folder a script played before may have filled, with the
-// options of `options`' "# args:" line.
+// options of `options`' "# args:" line, in a window of `size` if one is given.
 scenarios::Played play(const fs::path& work, const fs::path& file, const fs::path& options,
                        const std::string& size) {
     return scenarios::runGame(work, "--script '" + file.string() + "' --trace trace.jsonl " +
