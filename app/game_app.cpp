@@ -26,6 +26,7 @@
 #include "engine/tween/tween_system.h"
 #include "game/scenes/game_build_table.h"
 #include "headless_runner.h"
+#include "monkey_run.h"
 #include "script.h"
 
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
@@ -214,6 +215,7 @@ int GameApp::run() {
             return 1;
         }
         if (!options_.listScenePictures.empty()) return listScenePictures();
+        if (options_.monkey > 0) return MonkeyRun(*engine_, options_).run();
         if (options_.headless || script) {
             HeadlessRunner runner(*engine_, options_, options_.script);
             return runner.run(script ? *script : Script{});
