@@ -8,11 +8,13 @@ namespace eng {
 class UiButton;
 class UiText;
 }  // namespace eng
+class ParentalGate;
 
 // The main menu's one confirmation popup for rate, more games, privacy and exit. The popup panel is
-// the first child of this object.
+// the first child of this object. The three links out of the game (rate, more games, privacy) ask
+// `gate` first; exit asks at once.
 class PopUpManager : public eng::Behaviour {
-public:
+  public:
     PopUpManager();
 
     eng::UiButton* rateButton = nullptr;
@@ -28,7 +30,9 @@ public:
     bool level3 = false;
     bool level7 = false;
     static PopUpManager* instance;
+    ParentalGate* gate = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void onDestroy() override;
     // A command from a menu button or an answer; nullptr does nothing but the click.
@@ -38,6 +42,6 @@ public:
     // The store page of this app (the build's store link prefix and app identifier).
     static std::string rateLink();
 
-private:
+  private:
     void showPopup(bool on);
 };

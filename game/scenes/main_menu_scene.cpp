@@ -6,11 +6,44 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/menus/mainemenu.h"
+#include "game/menus/parental_gate.h"
 #include "game/menus/particle_control.h"
 #include "game/menus/pop_up_manager.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
+
+namespace {
+
+// The grown-ups' question in front of the links: a card with the sum, ten number keys in two rows and
+// the close button; digits in DejaVu Sans Bold, large enough for a parent to read at arm's length.
+ParentalGate& parentalGate(eng::Scene& s, eng::GameObject& ui) {
+    eng::GameObject& root = s.createObject("ParentalGate", &ui);
+    auto& gate = root.addComponent<ParentalGate>();
+    eng::GameObject& panel =
+        kit::panel(s, root, "GatePanel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    kit::image(s, panel, "GateCard", "popup_gate_card", {0, 0}, {1100, 800});
+    kit::text(s, panel, "GateHeading", "FOR GROWN-UPS", {0, 332}, {900, 110}, 64, eng::Color::hex(0xFFFFFF));
+    gate.question =
+        kit::text(s, panel, "GateQuestion", "", {0, 170}, {900, 150}, 120).getComponent<eng::UiText>();
+    kit::text(s, panel, "GateHint", "TYPE THE ANSWER", {0, 62}, {900, 60}, 40);
+    for (int d = 0; d < 10; ++d) {
+        // 1 to 5 above, 6 to 9 and 0 below.
+        const int slot = d == 0 ? 9 : d - 1;
+        const eng::Vec2 at{-380.0f + 190.0f * static_cast<float>(slot % 5), slot < 5 ? -60.0f : -250.0f};
+        const std::string name = "GateKey" + std::to_string(d);
+        eng::GameObject& key = kit::button(s, panel, name, "popup_gate_key", at, {160, 160}, nullptr);
+        kit::text(s, key, name + "Digit", std::to_string(d), {0, 6}, {160, 160}, 96,
+                  eng::Color::hex(0xFFFFFF));
+        gate.keys[static_cast<size_t>(d)] = &kit::buttonOf(key);
+    }
+    gate.cancel = &kit::buttonOf(
+        kit::button(s, panel, "GateCancel", "panel_close_button", {500, 350}, {160, 160}, nullptr));
+    panel.setActive(false);
+    return gate;
+}
+
+}  // namespace
 
 // Scene 0: the town at morning, the title, one big play button that drives in with a siren, and the
 // grown-ups' buttons (rate, more games, privacy, exit) small in the corners.
@@ -22,21 +55,24 @@ void buildMainMenu(eng::Scene& s) {
     kit::backdrop(s, "menu_background");
 
     auto& pc = s.createObject("particleControl").addComponent<particleControl>();
-    eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
-                                             [&pc] { pc.forLevel(); }, 10);
+    eng::GameObject& play = kit::worldButton(
+        s, nullptr, "play", "menu_play_button", {0, -8.5f, 0}, [&pc] { pc.forLevel(); }, 10);
     play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
     pc.play = play.getComponent<eng::ColliderButton>();
-    eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
+    eng::Tween::scale(play, 1.08f, 0.6f)
+        .delay(1.6f)
+        .loops(-1, eng::LoopType::Yoyo)
+        .ease(eng::Ease::InOutSine);
 
     // A shower of stars and confetti, shown by particleControl::forParticles.
-    const eng::ParticleSystemDef coins{
-        .rateOverTime = 30,
-        .startLifetime = 1.5f,
-        .startSpeed = 4.0f,
-        .spreadAngle = 70,
-        .startSize = 0.6f,
-        .gravityModifier = 0.8f,
-        .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")}};
+    const eng::ParticleSystemDef coins{.rateOverTime = 30,
+                                       .startLifetime = 1.5f,
+                                       .startSpeed = 4.0f,
+                                       .spreadAngle = 70,
+                                       .startSize = 0.6f,
+                                       .gravityModifier = 0.8f,
+                                       .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"),
+                                                   kit::sprite("fire_confetti_2")}};
     eng::GameObject& money = s.createObject("moneyParticles");
     money.transform().setPosition({0, -2, 0});
     money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
@@ -47,27 +83,35 @@ void buildMainMenu(eng::Scene& s) {
     kit::image(s, ui, "Title", "menu_title_logo", {0, 330});
 
     auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
-    eng::GameObject& second = kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300},
-                                          [&menu] { menu.OnPlay(); });
+    eng::GameObject& second =
+        kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300}, [&menu] { menu.OnPlay(); });
     second.setActive(false);
     menu.playbtn = &second;
 
-    eng::UiButton* rate = &kit::buttonOf(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr));
-    eng::UiButton* more = &kit::buttonOf(kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr));
-    eng::UiButton* privacy =
-        &kit::buttonOf(kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr));
-    eng::UiButton* exit = &kit::buttonOf(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr));
+    eng::UiButton* rate = &kit::buttonOf(
+        kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr));
+    eng::UiButton* more = &kit::buttonOf(
+        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr));
+    eng::UiButton* privacy = &kit::buttonOf(
+        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr));
+    eng::UiButton* exit = &kit::buttonOf(
+        kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr));
     // The popup comes after the menu buttons so it draws over them.
     eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
     auto& pm = popupRoot.addComponent<PopUpManager>();
-    eng::GameObject& popup = kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    eng::GameObject& popup =
+        kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();
-    pm.description = kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
-    pm.yes = &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
+    pm.description =
+        kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
+    pm.yes =
+        &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
+    // After the popup, so that a question asked while the popup shows draws over it.
+    pm.gate = &parentalGate(s, ui);
 
     pm.rateButton = rate;
     pm.moreButton = more;
