@@ -29,7 +29,7 @@ void Watchdog::watch() {
             continue;
         }
         if (std::chrono::duration<double>(Clock::now() - since).count() < limit_) continue;
-        std::fprintf(stderr, "rescue-squad: hang: a frame has run for more than %.0f s; ", limit_);
+        std::fprintf(stderr, "rescue-squad: hang: a frame has run for more than %.1f s; ", limit_);
         describe_();
         std::fflush(stderr);
         std::_Exit(1);
