@@ -18,7 +18,8 @@ bool toNumber(const std::string& s, T& out) {
 const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
-           "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE] [--help]\n"
+           "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE]\n"
+           "                    [--monkey EVENTS] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -33,6 +34,8 @@ const char* CommandLine::usage() {
            "  --ads KIND       advert provider: house (default), none, reward-instant\n"
            "  --list-scene-pictures FILE\n"
            "                   open every scene once, write the pictures each uses to FILE, and exit\n"
+           "  --monkey EVENTS  headless: random taps, holds, drags, waits and the panel, EVENTS from each\n"
+           "                   scene (or only --scene N); exit 1 on a hang or a scene it could not leave\n"
            "\n"
            "exit status: 0 played, or every script command passed\n"
            "             1 the run started and failed (a script check, a screenshot or trace not written)\n"
@@ -100,12 +103,20 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 error = "--scene wants a build index, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
+            c.sceneGiven = true;
         } else if (a == "--script") {
             if (!value(c.script)) return std::nullopt;
         } else if (a == "--trace") {
             if (!value(c.trace)) return std::nullopt;
         } else if (a == "--list-scene-pictures") {
             if (!value(c.listScenePictures)) return std::nullopt;
+        } else if (a == "--monkey") {
+            if (!value(v)) return std::nullopt;
+            if (!toNumber(v, c.monkey) || c.monkey < 1) {
+                error = "--monkey wants a number of events, not \"" + v + "\"";
+                return std::nullopt;
+            }
+            c.headless = true;
         } else if (a == "--ads") {
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {

@@ -8,7 +8,7 @@
 struct CommandLine {
     bool headless = false;
     bool help = false;
-    std::string dataDir;  // empty: SDL's per-user preferences folder
+    std::string dataDir;    // empty: SDL's per-user preferences folder
     std::string assetsDir;  // empty: next to the binary
     unsigned long long seed = 1;
     bool seedGiven = false;
@@ -19,11 +19,14 @@ struct CommandLine {
     // Headless runs draw every n-th frame; 0 draws only what a screenshot asks for.
     int drawEvery = 0;
     int scene = 0;
+    bool sceneGiven = false;
     std::string script;
     std::string trace;
     std::string ads = "house";
     // Opens every scene once and writes which pictures each asks for (the build's scene_pictures.txt).
     std::string listScenePictures;
+    // Headless: this many monkey events from each scene of the build table (or only --scene N).
+    long monkey = 0;
 
     // Returns the options, or nullopt with a one-line `error` naming the bad argument.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

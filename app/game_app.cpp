@@ -29,6 +29,7 @@
 #include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
 #include "headless_runner.h"
+#include "monkey_run.h"
 #include "script.h"
 
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
@@ -237,6 +238,8 @@ int GameApp::run() {
         }
         if (!options_.listScenePictures.empty()) {
             status = listScenePictures();
+        } else if (options_.monkey > 0) {
+            status = MonkeyRun(*engine_, options_).run();
         } else if (options_.headless || script) {
             HeadlessRunner runner(*engine_, options_, options_.script);
             status = runner.run(script ? *script : Script{});

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::fputs(CommandLine::usage(), stdout);
         return 0;
     }
-    if (options->headless && options->script.empty() && options->listScenePictures.empty()) {
+    if (options->headless && options->script.empty() && options->listScenePictures.empty() &&
+        options->monkey == 0) {
         std::fprintf(stderr, "rescue-squad: --headless needs --script FILE (--help lists the options)\n");
         return GameApp::kCouldNotStart;
     }

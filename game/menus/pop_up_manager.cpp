@@ -3,12 +3,14 @@
 #include <cstring>
 
 #include "engine/core/engine.h"
+#include "engine/core/wiring.h"
 #include "engine/services/device_services.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
+#include "game/menus/parental_gate.h"
 
 #ifndef RS_STORE_LINK_PREFIX
 #error "the build sets RS_STORE_LINK_PREFIX, RS_APP_ID, RS_MORE_GAMES_LINK and RS_PRIVACY_LINK"
@@ -22,14 +24,25 @@ std::string PopUpManager::rateLink() {
     return std::string(RS_STORE_LINK_PREFIX) + RS_APP_ID;
 }
 
+void PopUpManager::listRequired(eng::Wiring& w) const {
+    w.need("gate", gate);
+}
+
 void PopUpManager::start() {
     struct Bind {
         eng::UiButton* button;
         const char* command;
+        bool leavesTheGame;
     };
-    for (Bind b : {Bind{rateButton, "Rate"}, Bind{moreButton, "More"}, Bind{exitButton, "Exit"},
-                   Bind{privacyButton, "Privacy"}}) {
-        if (b.button) b.button->addListener([this, c = b.command] { onMainButtonClicked(c); });
+    for (Bind b : {Bind{rateButton, "Rate", true}, Bind{moreButton, "More", true},
+                   Bind{exitButton, "Exit", false}, Bind{privacyButton, "Privacy", true}}) {
+        if (!b.button) continue;
+        if (b.leavesTheGame) {
+            b.button->addListener(
+                [this, c = b.command] { gate->ask([this, c] { onMainButtonClicked(c); }); });
+        } else {
+            b.button->addListener([this, c = b.command] { onMainButtonClicked(c); });
+        }
     }
     instance = this;
 }

@@ -9,9 +9,11 @@ class UiButton;
 class UiImage;
 class UiText;
 }  // namespace eng
+class ParentalGate;
 
 // The main menu's one confirmation popup for rate, more games, privacy and exit. The popup panel is
-// the first child of this object.
+// the first child of this object. The three links out of the game (rate, more games, privacy) ask
+// `gate` first; exit asks at once.
 class PopUpManager : public eng::Behaviour {
   public:
     PopUpManager();
@@ -32,7 +34,9 @@ class PopUpManager : public eng::Behaviour {
     bool level3 = false;
     bool level7 = false;
     static PopUpManager* instance;
+    ParentalGate* gate = nullptr;
 
+    void listRequired(eng::Wiring& w) const override;
     void start() override;
     void onDestroy() override;
     // A command from a menu button or an answer; nullptr does nothing but the click.

@@ -9,11 +9,44 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/hesitation_voice.h"
 #include "game/menus/mainemenu.h"
+#include "game/menus/parental_gate.h"
 #include "game/menus/particle_control.h"
 #include "game/menus/pop_up_manager.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
+
+namespace {
+
+// The grown-ups' question in front of the links: a card with the sum, ten number keys in two rows and
+// the close button; digits in DejaVu Sans Bold, large enough for a parent to read at arm's length.
+ParentalGate& parentalGate(eng::Scene& s, eng::GameObject& ui) {
+    eng::GameObject& root = s.createObject("ParentalGate", &ui);
+    auto& gate = root.addComponent<ParentalGate>();
+    eng::GameObject& panel =
+        kit::panel(s, root, "GatePanel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    kit::image(s, panel, "GateCard", "popup_gate_card", {0, 0}, {1100, 800});
+    kit::text(s, panel, "GateHeading", "FOR GROWN-UPS", {0, 332}, {900, 110}, 64, eng::Color::hex(0xFFFFFF));
+    gate.question =
+        kit::text(s, panel, "GateQuestion", "", {0, 170}, {900, 150}, 120).getComponent<eng::UiText>();
+    kit::text(s, panel, "GateHint", "TYPE THE ANSWER", {0, 62}, {900, 60}, 40);
+    for (int d = 0; d < 10; ++d) {
+        // 1 to 5 above, 6 to 9 and 0 below.
+        const int slot = d == 0 ? 9 : d - 1;
+        const eng::Vec2 at{-380.0f + 190.0f * static_cast<float>(slot % 5), slot < 5 ? -60.0f : -250.0f};
+        const std::string name = "GateKey" + std::to_string(d);
+        eng::GameObject& key = kit::button(s, panel, name, "popup_gate_key", at, {160, 160}, nullptr);
+        kit::text(s, key, name + "Digit", std::to_string(d), {0, 6}, {160, 160}, 96,
+                  eng::Color::hex(0xFFFFFF));
+        gate.keys[static_cast<size_t>(d)] = &kit::buttonOf(key);
+    }
+    gate.cancel = &kit::buttonOf(
+        kit::button(s, panel, "GateCancel", "panel_close_button", {500, 350}, {160, 160}, nullptr));
+    panel.setActive(false);
+    return gate;
+}
+
+}  // namespace
 
 // Scene 0: the town at morning, the title, one big play button that drives in with a siren, and the
 // grown-ups' buttons (rate, more games, privacy, exit) small in the corners.
@@ -25,22 +58,25 @@ void buildMainMenu(eng::Scene& s) {
     kit::backdrop(s, "menu_background");
 
     auto& pc = s.createObject("particleControl").addComponent<particleControl>();
-    eng::GameObject& play = kit::worldButton(s, nullptr, "play", "menu_play_button", {0, -8.5f, 0},
-                                             [&pc] { pc.forLevel(); }, 10);
+    eng::GameObject& play = kit::worldButton(
+        s, nullptr, "play", "menu_play_button", {0, -8.5f, 0}, [&pc] { pc.forLevel(); }, 10);
     play.getComponent<eng::SpriteRenderer>()->setSize({3.2f, 3.2f});
     play.getComponent<eng::BoxCollider2D>()->setSize({3.2f, 3.2f});  // the tap area is the picture drawn
     pc.play = play.getComponent<eng::ColliderButton>();
-    eng::Tween::scale(play, 1.08f, 0.6f).delay(1.6f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
+    eng::Tween::scale(play, 1.08f, 0.6f)
+        .delay(1.6f)
+        .loops(-1, eng::LoopType::Yoyo)
+        .ease(eng::Ease::InOutSine);
 
     // A shower of stars and confetti, shown by particleControl::forParticles.
-    const eng::ParticleSystemDef coins{
-        .rateOverTime = 30,
-        .startLifetime = 1.5f,
-        .startSpeed = 4.0f,
-        .spreadAngle = 70,
-        .startSize = 0.6f,
-        .gravityModifier = 0.8f,
-        .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"), kit::sprite("fire_confetti_2")}};
+    const eng::ParticleSystemDef coins{.rateOverTime = 30,
+                                       .startLifetime = 1.5f,
+                                       .startSpeed = 4.0f,
+                                       .spreadAngle = 70,
+                                       .startSize = 0.6f,
+                                       .gravityModifier = 0.8f,
+                                       .sprites = {kit::sprite("fire_star"), kit::sprite("fire_confetti_1"),
+                                                   kit::sprite("fire_confetti_2")}};
     eng::GameObject& money = s.createObject("moneyParticles");
     money.transform().setPosition({0, -2, 0});
     money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
@@ -51,8 +87,8 @@ void buildMainMenu(eng::Scene& s) {
     kit::anchor(kit::image(s, ui, "Title", "menu_title_logo", {0, 330}), kit::Edge::Top);
 
     auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
-    eng::GameObject& second = kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300},
-                                          [&menu] { menu.OnPlay(); });
+    eng::GameObject& second =
+        kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300}, [&menu] { menu.OnPlay(); });
     second.setActive(false);
     menu.playbtn = &second;
 
@@ -84,6 +120,8 @@ void buildMainMenu(eng::Scene& s) {
     menuHint.voice = 32;
     menuHint.applies = [&popup] { return !popup.activeSelf(); };
     popup.addComponent<HesitationVoice>().voice = 37;
+    // After the popup, so that a question asked while the popup shows draws over it.
+    pm.gate = &parentalGate(s, ui);
 
     pm.rateButton = rate;
     pm.moreButton = more;

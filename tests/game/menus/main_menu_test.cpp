@@ -1,5 +1,9 @@
+#include <cstdio>
+
 #include "engine/ui/ui_text.h"
+#include "game/core/monkey.h"
 #include "game/core/stored_keys.h"
+#include "game/menus/parental_gate.h"
 #include "game/menus/pop_up_manager.h"
 #include "tests/game/spine/game_fixture.h"
 
@@ -61,12 +65,13 @@ struct Question {
     const char* heading;
     const char* description;
     bool advert;
+    bool leavesTheGame;  // behind the parental gate
 };
 const Question kQuestions[] = {
-    {"rateButton", "RATE US", "DO YOU WANT TO RATE THIS GAME?", false},
-    {"moreButton", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", false},
-    {"privacyButton", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", false},
-    {"exitButton", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", true},
+    {"rateButton", "RATE US", "DO YOU WANT TO RATE THIS GAME?", false, true},
+    {"moreButton", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", false, true},
+    {"privacyButton", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", false, true},
+    {"exitButton", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", true, false},
 };
 
 TEST_F(MainMenuTest, EachMenuButtonAsksItsQuestionAndNoOnlyCloses) {
@@ -75,6 +80,9 @@ TEST_F(MainMenuTest, EachMenuButtonAsksItsQuestionAndNoOnlyCloses) {
         played_.clear();
         int ads = interstitials();
         tap(q.button);
+        EXPECT_EQ(gate().asking(), q.leavesTheGame);
+        if (q.leavesTheGame) passGate();
+        EXPECT_FALSE(gate().asking());
         EXPECT_TRUE(isActive("Popup"));
         EXPECT_EQ(heading(), q.heading);
         EXPECT_EQ(description(), q.description);
@@ -83,8 +91,8 @@ TEST_F(MainMenuTest, EachMenuButtonAsksItsQuestionAndNoOnlyCloses) {
         EXPECT_EQ(button("no").onClick().size(), 1);
         tap("no");
         EXPECT_FALSE(isActive("Popup"));
-        // Every press clicks on channel 3, the answer too.
-        EXPECT_EQ(playedOn("effectSource3", "buttonClick"), 2);
+        // Every press clicks on channel 3, the answer too (the gate's two keys with the menu button's).
+        EXPECT_EQ(playedOn("effectSource3", "buttonClick"), q.leavesTheGame ? 4 : 2);
         EXPECT_TRUE(urls().empty());
         EXPECT_FALSE(engine().quitRequested());
     }
@@ -102,6 +110,8 @@ TEST_F(MainMenuTest, YesOpensItsLinkOnceAndLeavesYesUnbound) {
         SCOPED_TRACE(c.button);
         size_t before = urls().size();
         tap(c.button);
+        passGate();
+        EXPECT_EQ(urls().size(), before);
         played_.clear();
         tap("yes");
         ASSERT_EQ(urls().size(), before + 1);
@@ -119,7 +129,12 @@ TEST_F(MainMenuTest, YesOpensItsLinkOnceAndLeavesYesUnbound) {
 // The popup covers the menu in this scene, so the second question comes from the button's own click.
 TEST_F(MainMenuTest, AnotherQuestionRebindsTheAnswers) {
     tap("rateButton");
+    passGate();
     button("moreButton").click();
+    // The gate asks again, over the popup.
+    EXPECT_TRUE(gate().asking());
+    EXPECT_EQ(heading(), "RATE US");
+    passGate();
     EXPECT_EQ(heading(), "MORE GAMES");
     tap("yes");
     ASSERT_EQ(urls().size(), 1u);
@@ -127,6 +142,7 @@ TEST_F(MainMenuTest, AnotherQuestionRebindsTheAnswers) {
     // From exit to privacy, yes no longer quits.
     tap("exitButton");
     button("privacyButton").click();
+    passGate();
     tap("yes");
     EXPECT_FALSE(engine().quitRequested());
     EXPECT_EQ(urls().back(), popups().privacyPolicyLink);
@@ -148,6 +164,93 @@ TEST_F(MainMenuTest, UnknownOrMissingCommandsOnlyClick) {
     EXPECT_EQ(playedOn("effectSource3", "buttonClick"), 2);
     EXPECT_FALSE(isActive("Popup"));
     EXPECT_EQ(heading(), "");
+}
+
+// The gate refused: a wrong first or second digit, or cancel, closes it; no popup, no link, and the
+// next try asks a new sum.
+TEST_F(MainMenuTest, TheGateRefusesAWrongAnswerOrCancelAndOpensNothing) {
+    struct Case {
+        const char* what;
+        bool firstRight;  // the first digit typed is the answer's
+        bool cancel;      // cancel instead of the (wrong) digit that follows
+    };
+    const Case cases[] = {{"wrong first digit", false, false},
+                          {"wrong second digit", true, false},
+                          {"cancel at once", false, true},
+                          {"cancel half way", true, true}};
+    for (const Case& c : cases) {
+        for (const char* link : {"rateButton", "moreButton", "privacyButton"}) {
+            SCOPED_TRACE(std::string(c.what) + ", " + link);
+            played_.clear();
+            tap(link);
+            ASSERT_TRUE(gate().asking());
+            EXPECT_FALSE(isActive("Popup"));
+            const std::string want = std::to_string(gate().answer());
+            const auto wrong = [](char d) {
+                return std::string("GateKey") + static_cast<char>('0' + (d - '0' + 5) % 10);
+            };
+            if (c.firstRight) tap(std::string("GateKey") + want[0]);
+            EXPECT_TRUE(gate().asking());
+            tap(c.cancel ? std::string("GateCancel") : wrong(want[c.firstRight ? 1 : 0]));
+            EXPECT_FALSE(gate().asking());
+            EXPECT_FALSE(isActive("Popup"));
+            EXPECT_TRUE(urls().empty());
+            EXPECT_EQ(playedOn("effectSource3", "buttonClick"), c.firstRight ? 3 : 2);
+            // Nothing left armed: the keys of a closed gate, and yes, do nothing.
+            gate().key(want[0] - '0');
+            button("yes").click();
+            EXPECT_TRUE(urls().empty());
+            EXPECT_FALSE(isActive("Popup"));
+        }
+    }
+}
+
+TEST_F(MainMenuTest, TheGateAsksASumWithATwoDigitAnswerAndShowsWhatIsTyped) {
+    for (int i = 0; i < 40; ++i) {
+        tap("privacyButton");
+        const std::string text = obj("GateQuestion").getComponent<eng::UiText>()->text();
+        int a = 0, b = 0;
+        ASSERT_EQ(std::sscanf(text.c_str(), "%d + %d = ?", &a, &b), 2) << text;
+        EXPECT_EQ(a + b, gate().answer());
+        EXPECT_GE(gate().answer(), 10);
+        EXPECT_LE(gate().answer(), 18);
+        const std::string want = std::to_string(gate().answer());
+        tap(std::string("GateKey") + want[0]);
+        EXPECT_EQ(obj("GateQuestion").getComponent<eng::UiText>()->text(),
+                  std::to_string(a) + " + " + std::to_string(b) + " = " + want[0]);
+        tap("GateCancel");
+    }
+}
+
+// A child at the gate: a link button pressed, then the shipped monkey's taps, holds, drags, waits and
+// panel visits until the gate closes. It gets past the gate in well under one try in twenty, and a link
+// opens only after a pass.
+TEST_F(MainMenuTest, AMonkeyAtTheGateRarelyPassesAndOpensNoLinkWithoutPassing) {
+    obj("play").setActive(false);  // out of the monkey's way: the test is about the gate
+    int passes = 0;
+    bool wasAsking = false;
+    Monkey monkey(engine(), 17, kDt, [&] {
+        frames(1);
+        const bool asking = sceneIndex() == 0 && gate().asking();
+        if (wasAsking && !asking && isActive("Popup") && heading() != "EXIT GAME") ++passes;
+        wasAsking = asking;
+    });
+    const char* links[] = {"rateButton", "moreButton", "privacyButton"};
+    const int tries = 100;
+    for (int t = 0; t < tries; ++t) {
+        if (sceneIndex() != 0) {
+            open(0);
+            obj("play").setActive(false);
+        }
+        if (isActive("SettingPanelPopup")) tap("settingPanelClose");
+        if (isActive("Popup")) tap("no");
+        tap(links[t % 3]);
+        wasAsking = true;
+        for (int e = 0; e < 6 && sceneIndex() == 0 && (gate().asking() || isActive("Popup")); ++e)
+            monkey.event();
+        ASSERT_LE(urls().size(), static_cast<size_t>(passes)) << "try " << t;
+    }
+    EXPECT_LT(passes, tries / 20);
 }
 
 }  // namespace

@@ -97,6 +97,7 @@ TEST_F(SpokenHintsTest, APopupSpeaksEachTimeItWaitsForAnAnswer) {
     EXPECT_EQ(spoken(32), 0);
     tap("no");
     tap("rateButton");
+    passGate();
     run(4.5f);
     EXPECT_EQ(spoken(37), 2);
     EXPECT_EQ(obj("question").getComponent<eng::UiImage>()->sprite(),

@@ -34,6 +34,7 @@
 #include "engine/ui/ui_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
+#include "game/menus/parental_gate.h"
 #include "game/scenes/game_build_table.h"
 
 namespace gt {
@@ -180,6 +181,13 @@ class GameTest : public ::testing::Test {
         frames(1);
         input->injectPointer(r.x + r.w * 0.5f, r.y + r.h * 0.5f, false);
         frames(1);
+    }
+
+    // The main menu's parental gate, and its sum's answer typed on its keys as a parent would.
+    ParentalGate& gate() { return *active().findObjectOfType<ParentalGate>(); }
+    void passGate() {
+        ASSERT_TRUE(gate().asking());
+        for (char digit : std::to_string(gate().answer())) tap(std::string("GateKey") + digit);
     }
 
     SoundManager& sound() { return *SoundManager::instance; }

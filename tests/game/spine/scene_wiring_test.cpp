@@ -1,48 +1,15 @@
-// Every scene of the build table opens with every object its scripts require, then takes a monkey's
-// taps, holds and drags anywhere on the screen for a while without breaking: whatever scene the monkey
-// ends up in (it may well press a way out), the game goes on.
+// Every scene of the build table opens with every object its scripts require, then takes the shipped
+// monkey's taps, holds, drags, waits and panel visits for a while without breaking: whatever scene the
+// monkey ends up in (it may well press a way out), the game goes on.
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/wiring.h"
-#include "engine/input/input.h"
+#include "game/core/monkey.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
-
-class Monkey : public gt::GameTest {
-  protected:
-    // One gesture at a random place: a tap, a press held a second (a pedal), or a drag.
-    void gesture(std::mt19937& rng) {
-        auto* input = engine().system<eng::Input>();
-        std::uniform_real_distribution<float> x(0.0f, 320.0f), y(0.0f, 180.0f);
-        const float x0 = x(rng), y0 = y(rng);
-        switch (rng() % 3) {
-            case 0:
-                input->injectPointer(x0, y0, true);
-                frames(2);
-                break;
-            case 1:
-                input->injectPointer(x0, y0, true);
-                run(1.0f);
-                break;
-            default: {
-                const float x1 = x(rng), y1 = y(rng);
-                input->injectPointer(x0, y0, true);
-                for (int i = 1; i <= 12; ++i) {
-                    const float t = static_cast<float>(i) / 12.0f;
-                    input->injectPointer(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, true);
-                    frames(1);
-                }
-                break;
-            }
-        }
-        input->injectPointer(x0, y0, false);
-        frames(static_cast<int>(rng() % 30));
-    }
-};
 
 // A scene as the game opens it: its build index, and the choices made before it (the mission, the
 // vehicle) that pick its branches.
@@ -79,7 +46,7 @@ std::vector<Opening> openings() {
     return all;
 }
 
-class EveryScene : public Monkey, public ::testing::WithParamInterface<Opening> {};
+class EveryScene : public gt::GameTest, public ::testing::WithParamInterface<Opening> {};
 
 TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
     const Opening& o = GetParam();
@@ -92,10 +59,10 @@ TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
     }
     ASSERT_EQ(sceneIndex(), index);
     run(2.0f);
-    std::mt19937 rng(static_cast<unsigned>(index) * 7919u +
-                     static_cast<unsigned>(std::string(o.what).size()));
+    Monkey monkey(engine(), static_cast<unsigned>(index) * 7919u + std::string(o.what).size(), kDt,
+                  [this] { frames(1); });
     try {
-        for (int i = 0; i < 120; ++i) gesture(rng);
+        for (int i = 0; i < 120; ++i) monkey.event();
     } catch (const eng::WiringError& broken) {
         FAIL() << "a scene the monkey reached: " << broken.what();
     }
