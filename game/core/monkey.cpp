@@ -9,6 +9,7 @@
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
+#include "engine/services/adverts.h"
 #include "engine/ui/ui_button.h"
 
 Monkey::Monkey(eng::Engine& engine, std::uint64_t seed, float dt, std::function<void()> frame)
@@ -93,6 +94,13 @@ void Monkey::panel() {
     }
     tapAt(px, py);
     seconds(0.3f);
+    // The opening may bring an advert: it takes every press until it goes and the game's buttons rest a
+    // moment after it, so the visit waits it out as a child would (else the panel stays open, time
+    // stands still, and only a lucky random tap on its close button goes on).
+    if (auto* ads = engine_.system<eng::Adverts>(); ads && ads->showing()) {
+        for (int i = 0; i < 200 && ads->showing(); ++i) seconds(0.1f);
+        seconds(0.6f);
+    }
     // One press inside the open panel: one of its buttons (a switch, or a way out), or anywhere.
     eng::GameObject* card = engine_.scenes().findActive("SettingPanelPopup");
     std::vector<eng::GameObject*> buttons;
