@@ -23,8 +23,8 @@ namespace {
 ParentalGate& parentalGate(eng::Scene& s, eng::GameObject& ui) {
     eng::GameObject& root = s.createObject("ParentalGate", &ui);
     auto& gate = root.addComponent<ParentalGate>();
-    eng::GameObject& panel =
-        kit::panel(s, root, "GatePanel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080});
+    eng::GameObject& panel = kit::fillWindow(
+        kit::panel(s, root, "GatePanel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, panel, "GateCard", "popup_gate_card", {0, 0}, {1100, 800});
     kit::text(s, panel, "GateHeading", "FOR GROWN-UPS", {0, 332}, {900, 110}, 64, eng::Color::hex(0xFFFFFF));
     gate.question =
@@ -92,26 +92,32 @@ void buildMainMenu(eng::Scene& s) {
     second.setActive(false);
     menu.playbtn = &second;
 
-    eng::UiButton* rate = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+    eng::UiButton* rate = &kit::buttonOf(
+        kit::anchor(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr),
+                    kit::Edge::BottomLeft));
     eng::UiButton* more = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
+        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr),
+        kit::Edge::BottomLeft));
     eng::UiButton* privacy = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr), kit::Edge::BottomLeft));
-    eng::UiButton* exit = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr), kit::Edge::TopLeft));
+        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr),
+        kit::Edge::BottomLeft));
+    eng::UiButton* exit = &kit::buttonOf(
+        kit::anchor(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr),
+                    kit::Edge::TopLeft));
     // The popup comes after the menu buttons so it draws over them.
     eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
     auto& pm = popupRoot.addComponent<PopUpManager>();
-    eng::GameObject& popup =
-        kit::fillWindow(kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
+    eng::GameObject& popup = kit::fillWindow(
+        kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();
     pm.question = kit::image(s, popup, "question", "menu_exit_button", {-400, 245}, {120, 120})
                       .getComponent<eng::UiImage>();
-    pm.description = kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
-    pm.yes = &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
+    pm.description =
+        kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
+    pm.yes =
+        &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
     // Spoken hints: voice 32 ("Tap the big play button!") while no popup shows, voice 37 (a grown-up
