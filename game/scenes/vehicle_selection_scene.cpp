@@ -61,7 +61,7 @@ void buildVehicleSelection(eng::Scene& s) {
         vs.vehicleStands.push_back(&stand);
 
         eng::GameObject& vehicle = s.createObject(v.name, &stand);
-        vehicle.transform().setLocalPosition({0, 1.9f, 0});
+        vehicle.transform().setLocalPosition({0, 1.3f, 0});
         kit::worldSprite(s, &vehicle, "Body", v.picture, {0, 0, 0}, "Default", 5);
         vehicle.addComponent<eng::BoxCollider2D>(eng::Vec2{3.4f, 2.4f});
         auto op = v.choose;
