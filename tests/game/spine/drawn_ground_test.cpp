@@ -15,6 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "game/scenes/driving_pieces.h"
 #include "game_fixture.h"
 
 // What a child sees must be where the physics is: in every driving scene the top of the drawn ground
@@ -121,16 +122,6 @@ float drawnTop(Pixels& px, const std::vector<Placed>& pictures, float x, float f
     return NAN;
 }
 
-float colliderAt(const std::vector<eng::Vec2>& pts, float x) {
-    for (size_t i = 1; i < pts.size(); ++i) {
-        if (x <= pts[i].x) {
-            const float t = (x - pts[i - 1].x) / (pts[i].x - pts[i - 1].x);
-            return pts[i - 1].y + (pts[i].y - pts[i - 1].y) * t;
-        }
-    }
-    return pts.back().y;
-}
-
 struct Road {
     const char* name;
     int scene;
@@ -173,7 +164,7 @@ TEST_P(DrawnGround, LiesOnTheColliderAlongTheWholeRoad) {
             std::vector<float> offs;
             for (float c = x - 1.5f; c <= x + 1.5f; c += 0.1f) {
                 if (c < pts.front().x || c > pts.back().x) continue;
-                const float want = colliderAt(pts, c);
+                const float want = roadHeightAt(pts, c);
                 const float top = drawnTop(px, pictures, c, want + 1.0f, want - 1.0f);
                 offs.push_back(std::isnan(top) ? -1.0f : top - want);
             }
