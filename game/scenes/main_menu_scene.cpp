@@ -46,17 +46,9 @@ ParentalGate& parentalGate(eng::Scene& s, eng::GameObject& ui) {
     return gate;
 }
 
-}  // namespace
-
-// Scene 0: the town at morning, the title, one big play button that drives in with a siren, and the
-// grown-ups' buttons (rate, more games, privacy, exit) small in the corners.
-void buildMainMenu(eng::Scene& s) {
-    kit::camera(s);
-    s.createObject("Sky").addComponent<eng::Sky>();
-    addSceneBasics(s, PanelButtons{.home = false});
-
-    kit::backdrop(s, "menu_background");
-
+// The big play button that drives in with a siren, and the shower of stars and confetti that
+// particleControl::forParticles shows.
+particleControl& playButton(eng::Scene& s) {
     auto& pc = s.createObject("particleControl").addComponent<particleControl>();
     eng::GameObject& play = kit::worldButton(
         s, nullptr, "play", "menu_play_button", {0, -8.5f, 0}, [&pc] { pc.forLevel(); }, 10);
@@ -68,7 +60,6 @@ void buildMainMenu(eng::Scene& s) {
         .loops(-1, eng::LoopType::Yoyo)
         .ease(eng::Ease::InOutSine);
 
-    // A shower of stars and confetti, shown by particleControl::forParticles.
     const eng::ParticleSystemDef coins{.rateOverTime = 30,
                                        .startLifetime = 1.5f,
                                        .startSpeed = 4.0f,
@@ -82,31 +73,40 @@ void buildMainMenu(eng::Scene& s) {
     money.addComponent<eng::ParticleSystem>(coins).setSortingLayer("Work");
     money.setActive(false);
     pc.moneyParticles = &money;
+    return pc;
+}
 
-    eng::GameObject& ui = kit::canvas(s);
-    kit::anchor(kit::image(s, ui, "Title", "menu_title_logo", {0, 330}), kit::Edge::Top);
+// The grown-ups' buttons in the corners (rate, more games, privacy, exit), handed to the popups.
+struct CornerButtons {
+    eng::UiButton* rate;
+    eng::UiButton* more;
+    eng::UiButton* privacy;
+    eng::UiButton* exit;
+};
 
-    auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
-    eng::GameObject& second =
-        kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300}, [&menu] { menu.OnPlay(); });
-    second.setActive(false);
-    menu.playbtn = &second;
+CornerButtons cornerButtons(eng::Scene& s, eng::GameObject& ui) {
+    auto corner = [&](const char* name, const char* picture, eng::Vec2 at, kit::Edge edge) {
+        return &kit::buttonOf(kit::anchor(kit::button(s, ui, name, picture, at, {144, 144}, nullptr), edge));
+    };
+    return {corner("rateButton", "menu_rate_button", {-860, -440}, kit::Edge::BottomLeft),
+            corner("moreButton", "menu_more_games_button", {-690, -440}, kit::Edge::BottomLeft),
+            corner("privacyButton", "menu_privacy_button", {-520, -440}, kit::Edge::BottomLeft),
+            corner("exitButton", "menu_exit_button", {-860, 440}, kit::Edge::TopLeft)};
+}
 
-    eng::UiButton* rate = &kit::buttonOf(
-        kit::anchor(kit::button(s, ui, "rateButton", "menu_rate_button", {-860, -440}, {144, 144}, nullptr),
-                    kit::Edge::BottomLeft));
-    eng::UiButton* more = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "moreButton", "menu_more_games_button", {-690, -440}, {144, 144}, nullptr),
-        kit::Edge::BottomLeft));
-    eng::UiButton* privacy = &kit::buttonOf(kit::anchor(
-        kit::button(s, ui, "privacyButton", "menu_privacy_button", {-520, -440}, {144, 144}, nullptr),
-        kit::Edge::BottomLeft));
-    eng::UiButton* exit = &kit::buttonOf(
-        kit::anchor(kit::button(s, ui, "exitButton", "menu_exit_button", {-860, 440}, {144, 144}, nullptr),
-                    kit::Edge::TopLeft));
-    // The popup comes after the menu buttons so it draws over them.
+// The yes/no popup and the gate in front of the links, over the corner buttons, with their spoken
+// hints: voice 32 ("Tap the big play button!") while neither shows, voice 37 (a grown-up answers: tick
+// yes, cross no) each time the popup waits for its answer, voice 38 (for grown-ups: the cross goes
+// back) each time the gate asks.
+void popups(eng::Scene& s, eng::GameObject& ui, particleControl& pc) {
+    const CornerButtons corners = cornerButtons(s, ui);
+    // Made after the corner buttons, so that it draws over them.
     eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
     auto& pm = popupRoot.addComponent<PopUpManager>();
+    pm.rateButton = corners.rate;
+    pm.moreButton = corners.more;
+    pm.privacyButton = corners.privacy;
+    pm.exitButton = corners.exit;
     eng::GameObject& popup = kit::fillWindow(
         kit::panel(s, popupRoot, "Popup", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
@@ -120,17 +120,33 @@ void buildMainMenu(eng::Scene& s) {
         &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
-    // Spoken hints: voice 32 ("Tap the big play button!") while no popup shows, voice 37 (a grown-up
-    // answers: tick yes, cross no) each time a popup waits for its answer.
-    auto& menuHint = pc.gameObject().addComponent<HesitationVoice>();
-    menuHint.voice = 32;
-    menuHint.applies = [&popup] { return !popup.activeSelf(); };
     popup.addComponent<HesitationVoice>().voice = 37;
     // After the popup, so that a question asked while the popup shows draws over it.
-    pm.gate = &parentalGate(s, ui);
+    ParentalGate& gate = parentalGate(s, ui);
+    pm.gate = &gate;
+    gate.transform().child(0).gameObject().addComponent<HesitationVoice>().voice = 38;
+    auto& menuHint = pc.gameObject().addComponent<HesitationVoice>();
+    menuHint.voice = 32;
+    menuHint.applies = [&popup, &gate] { return !popup.activeSelf() && !gate.asking(); };
+}
 
-    pm.rateButton = rate;
-    pm.moreButton = more;
-    pm.privacyButton = privacy;
-    pm.exitButton = exit;
+}  // namespace
+
+// Scene 0: the town at morning, the title, one big play button that drives in with a siren, and the
+// grown-ups' buttons (rate, more games, privacy, exit) small in the corners.
+void buildMainMenu(eng::Scene& s) {
+    kit::camera(s);
+    s.createObject("Sky").addComponent<eng::Sky>();
+    addSceneBasics(s, PanelButtons{.home = false});
+    kit::backdrop(s, "menu_background");
+    particleControl& pc = playButton(s);
+
+    eng::GameObject& ui = kit::canvas(s);
+    kit::anchor(kit::image(s, ui, "Title", "menu_title_logo", {0, 330}), kit::Edge::Top);
+    auto& menu = s.createObject("mainemenu").addComponent<mainemenu>();
+    eng::GameObject& second =
+        kit::button(s, ui, "playbtn", "menu_play_button", {0, -60}, {300, 300}, [&menu] { menu.OnPlay(); });
+    second.setActive(false);
+    menu.playbtn = &second;
+    popups(s, ui, pc);
 }

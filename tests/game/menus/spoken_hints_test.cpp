@@ -85,8 +85,8 @@ TEST_F(SpokenHintsTest, TheWashSpeaksTheBrushOnceTheFoamIsDone) {
     EXPECT_EQ(spoken(35), 0);
 }
 
-// Every popup question asks for its answer aloud: tick for yes, cross for no; the menu's own hint
-// waits while a popup shows.
+// Every popup question asks for its answer aloud: tick for yes, cross for no; the grown-ups' gate says
+// it is for grown-ups and how to go back; the menu's own hint waits while either shows.
 TEST_F(SpokenHintsTest, APopupSpeaksEachTimeItWaitsForAnAnswer) {
     open(0);
     run(2.0f);
@@ -97,9 +97,14 @@ TEST_F(SpokenHintsTest, APopupSpeaksEachTimeItWaitsForAnAnswer) {
     EXPECT_EQ(spoken(32), 0);
     tap("no");
     tap("rateButton");
+    run(4.5f);
+    EXPECT_EQ(spoken(38), 1);
+    EXPECT_EQ(spoken(32), 0);
     passGate();
     run(4.5f);
     EXPECT_EQ(spoken(37), 2);
+    EXPECT_EQ(spoken(38), 1);
+    EXPECT_EQ(spoken(32), 0);
     EXPECT_EQ(obj("question").getComponent<eng::UiImage>()->sprite(),
               obj("rateButton").getComponent<eng::UiImage>()->sprite());
 }
