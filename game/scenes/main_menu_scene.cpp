@@ -100,8 +100,9 @@ CornerButtons cornerButtons(eng::Scene& s, eng::GameObject& ui) {
 // back) each time the gate asks.
 void popups(eng::Scene& s, eng::GameObject& ui, particleControl& pc) {
     const CornerButtons corners = cornerButtons(s, ui);
-    // Made after the corner buttons, so that it draws over them.
-    eng::GameObject& popupRoot = s.createObject("PopUpManager", &ui);
+    // Over the settings button's canvas too: a question waits for its answer, not for the panel.
+    eng::GameObject& questions = kit::canvas(s, "QuestionCanvas", 60);
+    eng::GameObject& popupRoot = s.createObject("PopUpManager", &questions);
     auto& pm = popupRoot.addComponent<PopUpManager>();
     pm.rateButton = corners.rate;
     pm.moreButton = corners.more;
@@ -122,7 +123,7 @@ void popups(eng::Scene& s, eng::GameObject& ui, particleControl& pc) {
     popup.setActive(false);
     popup.addComponent<HesitationVoice>().voice = 37;
     // After the popup, so that a question asked while the popup shows draws over it.
-    ParentalGate& gate = parentalGate(s, ui);
+    ParentalGate& gate = parentalGate(s, questions);
     pm.gate = &gate;
     gate.transform().child(0).gameObject().addComponent<HesitationVoice>().voice = 38;
     auto& menuHint = pc.gameObject().addComponent<HesitationVoice>();
