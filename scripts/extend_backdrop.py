@@ -22,7 +22,8 @@ The game's pictures made with it, and their options:
                        world/heli/heli_house_inside, world/police/police_{bank,shop}_inside
   --stretch-sides --inset 1|2|4|8|16
                        world/heli/heli_street_backdrop (1), world/workshop/wash_background (2),
-                       ui/menus/loading_background (4), ui/boat/boat_sorting_background (8),
+                       ui/menus/loading_background (4; then its band above painted plain sky, over
+                       the sun's ray that reaches the top), ui/boat/boat_sorting_background (8),
                        world/workshop/wash_dock_background (16)
   --inset 12 --deep 300                  world/workshop/wash_dock_water_front
   --inset 2 --scale 0.8                  world/stadium/stadium_burning
