@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/police/car_controller.h"
 
 void RoadObstacle::start() {
@@ -17,6 +18,7 @@ void RoadObstacle::onTriggerEnter(eng::Collider& other) {
     playHitSound();
     isdone = true;
     gameObject().setLayer(kKnockedLayer);
+    if (auto* picture = gameObject().getComponent<eng::SpriteRenderer>()) picture->setOrderInLayer(fallOrder);
     if (!rb) rb = gameObject().getComponent<eng::Rigidbody2D>();
     if (rb) {
         rb->setConstraints(eng::RigidbodyConstraints2D::None);

@@ -18,6 +18,9 @@ class RoadObstacle : public eng::Behaviour {
 
     CarController* car = nullptr;  // the scene's car, for a sensor on no car
     float y = 3.0f;                // vertical launch speed
+    // The order in layer of its picture once knocked off; behind the road's pictures, it sinks out of
+    // sight as it falls through the ground (layer 10 meets nothing) instead of falling over the earth.
+    int fallOrder = 0;
 
     void start() override;
     void onTriggerEnter(eng::Collider& other) override;

@@ -68,7 +68,7 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float nx = std::sin(angle) * drop, ny = -std::cos(angle) * drop;
         eng::GameObject& top =
             kit::sizedSprite(s, &road, "RoadTile", "road_ground", {mid + nx, (a.y + b.y) * 0.5f + ny, 0},
-                             {len, kTileHeight}, 2);
+                             {len, kTileHeight}, kRoadOrder + 2);
         top.transform().setLocalRotation(angle * eng::kRadToDeg);
         // The soil is neither turned nor flipped (the software renderer copies turned and mirrored
         // pictures through a scratch surface): its flat top lies inside the tile's earth, just above
@@ -77,14 +77,14 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float width = b.x - a.x + 0.2f;
         const float soilTop = high - (kTileHeight - kGrassLine) * std::cos(angle) + kSoilOverlap;
         kit::sizedSprite(s, &road, "RoadSoil", "road_soil", {mid, soilTop - kSoilHeight * 0.5f, 0},
-                         {width, kSoilHeight}, 1);
+                         {width, kSoilHeight}, kRoadOrder + 1);
         // Deeper earth is a plain block below the soil, overlapping it a little, down to one level
         // under the whole road.
         const float soilBottom = soilTop - kSoilHeight;
         const float below = soilBottom - (lowest - def.depth);
         if (below > 0.0f) {
             kit::sizedSprite(s, &road, "RoadEarth", "road_earth",
-                             {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, 0);
+                             {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, kRoadOrder);
         }
     }
     return road;

@@ -29,6 +29,8 @@ struct RoadDef {
     std::string tag{};  // the ground's tag, for scripts that test what they touch ("Ground")
 };
 
+// The road's pictures draw at orders kRoadOrder (its deep earth) to kRoadOrder + 2 (its grass tiles).
+constexpr int kRoadOrder = 0;
 eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& road);
 // The surface's height at x (the ends extend flat).
 float roadHeightAt(const std::vector<eng::Vec2>& points, float x);

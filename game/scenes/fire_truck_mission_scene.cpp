@@ -188,6 +188,7 @@ void buildObstacles(eng::Scene& s, eng::GameObject& track, CarController& car) {
             script = &drum;
         }
         script->car = &car;
+        script->fallOrder = kRoadOrder - 1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
@@ -219,6 +220,11 @@ TEST_F(FireMissionTest, AnObstacleIsHitOnceAndGoneTwoSecondsLater) {
     EXPECT_EQ(playedOn("effectSource", "woodhit"), knocks + 1);
     EXPECT_EQ(crate.layer(), RoadObstacle::kKnockedLayer);
     EXPECT_NEAR(crate.getComponent<eng::Rigidbody2D>()->velocity().y, 3.0f, 1e-4f);  // truck at rest
+    // It falls through the ground behind the road's pictures, out of sight.
+    const int order = crate.getComponent<eng::SpriteRenderer>()->orderInLayer();
+    for (const char* piece : {"RoadTile", "RoadSoil", "RoadEarth"}) {
+        EXPECT_LT(order, obj(piece).getComponent<eng::SpriteRenderer>()->orderInLayer()) << piece;
+    }
     run(1.9f);
     EXPECT_TRUE(exists("road_crate_0"));
     run(0.2f);
