@@ -30,9 +30,8 @@ class AdvertOverlayTest : public gt::GameTest {
     }
 };
 
-// The gear lies where the advert's close button used to be; a press begun on the advert, however it
-// ends, never opens the panel (whose opening would ask for another advert), and the gear works again
-// a moment later.
+// The advert covers the gear; a press begun on the advert, however it ends, never opens the panel (whose
+// opening would ask for another advert), and the gear works again a moment later.
 TEST_F(AdvertOverlayTest, ATapThatStartsOnTheAdvertNeverReachesTheGear) {
     struct Case {
         const char* what;
