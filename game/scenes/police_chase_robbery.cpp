@@ -3,6 +3,8 @@
 // The insides sit in front of the street, filling the opening view at every screen shape; each goes
 // dark and hides to show the street behind it.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
@@ -41,8 +43,7 @@ struct BankRoom {
 };
 
 GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float x) {
-    kit::sizedSprite(s, &room, std::string(name) + "Lamp", "police_alarm_light", at(x, kRaidView.y + 4.6f),
-                     {1.6f, 1.3f}, kRaidOrder + 3);
+    alarmLamp(s, room, std::string(name) + "Lamp", x);
     GameObject& glow = kit::sizedSprite(s, &room, name, "police_alarm_glow_off", at(x, kRaidView.y + 4.6f),
                                         {4.0f, 4.0f}, kRaidOrder + 2);
     stoppedAnimator(glow, kit::oneState("flash", {AnimTrack::frameSwap({kit::sprite("police_alarm_glow"),
@@ -234,6 +235,11 @@ void buildBankStreet(eng::Scene& s, const Getaway& g, const PoliceCar& police, d
 }
 
 }  // namespace
+
+GameObject& alarmLamp(eng::Scene& s, GameObject& room, std::string name, float x) {
+    return kit::sizedSprite(s, &room, std::move(name), "police_alarm_light", at(x, kRaidView.y + 4.6f),
+                            {1.6f, 1.3f}, kRaidOrder + 3);
+}
 
 GameObject& hidden(GameObject& go) {
     go.setActive(false);
