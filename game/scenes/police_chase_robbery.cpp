@@ -212,10 +212,11 @@ void wireBankStreet(eng::Scene& s, forDinoMove& m, const BankStreet& b, GameObje
     m.dino1 = &hidden(kit::sizedSprite(s, &street, "dino1", "police_thief_jump", at(kBankHole.x, kBankHole.y),
                                        {1.75f, 2.0f}, 29));
     m.dino1->transform().setLocalScale({0.3f, 0.3f, 1.0f});
-    stoppedAnimator(*m.dino1, kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)}));
+    const auto run = kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)});
+    stoppedAnimator(*m.dino1, run);
     m.DinoThief = &hidden(kit::sizedSprite(s, &street, "DinoThief", "police_roaming_thief",
                                            at(9.0f, kStartGround + 1.1f), {1.75f, 2.0f}, 29));
-    m.DinoThief->addComponent<eng::Animator>(kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)}));
+    m.DinoThief->addComponent<eng::Animator>(run);
 }
 
 // The street behind the bank's inside: its front with the wall that blows, and the escape.
