@@ -4,7 +4,6 @@
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"

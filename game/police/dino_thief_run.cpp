@@ -2,9 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/animator.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"

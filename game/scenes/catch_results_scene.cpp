@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/fx/animator.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
 #include "game/police/for_economy.h"

@@ -1,15 +1,10 @@
 // Scene 2's cars: the police car the child drives, and the getaway car the thief drives ahead of it.
 #include <string>
 
-#include "engine/audio/audio_source.h"
-#include "engine/audio/audio_system.h"
-#include "engine/core/engine.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
-#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/police/car_controller.h"

@@ -1,7 +1,6 @@
 // Scene 2's getaway: the bank and the jewellery shop on the flat start (the one of the mission shows),
 // the wall that blows open, the thief's jump and the car he escapes in.
 #include "engine/fx/animator.h"
-#include "engine/render/sprite_renderer.h"
 #include "game/scenes/police_chase_pieces.h"
 #include "game/scenes/scene_kit.h"
 
@@ -12,7 +11,6 @@ namespace {
 constexpr float kShopX = 1.5f;
 constexpr eng::Vec2 kShopSize{10.0f, 8.0f};
 constexpr float kHoleX = 6.2f;
-
 
 }  // namespace
 

@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/fx/animator.h"
-#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
-#include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/police/car_input.h"

@@ -138,8 +138,7 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
     backdrop.addComponent<eng::TweenPreset>(
         [](GameObject& o) { return eng::Tween::localMoveX(o, 0.15f, 0.05f).loops(6, eng::LoopType::Yoyo); },
         false);
-    GameObject& lamp = kit::sizedSprite(s, &room, "emergencyLight", "police_alarm_light",
-                                        at(-6.0f, kRaidView.y + 4.6f), {1.6f, 1.3f}, kRaidOrder + 3);
+    GameObject& lamp = alarmLamp(s, room, "emergencyLight", -6.0f);
     stoppedAnimator(lamp, kit::oneState("flash", {AnimTrack::squash({0.25f, 0.25f}, 0.4f)}));
     h.emergencyLight = &lamp;
 }

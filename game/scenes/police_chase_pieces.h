@@ -122,6 +122,8 @@ inline eng::Vec3 at(float x, float y) {
 eng::GameObject& hidden(eng::GameObject& go);
 // The raid's figure's animation events go to the raid's handler.
 void eventsTo(eng::GameObject& figure, RobberyCutSceneHandler& handler);
+// The alarm lamp high on a raid's back wall, at x (world).
+eng::GameObject& alarmLamp(eng::Scene& s, eng::GameObject& room, std::string name, float x);
 // A black curtain over a raid's inside, clear until the raid darkens it.
 eng::GameObject& raidVeil(eng::Scene& s, eng::GameObject& room);
 // The bank's inside and street, and the shop's inside; the raids hand over to `director`.

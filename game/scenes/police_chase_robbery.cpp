@@ -3,6 +3,8 @@
 // The insides sit in front of the street, filling the opening view at every screen shape; each goes
 // dark and hides to show the street behind it.
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
@@ -41,8 +43,7 @@ struct BankRoom {
 };
 
 GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float x) {
-    kit::sizedSprite(s, &room, std::string(name) + "Lamp", "police_alarm_light", at(x, kRaidView.y + 4.6f),
-                     {1.6f, 1.3f}, kRaidOrder + 3);
+    alarmLamp(s, room, std::string(name) + "Lamp", x);
     GameObject& glow = kit::sizedSprite(s, &room, name, "police_alarm_glow_off", at(x, kRaidView.y + 4.6f),
                                         {4.0f, 4.0f}, kRaidOrder + 2);
     stoppedAnimator(glow, kit::oneState("flash", {AnimTrack::frameSwap({kit::sprite("police_alarm_glow"),
@@ -211,10 +212,11 @@ void wireBankStreet(eng::Scene& s, forDinoMove& m, const BankStreet& b, GameObje
     m.dino1 = &hidden(kit::sizedSprite(s, &street, "dino1", "police_thief_jump", at(kBankHole.x, kBankHole.y),
                                        {1.75f, 2.0f}, 29));
     m.dino1->transform().setLocalScale({0.3f, 0.3f, 1.0f});
-    stoppedAnimator(*m.dino1, kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)}));
+    const auto run = kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)});
+    stoppedAnimator(*m.dino1, run);
     m.DinoThief = &hidden(kit::sizedSprite(s, &street, "DinoThief", "police_roaming_thief",
                                            at(9.0f, kStartGround + 1.1f), {1.75f, 2.0f}, 29));
-    m.DinoThief->addComponent<eng::Animator>(kit::oneState("run", {AnimTrack::walk(8.0f, 0.15f, 0.4f)}));
+    m.DinoThief->addComponent<eng::Animator>(run);
 }
 
 // The street behind the bank's inside: its front with the wall that blows, and the escape.
@@ -234,6 +236,11 @@ void buildBankStreet(eng::Scene& s, const Getaway& g, const PoliceCar& police, d
 }
 
 }  // namespace
+
+GameObject& alarmLamp(eng::Scene& s, GameObject& room, std::string name, float x) {
+    return kit::sizedSprite(s, &room, std::move(name), "police_alarm_light", at(x, kRaidView.y + 4.6f),
+                            {1.6f, 1.3f}, kRaidOrder + 3);
+}
 
 GameObject& hidden(GameObject& go) {
     go.setActive(false);

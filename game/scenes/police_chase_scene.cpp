@@ -12,7 +12,6 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
 #include "game/core/scroll_back_ground.h"
 #include "game/core/smooth_follow_2d.h"
