@@ -97,7 +97,7 @@ void wireTakeOff(takeOffHeli& t, const TakeOff& set, const StadiumSide& side, co
     t.heliControls = ui.controls;
     t.HeliTrack = f.track;
     t.previousTrack = m.previousTrack;
-    t.fireStation = m.previousTrack->scene().find("FireStation");
+    t.fireStation = m.fireStation;
 }
 
 void wireStadiumTasks(heliControlFifa& h, const Inside& in, const Interface& ui) {
