@@ -1,6 +1,5 @@
 #include "game/fire/for_collision.h"
 
-#include "engine/fx/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "game/core/game_manager.h"
@@ -15,7 +14,6 @@ FiretruckStart* director() {
     eng::Camera* cam = eng::Camera::main();
     return cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
 }
-
 
 }  // namespace
 

@@ -40,14 +40,13 @@ void heliControlFifa::listRequired(eng::Wiring& w) const {
 }
 
 void heliControlFifa::afterSidewaysStep() {
-    if (complete || arriving || Heli->transform().position().x < limits.right) return;
+    if (complete || arrivals > 0 || Heli->transform().position().x < limits.right) return;
     arrive();
 }
 
 // 1.-3. Once: the frames that right is held at the limit until `complete` is set would each start the
 // same fade again (a new sequence in the frame update each time), to the same end.
 void heliControlFifa::arrive() {
-    arriving = true;
     ++arrivals;
     hide(*control);
     show(*bgBack);

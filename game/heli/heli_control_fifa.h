@@ -50,6 +50,5 @@ class heliControlFifa : public HeliController {
     void overTheStadium();
     void reloadForTheAmbulance();
 
-    bool arriving = false;
     int arrivals = 0;
 };

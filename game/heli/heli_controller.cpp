@@ -1,25 +1,13 @@
 #include "game/heli/heli_controller.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
+#include "engine/core/vec3.h"
 #include "engine/core/wiring.h"
 #include "engine/fx/animator.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
-
-namespace {
-
-// A straight step from `from` toward `to` of at most `maxStep`, stopping on it.
-float stepToward(float from, float to, float maxStep) {
-    if (std::fabs(to - from) <= maxStep) return to;
-    return from + (to > from ? maxStep : -maxStep);
-}
-
-}  // namespace
 
 void HeliController::listRequired(eng::Wiring& w) const {
     w.need("Heli", Heli).need("fan", fan).need("fan's Animator", fan && fan->getComponent<eng::Animator>());
@@ -87,13 +75,13 @@ void HeliController::update() {
     eng::Transform& t = Heli->transform();
     if (forlt || fort) {
         const eng::Vec3 p = t.position();
-        t.setPosition({stepToward(p.x, forlt ? limits.left : limits.right, speed * dt), p.y, 0.0f});
+        t.setPosition({eng::moveTowards(p.x, forlt ? limits.left : limits.right, speed * dt), p.y, 0.0f});
         if (!forlt) afterSidewaysStep();
     }
     if (forup || fordown) {
         const eng::Vec3 p = t.position();
         t.setPosition(
-            {p.x, stepToward(p.y, forup ? limits.up : limits.down, limits.verticalSpeed * dt), 0.0f});
+            {p.x, eng::moveTowards(p.y, forup ? limits.up : limits.down, limits.verticalSpeed * dt), 0.0f});
     }
     zoom(dt);
 }
@@ -102,8 +90,8 @@ void HeliController::zoom(float dt) {
     if (!camera) return;
     const float size = camera->orthographicSize();
     if (ispressing && size <= kWideSize) {
-        camera->setOrthographicSize(stepToward(size, kWideSize, kWidenRate * dt));
+        camera->setOrthographicSize(eng::moveTowards(size, kWideSize, kWidenRate * dt));
     } else if (!ispressing && size >= kNearSize) {
-        camera->setOrthographicSize(stepToward(size, kNearSize, kNarrowRate * dt));
+        camera->setOrthographicSize(eng::moveTowards(size, kNearSize, kNarrowRate * dt));
     }
 }

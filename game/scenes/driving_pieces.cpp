@@ -84,7 +84,8 @@ eng::GameObject& buildRoadFrom(eng::Scene& s, const RoadDef& def) {
         const float below = soilBottom - (lowest - def.depth);
         if (below > 0.0f) {
             kit::sizedSprite(s, &road, "RoadEarth", "road_earth",
-                             {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f}, kRoadOrder);
+                             {mid, soilBottom + 0.1f - (below + 0.1f) * 0.5f, 0}, {width, below + 0.1f},
+                             kRoadOrder);
         }
     }
     return road;
@@ -192,27 +193,25 @@ Pedals buildPedals(eng::Scene& s, eng::GameObject& ui, CarController& car, Scrol
     in.carController = &car;
     in.scroll = {&hills};
     p.input = &in;
-    p.gas =
-        &kit::anchor(kit::button(s, ui, std::move(gasName), "gas_pedal", {730, -320}, {340, 392}, nullptr),
-                     kit::Edge::BottomRight);
+    // Either pedal let go: the car coasts and the meter settles.
+    const auto pedal = [&](std::string name, const char* picture, float x, kit::Edge edge) {
+        eng::GameObject& b =
+            kit::anchor(kit::button(s, ui, std::move(name), picture, {x, -320}, {340, 392}, nullptr), edge);
+        kit::buttonOf(b).onRelease().add([&in] {
+            in.ReleaseGasBrake();
+            in.stopMeter();
+        });
+        return &b;
+    };
+    p.gas = pedal(std::move(gasName), "gas_pedal", 730, kit::Edge::BottomRight);
     kit::buttonOf(*p.gas).onPress().add([&in] {
         in.Gas();
         in.startMeter();
     });
-    kit::buttonOf(*p.gas).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
-    });
-    p.brake = &kit::anchor(
-        kit::button(s, ui, std::move(brakeName), "brake_pedal", {-730, -320}, {340, 392}, nullptr),
-        kit::Edge::BottomLeft);
+    p.brake = pedal(std::move(brakeName), "brake_pedal", -730, kit::Edge::BottomLeft);
     kit::buttonOf(*p.brake).onPress().add([&in] {
         in.Brake();
         in.brakeMeter();
-    });
-    kit::buttonOf(*p.brake).onRelease().add([&in] {
-        in.ReleaseGasBrake();
-        in.stopMeter();
     });
     p.gas->setActive(false);
     p.brake->setActive(false);

@@ -90,6 +90,7 @@ struct FireMission {
     ScrollBackGround* hills = nullptr;
     // The road's scenery: ground, station, bridge, obstacles, water.
     eng::GameObject* previousTrack = nullptr;
+    eng::GameObject* fireStation = nullptr;  // the station's picture, under previousTrack
     eng::GameObject* bridge1 = nullptr;
     eng::GameObject* bridge2 = nullptr;
     Truck truck;

@@ -87,15 +87,20 @@ void buildRoad(eng::Scene& s, eng::GameObject& track) {
     ground.transform().setParent(&track.transform(), true);
 }
 
-eng::GameObject& buildStation(eng::Scene& s, eng::GameObject& track) {
-    kit::worldSprite(s, &track, "FireStation", "fire_station", {-12.5f, kStationGround + 4.5f, 0}, "Default",
-                     3);
+struct StationSet {
+    eng::GameObject* station = nullptr;
+    eng::GameObject* bell = nullptr;
+};
+
+StationSet buildStation(eng::Scene& s, eng::GameObject& track) {
+    eng::GameObject& station = kit::worldSprite(s, &track, "FireStation", "fire_station",
+                                                {-12.5f, kStationGround + 4.5f, 0}, "Default", 3);
     eng::GameObject& bell =
         kit::worldSprite(s, &track, "bell", "fire_station_bell", {-12.5f, -3.1f, 0}, "Default", 4);
     bell.transform().setLocalScale({0.6f, 0.6f, 1});
     bell.addComponent<eng::Animator>(kit::oneState("ring", {eng::AnimTrack::walk(12.0f, 0.0f, 0.5f)}));
     bell.setActive(false);
-    return bell;
+    return {&station, &bell};
 }
 
 struct Firefighters {
@@ -314,7 +319,8 @@ FireMission buildFireMission(eng::Scene& s) {
     m.hills = world.hills;
     m.previousTrack = &s.createObject("previousTrack");
     buildRoad(s, *m.previousTrack);
-    eng::GameObject& bell = buildStation(s, *m.previousTrack);
+    const StationSet station = buildStation(s, *m.previousTrack);
+    m.fireStation = station.station;
     m.truck = buildTruck(s);
     Ladder ladder = buildLadder(s, *m.truck.root);
     buildTruckEffects(s, m.truck);
@@ -334,8 +340,8 @@ FireMission buildFireMission(eng::Scene& s) {
     m.controls = buildControls(s, *m.truck.car, *world.hills, *m.truck.body);
     ladder.cannon->handlevel1 = m.controls.floorHand;
     m.truck.sensor->car = m.controls.pedals;
-    wireDirector(*m.director, world, m.truck, ladder, crew, bell, roadWater, std::move(buildings), finale,
-                 m.controls);
+    wireDirector(*m.director, world, m.truck, ladder, crew, *station.bell, roadWater, std::move(buildings),
+                 finale, m.controls);
     return m;
 }
 

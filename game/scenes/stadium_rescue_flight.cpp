@@ -50,16 +50,10 @@ TakeOff buildTakeOffSet(eng::Scene& s, eng::GameObject& camera) {
     t.root->transform().setLocalPosition(kCameraChild);
     t.root->transform().setLocalScale({kTakeOffScale, kTakeOffScale, 1});
     t.root->setActive(false);
-    const heliScene::Station st = heliScene::buildTakeOff(s, "Work");
-    st.root->transform().setParent(&t.root->transform(), false);
-    st.root->transform().setLocalPosition({0, 0, 0});
-    st.root->setActive(true);
-    t.set = st.root;
-    t.heli = st.heli;
-    t.helicopter = st.helicopter;
-    t.wing1 = st.wing1;
-    t.wing2 = st.wing2;
-    t.dino = st.dino;
+    t.station = heliScene::buildTakeOff(s, "Work");
+    t.station.root->transform().setParent(&t.root->transform(), false);
+    t.station.root->transform().setLocalPosition({0, 0, 0});
+    t.station.root->setActive(true);
     return t;
 }
 

@@ -16,6 +16,7 @@
 
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
+#include "game/scenes/heli_mission_pieces.h"
 
 namespace eng {
 class GameObject;
@@ -62,12 +63,7 @@ Phone buildPhone(eng::Scene& s, eng::GameObject& canvas, eng::GameObject& camera
 // The take-off set at the station, a camera child; its root carries takeOffHeli.
 struct TakeOff {
     eng::GameObject* root = nullptr;  // `takeOff`
-    eng::GameObject* set = nullptr;   // `TakingOff`
-    eng::GameObject* heli = nullptr;
-    eng::GameObject* helicopter = nullptr;
-    eng::GameObject* wing1 = nullptr;
-    eng::GameObject* wing2 = nullptr;
-    eng::GameObject* dino = nullptr;
+    heliScene::Station station;       // the helicopter missions' station; its root is `TakingOff`
 };
 TakeOff buildTakeOffSet(eng::Scene& s, eng::GameObject& camera);
 

@@ -82,22 +82,23 @@ void wireStadium(FiretruckStart::Stadium& st, const StadiumSide& side, const Pho
     st.previousbuilding = side.previousbuilding;
 }
 
-void wireTakeOff(takeOffHeli& t, const TakeOff& set, const StadiumSide& side, const fireScene::FireMission& m,
-                 eng::GameObject& truck, const Flight& f, const Interface& ui) {
-    t.heli = set.heli;
-    t.helicopter = set.helicopter;
-    t.wing1 = set.wing1;
-    t.wing2 = set.wing2;
-    t.Dino1 = set.dino;
+void wireTakeOff(takeOffHeli& t, const TakeOff& takeOff, const StadiumSide& side,
+                 const fireScene::FireMission& m, eng::GameObject& truck, const Flight& f,
+                 const Interface& ui) {
+    t.heli = takeOff.station.heli;
+    t.helicopter = takeOff.station.helicopter;
+    t.wing1 = takeOff.station.wing1;
+    t.wing2 = takeOff.station.wing2;
+    t.Dino1 = takeOff.station.dino;
     t.bgback = ui.bgback;
-    t.TakingOff = set.set;
+    t.TakingOff = takeOff.station.root;
     t.stadiumOutSide = side.stadiumOutSide;
     t.fireTruck = &truck;
     t.driveHeli = f.driveHeli;
     t.heliControls = ui.controls;
     t.HeliTrack = f.track;
     t.previousTrack = m.previousTrack;
-    t.fireStation = m.previousTrack->scene().find("FireStation");
+    t.fireStation = m.fireStation;
 }
 
 void wireStadiumTasks(heliControlFifa& h, const Inside& in, const Interface& ui) {
