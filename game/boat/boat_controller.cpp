@@ -1,7 +1,5 @@
 #include "game/boat/boat_controller.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"

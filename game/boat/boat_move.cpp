@@ -1,6 +1,5 @@
 #include "game/boat/boat_move.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/tween/sequence.h"

@@ -1,12 +1,9 @@
 #include "game/boat/box.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
-#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/sequence.h"
@@ -72,10 +69,7 @@ void box::onTriggerEnter(eng::Collider& other) {
 
 void box::update() {
     // 4.
-    if (start_ && eng::Input::pointerPressedThisFrame() &&
-        required<eng::Collider>(*pony).bounds().contains(eng::Input::pointerWorld())) {
-        tapPony();
-    }
+    if (start_ && tappedThisFrame(*pony)) tapPony();
     // 5.
     if (!pull || reach) return;
     const eng::Vec3 at = end->transform().localPosition();

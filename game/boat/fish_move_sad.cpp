@@ -1,8 +1,6 @@
 #include "game/boat/fish_move_sad.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/game_object.h"
-#include "engine/tween/tween.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 

@@ -17,8 +17,6 @@ class HesitationVoice : public eng::Behaviour {
     void onEnable() override;
     void update() override;
 
-    bool spoken() const { return spoken_; }
-
   private:
     float idle_ = 0.0f;
     bool spoken_ = false;

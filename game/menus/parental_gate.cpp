@@ -6,6 +6,15 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/sound_manager.h"
 
+namespace {
+
+// The click of every press the gate answers, on channel 3 as the popups' own.
+void click() {
+    SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
+}
+
+}  // namespace
+
 void ParentalGate::listRequired(eng::Wiring& w) const {
     w.need("question", question)
         .need("cancel", cancel)
@@ -27,7 +36,7 @@ bool ParentalGate::asking() const {
 }
 
 void ParentalGate::ask(std::function<void()> passed) {
-    SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
+    click();
     passed_ = std::move(passed);
     // Both at least 3 and the sum at least 10: always two digits, never a sum a small child knows.
     a_ = eng::Random::range(3, 10);
@@ -47,13 +56,13 @@ void ParentalGate::key(int digit) {
     const std::string want = std::to_string(answer());
     typed_ += static_cast<char>('0' + digit);
     if (want.compare(0, typed_.size(), typed_) != 0) {
-        SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
+        click();
         passed_ = nullptr;
         show(false);
         return;
     }
     if (typed_.size() < want.size()) {
-        SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
+        click();
         refresh();
         return;
     }
@@ -64,7 +73,7 @@ void ParentalGate::key(int digit) {
 }
 
 void ParentalGate::Cancel() {
-    SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClick);
+    click();
     passed_ = nullptr;
     show(false);
 }

@@ -4,7 +4,6 @@
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/render/sky.h"
-#include "engine/ui/ui_image.h"
 #include "game/boat/boat_move.h"
 #include "game/boat/camera_shake.h"
 #include "game/scenes/boat_pieces.h"

@@ -3,7 +3,6 @@
 #include "engine/core/game_object.h"
 #include "engine/fx/animator.h"
 #include "engine/render/sky.h"
-#include "engine/ui/ui_image.h"
 #include "game/boat/fish_control.h"
 #include "game/boat/fish_move_sad.h"
 #include "game/scenes/boat_pieces.h"

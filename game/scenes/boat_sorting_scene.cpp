@@ -96,12 +96,12 @@ trashDrags& buildPiece(eng::Scene& s, eng::GameObject& area, int k, const Bins& 
     // Without art the picture has no size of its own: a square then.
     const eng::Vec2 own = picture.size().x > 0.0f ? picture.size() : eng::Vec2{1.0f, 1.0f};
     const float fit = kPieceSize / std::max(own.x, own.y);
-    picture.setSize({own.x * fit, own.y * fit});
+    const eng::Vec2 size{own.x * fit, own.y * fit};
+    picture.setSize(size);
     piece.setTag(p.kind);
     piece.setLayer(kRubbishLayer);
     piece.addComponent<eng::BoxCollider2D>(eng::Vec2{1.1f, 1.1f}).setTrigger(true);
-    eng::GameObject& copy = kit::worldSprite(s, &piece, "hint", p.sprite, {}, "Drag", 10);
-    copy.getComponent<eng::SpriteRenderer>()->setSize({own.x * fit, own.y * fit});
+    eng::GameObject& copy = kit::sizedSprite(s, &piece, "hint", p.sprite, {}, size, 10, "Drag");
     copy.getComponent<eng::SpriteRenderer>()->setColor({1, 1, 1, 0.55f});
     copy.setActive(false);
     if (k >= assembleCome::kSlots) waitBelowSidebar(piece, sortingSidebar());

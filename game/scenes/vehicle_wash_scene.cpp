@@ -432,9 +432,10 @@ void wire(Washing& w, const Backgrounds& bg, const std::vector<Vehicle>& cars, c
 void spokenHints(Washing& w) {
     for (auto [tool, done, voice] :
          {std::tuple{w.foamer, &w.first, 35}, std::tuple{w.Brusher, &w.second, 36}}) {
+        const eng::Collider* area = tool->getComponent<eng::Collider>();
         auto& hint = tool->addComponent<HesitationVoice>();
         hint.voice = voice;
-        hint.applies = [tool, done] { return !*done && tool->getComponent<eng::Collider>()->enabled(); };
+        hint.applies = [area, done] { return !*done && area->enabled(); };
     }
 }
 
