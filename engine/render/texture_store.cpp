@@ -120,14 +120,8 @@ TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest
     // Which scene opens with which pictures, as the build found them: lets the loading scene decode a
     // scene's pictures ahead of its first visit. Optional; without it the store learns as scenes open.
     if (manifest_.dir().empty()) return;
-    const std::string path = manifest_.dir() + "/" + kScenePicturesFile;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        std::string text;
-        char buf[4096];
-        for (size_t n; (n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0;) text.append(buf, n);
-        SDL_RWclose(rw);
-        readUses(text);
-    }
+    std::string text;
+    if (AssetManifest::readAll(manifest_.dir() + "/" + kScenePicturesFile, text)) readUses(text);
 }
 
 TextureStore::~TextureStore() {
