@@ -152,18 +152,21 @@ TextureStore::Entry* TextureStore::load(std::string_view name, std::string* erro
         if (!e->texture.handle) decodeInto(*e, error);
         return e;
     }
+    Entry& e = addEntry(name, manifest_.findPicture(name));
+    e.kept = !sceneBegun_;
+    e.usedBy = bitOf(sceneIndex_);
+    decodeInto(e, error);
+    return &e;
+}
+
+TextureStore::Entry& TextureStore::addEntry(std::string_view name, const AssetManifest::Entry* source) {
     auto e = std::make_unique<Entry>();
     e->texture.name = std::string(name);
     e->texture.store = this;
-    e->kept = !sceneBegun_;
-    e->usedBy = bitOf(sceneIndex_);
-    e->source = manifest_.findPicture(name);
-    if (e->source) e->sprite.pixelsPerUnit = e->source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
+    e->source = source;
+    if (source) e->sprite.pixelsPerUnit = source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
     e->sprite.texture = &e->texture;
-    decodeInto(*e, error);
-    Entry* raw = e.get();
-    entries_.emplace(std::string(name), std::move(e));
-    return raw;
+    return *entries_.emplace(std::string(name), std::move(e)).first->second;
 }
 
 bool TextureStore::decodeInto(Entry& e, std::string* error, Decoded* ready) {
@@ -232,19 +235,14 @@ int TextureStore::readUses(std::string_view text) {
             const AssetManifest::Entry* m = manifest_.findPicture(word);
             if (!m) continue;
             auto it = entries_.find(word);
-            if (it == entries_.end()) {
+            Entry* e = it != entries_.end() ? it->second.get() : nullptr;
+            if (!e) {
                 // Known, not decoded: sprite() or a prefetch decodes it.
-                auto e = std::make_unique<Entry>();
-                e->texture.name = std::string(word);
-                e->texture.store = this;
+                e = &addEntry(word, m);
                 e->texture.width = m->width;
                 e->texture.height = m->height;
-                e->source = m;
-                e->sprite.pixelsPerUnit = m->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
-                e->sprite.texture = &e->texture;
-                it = entries_.emplace(std::string(word), std::move(e)).first;
             }
-            it->second->usedBy |= bitOf(index);
+            e->usedBy |= bitOf(index);
             ++learnt;
         }
     }
