@@ -113,7 +113,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         } else if (a == "--monkey") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.monkey) || c.monkey < 1) {
-                error = "--monkey wants a number of events, not \"" + v + "\"";
+                error = "--monkey wants a number of events, not \"" + eng::printable(v) + "\"";
                 return std::nullopt;
             }
             c.headless = true;

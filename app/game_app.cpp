@@ -273,8 +273,9 @@ int GameApp::listScenePictures() {
     std::FILE* out = std::fopen(options_.listScenePictures.c_str(), "wb");
     const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (!out || std::fclose(out) != 0 || !written) {
-        std::fprintf(stderr, "rescue-squad: cannot write %s\n", options_.listScenePictures.c_str());
-        return 1;
+        std::fprintf(stderr, "rescue-squad: cannot write %s\n",
+                     eng::printable(options_.listScenePictures).c_str());
+        return kFailed;
     }
     return 0;
 }

@@ -9,9 +9,7 @@
 
 namespace eng {
 
-namespace {
-// Reads a whole file through SDL_RWops; false when it cannot be opened.
-bool readAll(const std::string& path, std::string& out) {
+bool AssetManifest::readAll(const std::string& path, std::string& out) {
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) return false;
     Sint64 size = SDL_RWsize(rw);
@@ -22,8 +20,6 @@ bool readAll(const std::string& path, std::string& out) {
     out.resize(got);
     return true;
 }
-
-}  // namespace
 
 bool AssetManifest::load(const std::string& dir, std::string* error) {
     dir_ = dir;

@@ -34,6 +34,8 @@ class AssetManifest {
     std::string fullPath(const Entry& e) const { return dir_ + "/" + e.path; }
     const std::string& dir() const { return dir_; }
     const std::vector<Entry>& entries() const { return entries_; }
+    // Reads a whole file through SDL_RWops, as load() reads the assets; false when it cannot be opened.
+    static bool readAll(const std::string& path, std::string& out);
     // Adds an entry without a file check (tests).
     void add(Entry e) { entries_.push_back(std::move(e)); }
 

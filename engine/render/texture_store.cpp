@@ -120,14 +120,8 @@ TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest
     // Which scene opens with which pictures, as the build found them: lets the loading scene decode a
     // scene's pictures ahead of its first visit. Optional; without it the store learns as scenes open.
     if (manifest_.dir().empty()) return;
-    const std::string path = manifest_.dir() + "/" + kScenePicturesFile;
-    if (SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb")) {
-        std::string text;
-        char buf[4096];
-        for (size_t n; (n = SDL_RWread(rw, buf, 1, sizeof buf)) > 0;) text.append(buf, n);
-        SDL_RWclose(rw);
-        readUses(text);
-    }
+    std::string text;
+    if (AssetManifest::readAll(manifest_.dir() + "/" + kScenePicturesFile, text)) readUses(text);
 }
 
 TextureStore::~TextureStore() {
@@ -158,18 +152,21 @@ TextureStore::Entry* TextureStore::load(std::string_view name, std::string* erro
         if (!e->texture.handle) decodeInto(*e, error);
         return e;
     }
+    Entry& e = addEntry(name, manifest_.findPicture(name));
+    e.kept = !sceneBegun_;
+    e.usedBy = bitOf(sceneIndex_);
+    decodeInto(e, error);
+    return &e;
+}
+
+TextureStore::Entry& TextureStore::addEntry(std::string_view name, const AssetManifest::Entry* source) {
     auto e = std::make_unique<Entry>();
     e->texture.name = std::string(name);
     e->texture.store = this;
-    e->kept = !sceneBegun_;
-    e->usedBy = bitOf(sceneIndex_);
-    e->source = manifest_.findPicture(name);
-    if (e->source) e->sprite.pixelsPerUnit = e->source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
+    e->source = source;
+    if (source) e->sprite.pixelsPerUnit = source->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
     e->sprite.texture = &e->texture;
-    decodeInto(*e, error);
-    Entry* raw = e.get();
-    entries_.emplace(std::string(name), std::move(e));
-    return raw;
+    return *entries_.emplace(std::string(name), std::move(e)).first->second;
 }
 
 bool TextureStore::decodeInto(Entry& e, std::string* error, Decoded* ready) {
@@ -238,19 +235,14 @@ int TextureStore::readUses(std::string_view text) {
             const AssetManifest::Entry* m = manifest_.findPicture(word);
             if (!m) continue;
             auto it = entries_.find(word);
-            if (it == entries_.end()) {
+            Entry* e = it != entries_.end() ? it->second.get() : nullptr;
+            if (!e) {
                 // Known, not decoded: sprite() or a prefetch decodes it.
-                auto e = std::make_unique<Entry>();
-                e->texture.name = std::string(word);
-                e->texture.store = this;
+                e = &addEntry(word, m);
                 e->texture.width = m->width;
                 e->texture.height = m->height;
-                e->source = m;
-                e->sprite.pixelsPerUnit = m->kind == "ui" ? 1.0f : kWorldPixelsPerUnit;
-                e->sprite.texture = &e->texture;
-                it = entries_.emplace(std::string(word), std::move(e)).first;
             }
-            it->second->usedBy |= bitOf(index);
+            e->usedBy |= bitOf(index);
             ++learnt;
         }
     }

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/asset_manifest.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 
@@ -16,8 +17,6 @@ struct SDL_Texture;
 struct SDL_Surface;
 
 namespace eng {
-
-class AssetManifest;
 
 // Loads art by name (the file stem, "fire_truck_body") from the built assets, once, on first use.
 // sprite() of a missing name is a broken scene: it prints the name and returns a visible placeholder
@@ -84,6 +83,8 @@ public:
 private:
     struct Entry;
     Entry* load(std::string_view name, std::string* error);
+    // A new record for `name`, not decoded, drawn from `source` (null: not in the manifest).
+    Entry& addEntry(std::string_view name, const AssetManifest::Entry* source);
     // Decodes now, or uploads `ready` when the worker already decoded it.
     bool decodeInto(Entry& e, std::string* error, Decoded* ready = nullptr);
     static Decoded readPicture(const std::string& path);

@@ -1,7 +1,6 @@
 #include "engine/tween/tween.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "engine/core/component.h"
