@@ -16,5 +16,5 @@ void Clouds::pick() {
     if (cloud.empty()) return;
     auto* ps = gameObject().getComponent<eng::ParticleSystem>();
     if (!ps) return;
-    ps->setSprite(0, cloud[static_cast<size_t>(eng::Random::range(0, static_cast<int>(cloud.size())))]);
+    ps->setSprite(0, cloud[eng::Random::index(cloud.size())]);
 }

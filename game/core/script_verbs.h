@@ -63,7 +63,7 @@ inline void setAnimator(eng::GameObject& go, bool on) {
 // The scene's sky takes one of `skies`, drawn uniformly; an empty list leaves it as it is.
 inline void pickSky(const std::vector<eng::SkyMaterial>& skies) {
     if (skies.empty()) return;
-    const auto& m = skies[static_cast<size_t>(eng::Random::range(0, static_cast<int>(skies.size())))];
+    const auto& m = skies[eng::Random::index(skies.size())];
     if (eng::Sky* sky = eng::Sky::current()) sky->setMaterial(m);
 }
 

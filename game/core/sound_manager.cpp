@@ -66,8 +66,7 @@ void SoundManager::forVoiceOvers(int index) {
 
 void SoundManager::forDinoSound() {
     if (dinoSounds.empty()) return;
-    oneShot(effectSource2,
-            dinoSounds[static_cast<size_t>(eng::Random::range(0, static_cast<int>(dinoSounds.size())))]);
+    oneShot(effectSource2, dinoSounds[eng::Random::index(dinoSounds.size())]);
 }
 
 void SoundManager::PlayLoop(eng::AudioClip* clip) {

@@ -49,10 +49,7 @@ void SettingPopup::start() {
     if (eng::AudioSource* m = music()) {
         eng::AudioClip* clip = Bg1;
         if (i != 0) {
-            clip =
-                gameplay.empty()
-                    ? nullptr
-                    : gameplay[static_cast<size_t>(eng::Random::range(0, static_cast<int>(gameplay.size())))];
+            clip = gameplay.empty() ? nullptr : gameplay[eng::Random::index(gameplay.size())];
         }
         m->setClip(clip);
         m->setLoop(true);

@@ -34,7 +34,7 @@ void DinoThiefRun::start() {
 
 // To a way point drawn at random, facing it, along x only.
 void DinoThiefRun::moveOn() {
-    const eng::GameObject& p = *pos[static_cast<size_t>(eng::Random::range(0, static_cast<int>(pos.size())))];
+    const eng::GameObject& p = *pos[eng::Random::index(pos.size())];
     const eng::Vec3 to = p.transform().localPosition();
     const eng::Vec3 from = dino->transform().localPosition();
     dino->getComponent<eng::SpriteRenderer>()->setFlipX(to.x < from.x);

@@ -100,7 +100,7 @@ void jewelaryRobbery::darkened() {
     for (eng::GameObject* c : Clouds) show(*c);
     hide(*cutScene);
     if (!tracks.empty()) {
-        show(*tracks[static_cast<size_t>(eng::Random::range(0, static_cast<int>(tracks.size())))]);
+        show(*tracks[eng::Random::index(tracks.size())]);
     }
     director->forCutScene();
 }
