@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "scenarios/game_run.h"
 
 namespace {
 
@@ -41,13 +41,9 @@ class GameRun : public ::testing::Test {
     // The real binary on the showcase scene, headless, with `args` after the usual ones.
     Outcome play(const std::string& args) const {
         const fs::path err = dir_ / "err.txt";
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
-                                      "' --data-dir '") +
-                          (dir_ / "data").string() + "' " + args + " > /dev/null 2> '" + err.string() + "'";
-        int rc = std::system(cmd.c_str());
-        std::ifstream in(err);
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1,
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+        const int status = scenarios::runBinary(scenarios::headlessOver(dir_ / "data") + " --scene 4 " +
+                                                args + " > /dev/null 2> '" + err.string() + "'");
+        return {status, scenarios::readAll(err)};
     }
 
     fs::path dir_;

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -12,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "scenarios/game_run.h"
 #include "script.h"
 
 namespace {
@@ -118,11 +118,8 @@ class PixelPlay : public ::testing::Test {
 
     int play(const std::string& scene, const std::string& text) const {
         std::ofstream(dir_ / "s.txt") << text;
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene ") + scene +
-                          " --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir_ / "data").string() +
-                          "' --script '" + (dir_ / "s.txt").string() + "' > /dev/null 2>&1";
-        int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return scenarios::runBinary(scenarios::headlessOver(dir_ / "data") + " --scene " + scene +
+                                    " --script '" + (dir_ / "s.txt").string() + "' > /dev/null 2>&1");
     }
     // The x of the lock's position in the dump the script wrote.
     double lockX() const {
