@@ -39,7 +39,9 @@ TEST(MonkeyRun, ReportsEachStartAndFailsOnlyOnASceneItNeverLeft) {
         const scenarios::Played r = scenarios::runGame(work, c.args);
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
-        if (c.status != 2) EXPECT_NE(r.output.find("monkey: "), std::string::npos) << r.output;
+        if (c.status != 2) {
+            EXPECT_NE(r.output.find("monkey: "), std::string::npos) << r.output;
+        }
         fs::remove_all(work);
     }
 }
