@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kPollutedSea = 11;
 constexpr int kPicking = 12;
-constexpr int kLoading = 7;
 
 using PollutedSeaTest = gt::GameTest;
 

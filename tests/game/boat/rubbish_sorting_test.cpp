@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kSorting = 13;
-constexpr int kLoading = 7;
 
 class SortingTest : public gt::GameTest {
   protected:

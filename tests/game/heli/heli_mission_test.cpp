@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kHub = 5;
-constexpr int kLoading = 7;
-constexpr int kHeliMission = 14;
 constexpr int kWash = 16;
 
 class HeliMissionTest : public gt::GameTest {

@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kResults = 3;
-constexpr int kLoading = 7;
-
 class CatchResultsTest : public gt::GameTest {
   protected:
     // The results of a chase with `caught` thieves.

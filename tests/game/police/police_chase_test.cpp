@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int kChase = 2;
-constexpr int kResults = 3;
-constexpr int kHub = 5;
-constexpr int kLoading = 7;
-
 class PoliceChaseTest : public gt::GameTest {
   protected:
     void SetUp() override {

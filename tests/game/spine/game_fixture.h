@@ -60,6 +60,8 @@ struct Played {
 class GameTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    // The build indices of the scenes that tests of several missions open or wait for.
+    static constexpr int kChase = 2, kResults = 3, kHub = 5, kLoading = 7, kHeliMission = 14;
 
     // The game's own scenes unless a test brings its own table.
     virtual eng::BuildTable table() { return gameBuildTable(); }
