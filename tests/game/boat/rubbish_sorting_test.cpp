@@ -20,7 +20,7 @@ class SortingTest : public gt::GameTest {
     void SetUp() override {
         gt::GameTest::SetUp();
         open(kSorting);
-        director = eng::Camera::main()->gameObject().getComponent<assembleCome>();
+        director = onCamera<assembleCome>();
         ASSERT_NE(director, nullptr);
     }
 

@@ -35,7 +35,7 @@ class PoliceChaseTest : public gt::GameTest {
     // run manager wait for the steps a test drives.
     void openChase() {
         open(kChase);
-        director = eng::Camera::main()->gameObject().getComponent<dinoControl>();
+        director = onCamera<dinoControl>();
         ASSERT_NE(director, nullptr);
         manager = obj("gameObj").getComponent<GameManager1>();
         ASSERT_NE(manager, nullptr);

@@ -161,6 +161,11 @@ class GameTest : public ::testing::Test {
         }
         return *go;
     }
+    // A component of the main camera's object, where a scene keeps its director; null if it has none.
+    template <class T>
+    T* onCamera() {
+        return eng::Camera::main()->gameObject().getComponent<T>();
+    }
     bool exists(const std::string& name) { return engine_->scenes().find(name) != nullptr; }
     bool isActive(const std::string& name) { return engine_->scenes().findActive(name) != nullptr; }
 
