@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -85,9 +83,7 @@ TEST(Script, MalformedLinesAreNamed) {
 // Two runs of the real game on one data folder: what the first stores, the second reads.
 TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-runner-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("runner");
     std::ofstream(dir / "write.txt") << "set pref RunnerCheck 41\n";
     std::ofstream(dir / "read.txt") << "expect pref RunnerCheck 41\nexpect pref Untouched 0\n";
     auto play = [&](const char* script) {
@@ -119,9 +115,7 @@ std::string dumpAfter(const std::filesystem::path& dir, const std::string& optio
 // given the same seed.
 TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-seed-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("seed");
     const std::string headless5 = dumpAfter(dir, "--headless --scene 2 --seed 5", "wait 3\n");
     const std::string window5 = dumpAfter(dir, "--scene 2 --seed 5", "wait 3\n");
     const std::string headless6 = dumpAfter(dir, "--headless --scene 2 --seed 6", "wait 3\n");
@@ -135,9 +129,7 @@ TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
 // that `down` presses the key, `up` lets it go, and left and right are not swapped.
 TEST(Runner, KeysArePressedDownAndLetGoUp) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-keys-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("keys");
     // The keys drive once the pedals are shown, as the pedals do.
     auto truckX = [&](const std::string& keys, const char* from = "until active Throttle\n") {
         const std::string dump = dumpAfter(dir, "--headless --scene 6", from + keys);
@@ -162,8 +154,7 @@ TEST(Runner, KeysArePressedDownAndLetGoUp) {
 // What cannot be read, written or matched fails the run instead of passing it.
 TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-io-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    fs::path dir = scenarios::freshFolder("io");
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "full.txt") << "dump /dev/full\n";
     std::ofstream(dir / "empty.txt");
@@ -190,9 +181,7 @@ namespace {
 // The game refuses to start on a broken asset folder and names what is wrong.
 TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-assets-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("assets");
     fs::copy(RS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
     std::ofstream(dir / "one_frame.txt") << "wait 0.1\n";
     auto play = [&]() {

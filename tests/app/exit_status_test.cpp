@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,9 +23,7 @@ struct Outcome {
 class GameRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rs-exit-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = scenarios::freshFolder("exit");
         std::ofstream(dir_ / "pass.txt") << "wait 0.1\n";
         std::ofstream(dir_ / "fail.txt") << "expect scene 0\n";
         std::ofstream(dir_ / "bad_line.txt") << "wait soon\n";

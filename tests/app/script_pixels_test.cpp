@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -109,11 +107,7 @@ TEST(ScriptPixels, RefusesHalfPositionsAndMissingEnds) {
 // drag between pixels carries the lock (an interface item that follows the finger) away from home.
 class PixelPlay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rs-pixels-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = scenarios::freshFolder("pixels"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     int play(const std::string& scene, const std::string& text) const {

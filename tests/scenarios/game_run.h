@@ -3,6 +3,7 @@
 // The real game binary run by the tests that play it: its command line, its exit status, and a headless
 // run in a folder of its own as the scenario tests play it.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +21,15 @@ struct Played {
 inline std::string readAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An empty folder of this process under the system's temporary one, named "rs-NAME-PID".
+inline std::filesystem::path freshFolder(const std::string& name) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("rs-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 // The options of a headless run over the built assets, its data folder `data`.
