@@ -17,8 +17,6 @@
 
 namespace {
 
-using bench::kDt;
-
 // The boat sails on with its forward arrow held, back to `from` whenever it passes `to`.
 struct Sailing {
     bench::HeadlessGame game;
@@ -28,7 +26,7 @@ struct Sailing {
 
     Sailing(bool draw, int scene, int arrow, float from_, float to_) : game(draw), from(from_), to(to_) {
         game.open(scene);
-        game.frames(static_cast<int>(1.0f / kDt));
+        game.run(1.0f);
         controls = game.scene().find("boatController")->getComponent<boatController>();
         controls->OnDown(arrow);
     }
@@ -49,7 +47,7 @@ struct Sorting {
 
     explicit Sorting(bool draw) : game(draw) {
         game.open(13);
-        game.frames(static_cast<int>(1.0f / kDt));
+        game.run(1.0f);
         input = game.engine->system<eng::Input>();
         game.pickColliders();
         const eng::Vec3 at = game.scene().find("rubbish_0")->transform().position();

@@ -13,8 +13,6 @@
 
 namespace {
 
-using bench::kDt;
-
 // Through the fire blow's opening and take-off to the flight, the right arrow held.
 struct Flying {
     bench::HeadlessGame game;
@@ -23,10 +21,10 @@ struct Flying {
     explicit Flying(bool draw) : game(draw) {
         GameManager::Instance().home = true;
         game.open(14);
-        game.frames(static_cast<int>(37.0f / kDt));
+        game.run(37.0f);
         flight = game.scene().find("HeliFlight")->getComponent<HeliController>();
         flight->OnDown(1);
-        game.frames(static_cast<int>(1.5f / kDt));
+        game.run(1.5f);
     }
     // Back to the start before the rescue area, the arrow still held.
     void keepFlying() {

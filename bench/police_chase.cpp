@@ -15,8 +15,6 @@
 
 namespace {
 
-using bench::kDt;
-
 // Through the raid and the lesson to the drive, the gas held from the start line.
 struct Driving {
     bench::HeadlessGame game;
@@ -25,7 +23,7 @@ struct Driving {
     explicit Driving(bool draw) : game(draw) {
         GameManager::Instance().forBank = true;
         game.open(2);
-        game.frames(static_cast<int>(20.5f / kDt));  // the bank's raid, its street, the police car in
+        game.run(20.5f);  // the bank's raid, its street, the police car in
         eng::Scene& s = game.scene();
         const eng::Vec2 at = eng::Camera::main()->worldToScreen(
             s.find("dino")->getComponent<eng::Collider>()->bounds().center());
@@ -33,10 +31,10 @@ struct Driving {
         input->injectPointer(at.x, at.y, true);
         game.frames(1);
         input->injectPointer(at.x, at.y, false);
-        game.frames(static_cast<int>(2.0f / kDt));
+        game.run(2.0f);
         pedals = s.find("Canvas")->getComponent<CarInput>();
         pedals->Gas();
-        game.frames(static_cast<int>(3.0f / kDt));
+        game.run(3.0f);
     }
     // Back to the start line when the road runs out, the gas still held.
     void keepOnTheRoad() {

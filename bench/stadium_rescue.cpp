@@ -14,8 +14,6 @@
 
 namespace {
 
-using bench::kDt;
-
 enum class Stage { Fire, Flight, Ambulance };
 
 struct Rescue {
@@ -36,18 +34,18 @@ struct Rescue {
         if (stage == Stage::Fire) fire = std::make_unique<bench::FireAtTheHouse>(game);
         if (stage == Stage::Flight) toTheFlight(s);
         if (stage == Stage::Ambulance) {
-            game.frames(static_cast<int>(2.5f / kDt));
+            game.run(2.5f);
             s.find("Canvas")->getComponent<CarInput>()->Gas();
-            game.frames(static_cast<int>(3.0f / kDt));
+            game.run(3.0f);
         }
     }
 
     // The stadium out of control, the phone, the take-off, and right held.
     void toTheFlight(eng::Scene& s) {
         director->forFifaMode();
-        game.frames(static_cast<int>(8.0f / kDt));
+        game.run(8.0f);
         director->forPhone();
-        game.frames(static_cast<int>(26.0f / kDt));
+        game.run(26.0f);
         flight = s.find("driveHeli")->getComponent<heliControlFifa>();
         flight->OnDown(1);
         game.frames(30);

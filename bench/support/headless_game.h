@@ -99,6 +99,8 @@ struct HeadlessGame {
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine->frame(kDt);
     }
+    // The frames of `seconds` of play, a last part of a frame left out.
+    void run(float seconds) { frames(static_cast<int>(seconds / kDt)); }
     eng::Scene& scene() { return engine->scenes().active(); }
     bool canDraw() const { return renderer && renderer->ok(); }
 

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "command_line.h"
 #include "engine/core/manifest_format.h"
+#include "scenarios/game_run.h"
 #include "script.h"
 
 namespace {
@@ -85,17 +83,12 @@ TEST(Script, MalformedLinesAreNamed) {
 // Two runs of the real game on one data folder: what the first stores, the second reads.
 TEST(Runner, StoredSettingsSurviveBetweenRuns) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-runner-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("runner");
     std::ofstream(dir / "write.txt") << "set pref RunnerCheck 41\n";
     std::ofstream(dir / "read.txt") << "expect pref RunnerCheck 41\nexpect pref Untouched 0\n";
     auto play = [&](const char* script) {
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
-                                      "' --data-dir '") +
-                          (dir / "data").string() + "' --script '" + (dir / script).string() + "' 2>&1";
-        int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return scenarios::runBinary(scenarios::headlessOver(dir / "data") + " --scene 4 --script '" +
+                                    (dir / script).string() + "' 2>&1");
     };
     EXPECT_EQ(play("write.txt"), 0);
     EXPECT_EQ(play("read.txt"), 0);
@@ -109,13 +102,12 @@ std::string dumpAfter(const std::filesystem::path& dir, const std::string& optio
     const std::filesystem::path script = dir / "script.txt", out = dir / "dump.jsonl";
     std::filesystem::remove(out);
     std::ofstream(script) << lines << "dump " << out.string() << "\n";
-    const std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null '" RS_GAME_BINARY "' ") +
-                            options + " --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir / "data").string() +
-                            "' --script '" + script.string() + "' 2>&1";
-    const int rc = std::system(cmd.c_str());
-    EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, 0) << options << "\n" << lines;
-    std::ifstream in(out);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const int status =
+        scenarios::runBinary(options + " --assets '" RS_ASSETS_DIR "' --data-dir '" +
+                                 (dir / "data").string() + "' --script '" + script.string() + "' 2>&1",
+                             "SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null ");
+    EXPECT_EQ(status, 0) << options << "\n" << lines;
+    return scenarios::readAll(out);
 }
 
 // The police chase's thieves roam at random speeds, so where everything stands 3 s in shows the seed.
@@ -123,9 +115,7 @@ std::string dumpAfter(const std::filesystem::path& dir, const std::string& optio
 // given the same seed.
 TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-seed-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("seed");
     const std::string headless5 = dumpAfter(dir, "--headless --scene 2 --seed 5", "wait 3\n");
     const std::string window5 = dumpAfter(dir, "--scene 2 --seed 5", "wait 3\n");
     const std::string headless6 = dumpAfter(dir, "--headless --scene 2 --seed 6", "wait 3\n");
@@ -139,9 +129,7 @@ TEST(Runner, TheSeedIsHonouredInAWindowAsWellAsHeadless) {
 // that `down` presses the key, `up` lets it go, and left and right are not swapped.
 TEST(Runner, KeysArePressedDownAndLetGoUp) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-keys-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("keys");
     // The keys drive once the pedals are shown, as the pedals do.
     auto truckX = [&](const std::string& keys, const char* from = "until active Throttle\n") {
         const std::string dump = dumpAfter(dir, "--headless --scene 6", from + keys);
@@ -166,8 +154,7 @@ TEST(Runner, KeysArePressedDownAndLetGoUp) {
 // What cannot be read, written or matched fails the run instead of passing it.
 TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-io-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+    fs::path dir = scenarios::freshFolder("io");
     fs::create_directories(dir / "folder");
     std::ofstream(dir / "full.txt") << "dump /dev/full\n";
     std::ofstream(dir / "empty.txt");
@@ -179,11 +166,10 @@ TEST(Runner, UnreadableScriptsUnwritableDumpsAndMismatchedStatesFail) {
         {dir / "empty.txt", 0}, {dir / "bool_as_number.txt", 1}, {dir / "bool_and_int.txt", 0},
     };
     for (const auto& [script, status] : cases) {
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
-                                      "' --data-dir '") +
-                          (dir / "data").string() + "' --script '" + script.string() + "' 2>/dev/null";
-        int rc = std::system(cmd.c_str());
-        EXPECT_EQ(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, status) << script;
+        EXPECT_EQ(scenarios::runBinary(scenarios::headlessOver(dir / "data") + " --scene 4 --script '" +
+                                       script.string() + "' 2>/dev/null"),
+                  status)
+            << script;
     }
     fs::remove_all(dir);
 }
@@ -195,20 +181,15 @@ namespace {
 // The game refuses to start on a broken asset folder and names what is wrong.
 TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("rs-assets-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    fs::path dir = scenarios::freshFolder("assets");
     fs::copy(RS_ASSETS_DIR, dir / "assets", fs::copy_options::recursive);
     std::ofstream(dir / "one_frame.txt") << "wait 0.1\n";
     auto play = [&]() {
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --assets '") +
-                          (dir / "assets").string() + "' --data-dir '" + (dir / "data").string() +
-                          "' --script '" + (dir / "one_frame.txt").string() + "' > '" +
-                          (dir / "out.txt").string() + "' 2>&1";
-        int rc = std::system(cmd.c_str());
-        std::ifstream in(dir / "out.txt");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return std::make_pair(WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, text);
+        const int status =
+            scenarios::runBinary("--headless --assets '" + (dir / "assets").string() + "' --data-dir '" +
+                                 (dir / "data").string() + "' --script '" + (dir / "one_frame.txt").string() +
+                                 "' > '" + (dir / "out.txt").string() + "' 2>&1");
+        return std::make_pair(status, scenarios::readAll(dir / "out.txt"));
     };
     ASSERT_EQ(play().first, 0);
 

@@ -4,14 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "scenarios/game_run.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ struct Outcome {
 class GameRun : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rs-exit-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = scenarios::freshFolder("exit");
         std::ofstream(dir_ / "pass.txt") << "wait 0.1\n";
         std::ofstream(dir_ / "fail.txt") << "expect scene 0\n";
         std::ofstream(dir_ / "bad_line.txt") << "wait soon\n";
@@ -41,13 +37,9 @@ class GameRun : public ::testing::Test {
     // The real binary on the showcase scene, headless, with `args` after the usual ones.
     Outcome play(const std::string& args) const {
         const fs::path err = dir_ / "err.txt";
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene 4 --assets '" RS_ASSETS_DIR
-                                      "' --data-dir '") +
-                          (dir_ / "data").string() + "' " + args + " > /dev/null 2> '" + err.string() + "'";
-        int rc = std::system(cmd.c_str());
-        std::ifstream in(err);
-        return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1,
-                std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>())};
+        const int status = scenarios::runBinary(scenarios::headlessOver(dir_ / "data") + " --scene 4 " +
+                                                args + " > /dev/null 2> '" + err.string() + "'");
+        return {status, scenarios::readAll(err)};
     }
 
     fs::path dir_;

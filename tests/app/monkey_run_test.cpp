@@ -7,8 +7,6 @@
 #include <string>
 #include <thread>
 
-#include <unistd.h>
-
 #include "scenarios/game_run.h"
 #include "watchdog.h"
 
@@ -33,13 +31,13 @@ TEST(MonkeyRun, ReportsEachStartAndFailsOnlyOnASceneItNeverLeft) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        const fs::path work = fs::temp_directory_path() / ("rs-monkey-" + std::to_string(::getpid()));
-        fs::remove_all(work);
-        fs::create_directories(work);
+        const fs::path work = scenarios::freshFolder("monkey");
         const scenarios::Played r = scenarios::runGame(work, c.args);
         EXPECT_EQ(r.status, c.status) << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
-        if (c.status != 2) EXPECT_NE(r.output.find("monkey: "), std::string::npos) << r.output;
+        if (c.status != 2) {
+            EXPECT_NE(r.output.find("monkey: "), std::string::npos) << r.output;
+        }
         fs::remove_all(work);
     }
 }

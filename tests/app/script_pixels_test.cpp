@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "scenarios/game_run.h"
 #include "script.h"
 
 namespace {
@@ -109,20 +107,13 @@ TEST(ScriptPixels, RefusesHalfPositionsAndMissingEnds) {
 // drag between pixels carries the lock (an interface item that follows the finger) away from home.
 class PixelPlay : public ::testing::Test {
   protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("rs-pixels-" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
+    void SetUp() override { dir_ = scenarios::freshFolder("pixels"); }
     void TearDown() override { fs::remove_all(dir_); }
 
     int play(const std::string& scene, const std::string& text) const {
         std::ofstream(dir_ / "s.txt") << text;
-        std::string cmd = std::string("'" RS_GAME_BINARY "' --headless --scene ") + scene +
-                          " --assets '" RS_ASSETS_DIR "' --data-dir '" + (dir_ / "data").string() +
-                          "' --script '" + (dir_ / "s.txt").string() + "' > /dev/null 2>&1";
-        int rc = std::system(cmd.c_str());
-        return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
+        return scenarios::runBinary(scenarios::headlessOver(dir_ / "data") + " --scene " + scene +
+                                    " --script '" + (dir_ / "s.txt").string() + "' > /dev/null 2>&1");
     }
     // The x of the lock's position in the dump the script wrote.
     double lockX() const {

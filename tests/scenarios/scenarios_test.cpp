@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -81,9 +79,7 @@ fs::path scriptOf(const fs::path& work, const fs::path& file) {
 
 TEST_P(ScenarioTest, Plays) {
     const Scenario& s = GetParam();
-    fs::path work = fs::temp_directory_path() / ("rs-scenario-" + s.name + "-" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
+    fs::path work = scenarios::freshFolder("scenario-" + s.name);
     // The scripts this one comes after, the earliest first.
     std::vector<fs::path> chain;
     for (fs::path at = s.file; chain.size() < 16;) {

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "game_run.h"
@@ -31,10 +27,7 @@ class SkippedFrames : public testing::TestWithParam<Case> {};
 
 TEST_P(SkippedFrames, DoNotChangeTheScreenshot) {
     const Case& c = GetParam();
-    fs::path work =
-        fs::temp_directory_path() / ("rs-shot-" + std::string(c.name) + "-" + std::to_string(::getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
+    fs::path work = scenarios::freshFolder("shot-" + std::string(c.name));
     std::ofstream(work / "play.txt") << c.script;
     std::string pictures[2];
     for (int drawEvery : {1, 0}) {

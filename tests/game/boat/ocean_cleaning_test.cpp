@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kPollutedSea = 11;
 constexpr int kPicking = 12;
-constexpr int kLoading = 7;
 
 using PollutedSeaTest = gt::GameTest;
 
@@ -42,7 +41,7 @@ class PickingTest : public gt::GameTest {
     void SetUp() override {
         gt::GameTest::SetUp();
         open(kPicking);
-        picker = eng::Camera::main()->gameObject().getComponent<garbagePicker>();
+        picker = onCamera<garbagePicker>();
         controls = obj("boatController").getComponent<boatController>();
         ASSERT_NE(picker, nullptr);
     }

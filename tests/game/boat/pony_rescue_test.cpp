@@ -5,7 +5,6 @@
 
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
-#include "engine/render/camera.h"
 #include "engine/services/stored_settings.h"
 #include "game/boat/boat_controller.h"
 #include "game/boat/box.h"
@@ -16,7 +15,6 @@ namespace {
 
 constexpr int kAccident = 9;
 constexpr int kRescue = 10;
-constexpr int kLoading = 7;
 
 using AccidentTest = gt::GameTest;
 

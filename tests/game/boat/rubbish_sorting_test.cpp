@@ -14,14 +14,13 @@
 namespace {
 
 constexpr int kSorting = 13;
-constexpr int kLoading = 7;
 
 class SortingTest : public gt::GameTest {
   protected:
     void SetUp() override {
         gt::GameTest::SetUp();
         open(kSorting);
-        director = eng::Camera::main()->gameObject().getComponent<assembleCome>();
+        director = onCamera<assembleCome>();
         ASSERT_NE(director, nullptr);
     }
 

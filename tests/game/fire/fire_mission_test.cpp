@@ -27,7 +27,7 @@ class FireMissionTest : public gt::GameTest {
         gt::GameTest::SetUp();
         gm().home = true;
         open(6);
-        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        director = onCamera<FiretruckStart>();
         ASSERT_NE(director, nullptr);
         jet = obj("WaterJet").getComponent<OnCollisionFire>();
     }
@@ -168,7 +168,7 @@ TEST_F(FireMissionTest, ForLoadByMissionCount) {
         if (c.leaves) {
             ASSERT_TRUE(runUntilScene(7, 1.0f));
             open(6);
-            director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+            director = onCamera<FiretruckStart>();
         }
     }
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kHeliMission = 14;
-
 // The stadium's flight: nothing but its limits and its arrival differ.
 class StadiumFlight : public HeliController {
   public:

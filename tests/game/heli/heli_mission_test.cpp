@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int kHub = 5;
-constexpr int kLoading = 7;
-constexpr int kHeliMission = 14;
 constexpr int kWash = 16;
 
 class HeliMissionTest : public gt::GameTest {
@@ -28,7 +25,7 @@ class HeliMissionTest : public gt::GameTest {
     void openMission(bool fireBlow) {
         gm().home = fireBlow;
         open(kHeliMission);
-        director = eng::Camera::main()->gameObject().getComponent<HeliMain>();
+        director = onCamera<HeliMain>();
         ASSERT_NE(director, nullptr);
         rescue = obj("RescueArea").getComponent<onHeliCollison>();
         flight = obj("HeliFlight").getComponent<HeliController>();
@@ -172,7 +169,7 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     EXPECT_TRUE(isActive("blackImage"));
     run(1.3f);
     EXPECT_TRUE(isActive("controls"));
-    EXPECT_TRUE(eng::Camera::main()->gameObject().getComponent<SmoothFollow2D>()->enabled());
+    EXPECT_TRUE(onCamera<SmoothFollow2D>()->enabled());
     EXPECT_FALSE(isActive("manSave"));
 }
 

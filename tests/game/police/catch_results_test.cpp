@@ -3,15 +3,11 @@
 #include <string>
 
 #include "engine/fx/animator.h"
-#include "engine/render/camera.h"
 #include "game/core/stored_keys.h"
 #include "game/police/for_economy.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
-
-constexpr int kResults = 3;
-constexpr int kLoading = 7;
 
 class CatchResultsTest : public gt::GameTest {
   protected:
@@ -19,7 +15,7 @@ class CatchResultsTest : public gt::GameTest {
     void openWith(int caught) {
         gm().Count = caught;
         open(kResults);
-        director = eng::Camera::main()->gameObject().getComponent<forEconomy>();
+        director = onCamera<forEconomy>();
         ASSERT_NE(director, nullptr);
     }
     int badgesShown() {

@@ -24,11 +24,6 @@
 
 namespace {
 
-constexpr int kChase = 2;
-constexpr int kResults = 3;
-constexpr int kHub = 5;
-constexpr int kLoading = 7;
-
 class PoliceChaseTest : public gt::GameTest {
   protected:
     void SetUp() override {
@@ -40,7 +35,7 @@ class PoliceChaseTest : public gt::GameTest {
     // run manager wait for the steps a test drives.
     void openChase() {
         open(kChase);
-        director = eng::Camera::main()->gameObject().getComponent<dinoControl>();
+        director = onCamera<dinoControl>();
         ASSERT_NE(director, nullptr);
         manager = obj("gameObj").getComponent<GameManager1>();
         ASSERT_NE(manager, nullptr);

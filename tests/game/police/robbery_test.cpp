@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr int kChase = 2;
-constexpr int kResults = 3;
-
 class RobberyTest : public gt::GameTest {
   protected:
     void openRaid(bool bank) {

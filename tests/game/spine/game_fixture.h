@@ -60,6 +60,8 @@ struct Played {
 class GameTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60.0f;
+    // The build indices of the scenes that tests of several missions open or wait for.
+    static constexpr int kChase = 2, kResults = 3, kHub = 5, kLoading = 7, kHeliMission = 14;
 
     // The game's own scenes unless a test brings its own table.
     virtual eng::BuildTable table() { return gameBuildTable(); }
@@ -158,6 +160,11 @@ class GameTest : public ::testing::Test {
             return *none;
         }
         return *go;
+    }
+    // A component of the main camera's object, where a scene keeps its director; null if it has none.
+    template <class T>
+    T* onCamera() {
+        return eng::Camera::main()->gameObject().getComponent<T>();
     }
     bool exists(const std::string& name) { return engine_->scenes().find(name) != nullptr; }
     bool isActive(const std::string& name) { return engine_->scenes().findActive(name) != nullptr; }

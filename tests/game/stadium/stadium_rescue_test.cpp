@@ -38,7 +38,7 @@ class StadiumRescueTest : public gt::GameTest {
         gm().CarChoosed = 0;
         gm().vehicleControl = false;
         open(17);
-        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        director = onCamera<FiretruckStart>();
         ASSERT_NE(director, nullptr);
     }
     // The stadium burns out of control (4 s), then the phone comes.
@@ -231,7 +231,7 @@ class AmbulanceRunTest : public gt::GameTest {
         gm().vehicleControl = true;
         gm().CarChoosed = 1;
         open(17);
-        director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
+        director = onCamera<FiretruckStart>();
     }
     FiretruckStart* director = nullptr;
 };
