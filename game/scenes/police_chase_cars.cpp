@@ -156,17 +156,11 @@ eng::GameObject& wallBlast(eng::Scene& s, eng::GameObject* parent, std::string n
     return blast;
 }
 
-eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def) {
-    auto& a = go.addComponent<eng::Animator>(std::move(def));
-    a.setEnabled(false);
-    return a;
-}
-
 eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x) {
     static const auto roll = kit::oneState("roll", {eng::AnimTrack::spin(-720.0f)});
     eng::GameObject& w =
         kit::sizedSprite(s, &car, name, "police_getaway_wheel", {x, kGetawayWheelY, 0}, {1.125f, 1.125f}, 8);
-    stoppedAnimator(w, roll);
+    kit::stoppedAnimator(w, roll);
     return w;
 }
 

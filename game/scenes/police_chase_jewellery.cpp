@@ -44,7 +44,7 @@ Showcase buildShowcase(eng::Scene& s, GameObject& room) {
     Showcase c;
     c.stand = &kit::sizedSprite(s, &room, "stand", "police_display_stand", at(kCaseX, kRaidFloor + 1.9f),
                                 {4.2f, 3.8f}, kRaidOrder + 2);
-    stoppedAnimator(*c.stand, kit::oneState("rattle", {AnimTrack::bob(0.04f, 0.12f, true)}));
+    kit::stoppedAnimator(*c.stand, kit::oneState("rattle", {AnimTrack::bob(0.04f, 0.12f, true)}));
     c.crown = &kit::sizedSprite(s, &room, "crown", "police_crown", at(kCaseX, kCushion + 0.55f),
                                 {1.6f, 1.15f}, kRaidOrder + 4);
     c.dome = &kit::sizedSprite(s, &room, "pieceComplete", "police_glass_dome", at(kCaseX, kCushion + 0.9f),
@@ -107,7 +107,7 @@ ShopThief buildShopThief(eng::Scene& s, GameObject& room) {
     t.legs = &s.createObject("legs", t.dino);
     t.legs->addComponent<eng::Animator>(kit::oneState("step", {AnimTrack::walk(6.0f, 0.12f, 0.45f)}));
     t.neck = &s.createObject("neck", t.legs);
-    stoppedAnimator(*t.neck, kit::oneState("wobble", {AnimTrack::walk(12.0f, 0.0f, 0.7f)}));
+    kit::stoppedAnimator(*t.neck, kit::oneState("wobble", {AnimTrack::walk(12.0f, 0.0f, 0.7f)}));
     t.face = &kit::sizedSprite(s, t.neck, "face", "police_thief_big", {}, {4.0f, 4.8f}, kRaidOrder + 10);
     t.face->addComponent<eng::Animator>(kit::oneState("breathe", {AnimTrack::squash({0.0f, 0.03f}, 1.4f)}));
     t.stars = &hidden(kit::sizedSprite(s, t.dino, "hypnotise", "police_dizzy_stars", at(0.2f, 2.2f),
@@ -139,7 +139,7 @@ void wireHandler(eng::Scene& s, RobberyCutSceneHandler& h, GameObject& room, con
         [](GameObject& o) { return eng::Tween::localMoveX(o, 0.15f, 0.05f).loops(6, eng::LoopType::Yoyo); },
         false);
     GameObject& lamp = alarmLamp(s, room, "emergencyLight", -6.0f);
-    stoppedAnimator(lamp, kit::oneState("flash", {AnimTrack::squash({0.25f, 0.25f}, 0.4f)}));
+    kit::stoppedAnimator(lamp, kit::oneState("flash", {AnimTrack::squash({0.25f, 0.25f}, 0.4f)}));
     h.emergencyLight = &lamp;
 }
 

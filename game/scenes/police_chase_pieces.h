@@ -110,8 +110,6 @@ inline constexpr float kPoliceCarInX = -7.0f;
 
 // A wall blowing out at `where` (world): the flash and its smoke, hidden until shown (it plays then).
 eng::GameObject& wallBlast(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 where);
-// An animator that waits for its script to switch it on.
-eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def);
 // A wheel of a getaway car (the one parked at the raid, the one of the chase), 1.125 units across; it
 // turns while its animator runs.
 eng::GameObject& getawayWheel(eng::Scene& s, eng::GameObject& car, const char* name, float x);

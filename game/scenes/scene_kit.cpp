@@ -1,6 +1,7 @@
 #include "game/scenes/scene_kit.h"
 
 #include "engine/core/engine.h"
+#include "engine/fx/animator.h"
 #include "engine/input/collider_button.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
@@ -163,6 +164,12 @@ std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<e
     auto def = std::make_shared<eng::AnimatorDef>();
     def->states.push_back({std::move(name), std::move(tracks), loop, 0.0f});
     return def;
+}
+
+eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def) {
+    auto& a = go.addComponent<eng::Animator>(std::move(def));
+    a.setEnabled(false);
+    return a;
 }
 
 eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name,

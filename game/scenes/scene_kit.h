@@ -15,6 +15,7 @@
 #include "engine/fx/particle_system_def.h"
 
 namespace eng {
+class Animator;
 struct Sprite;
 class UiButton;
 class UiImage;
@@ -75,6 +76,8 @@ eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).
 std::shared_ptr<const eng::AnimatorDef> oneState(std::string name, std::vector<eng::AnimTrack> tracks,
                                                  bool loop = true);
+// An animator that waits for its script to switch it on.
+eng::Animator& stoppedAnimator(eng::GameObject& go, std::shared_ptr<const eng::AnimatorDef> def);
 // A world object that is a button through a box collider the size of its picture.
 eng::GameObject& worldButton(eng::Scene& s, eng::GameObject* parent, std::string name,
                              std::string_view spriteName, eng::Vec3 position, std::function<void()> onClick,

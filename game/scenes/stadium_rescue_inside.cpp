@@ -87,7 +87,7 @@ void buildAmbulanceAndStretcher(eng::Scene& s, Inside& in) {
     for (int i = 0; i < 2; ++i) {
         eng::GameObject& t = pictureOnWork(s, in.Ambulance, "AmbulanceTyre_" + std::to_string(i),
                                            "ambulance_wheel", {axles[i], -1.05f, 0}, {1.1f, 1.1f}, 12);
-        t.addComponent<eng::Animator>(spin).setEnabled(false);
+        kit::stoppedAnimator(t, spin);
         in.tyres.push_back(&t);
     }
     in.Ambulance->setActive(false);
@@ -103,7 +103,7 @@ void buildAmbulanceAndStretcher(eng::Scene& s, Inside& in) {
         eng::GameObject& p = pictureOnWork(s, in.paramadic, "Paramedic_" + std::to_string(i),
                                            "stadium_paramedic", {at[i], 0.1f, 0}, {1.4f, 2.2f}, 14);
         p.transform().setLocalScale({-1, 1, 1});
-        p.addComponent<eng::Animator>(step).setEnabled(false);
+        kit::stoppedAnimator(p, step);
     }
     pictureOnWork(s, in.paramadic, "Stretcher", "stadium_stretcher", {0, -0.1f, 0}, {3.4f, 1.3f}, 15);
     in.paramadic->setActive(false);

@@ -161,7 +161,7 @@ VehicleParts vehicle(eng::Scene& s, const AssemblyVehicle& v) {
         dragassem& part = addPart(s, p, static_cast<int>(out.parts.size()), *out.body, *out.holder);
         out.parts.push_back(&part);
         if (p.tyre) {
-            part.gameObject().addComponent<eng::Animator>(tyreAnimations()).setEnabled(false);
+            kit::stoppedAnimator(part.gameObject(), tyreAnimations());
             tyres.Tyres.push_back(&part.gameObject());
         }
         if (p.rotor) {

@@ -299,7 +299,7 @@ Vehicle vehicle(eng::Scene& s, const WashVehicle& wash) {
     for (size_t i = 0; i < wash.wheels.size(); ++i) {
         eng::GameObject& wheel = kit::worldSprite(s, &car, "wheel_" + std::to_string(i), wash.wheel,
                                                   {wash.wheels[i].dx, wash.wheels[i].dy, 0}, "Default", 2);
-        wheel.addComponent<eng::Animator>(tyreAnimations()).setEnabled(false);
+        kit::stoppedAnimator(wheel, tyreAnimations());
         tyres.Tyres.push_back(&wheel);
     }
     if (wash.bobAmplitude > 0.0f) {
