@@ -46,9 +46,11 @@ GameObject& alarmLight(eng::Scene& s, GameObject& room, const char* name, float 
     alarmLamp(s, room, std::string(name) + "Lamp", x);
     GameObject& glow = kit::sizedSprite(s, &room, name, "police_alarm_glow_off", at(x, kRaidView.y + 4.6f),
                                         {4.0f, 4.0f}, kRaidOrder + 2);
-    kit::stoppedAnimator(glow, kit::oneState("flash", {AnimTrack::frameSwap({kit::sprite("police_alarm_glow"),
-                                                                        kit::sprite("police_alarm_glow_off")},
-                                                                       4.0f)}));
+    kit::stoppedAnimator(
+        glow,
+        kit::oneState("flash",
+                      {AnimTrack::frameSwap(
+                          {kit::sprite("police_alarm_glow"), kit::sprite("police_alarm_glow_off")}, 4.0f)}));
     return glow;
 }
 
@@ -66,8 +68,8 @@ BankRoom buildBankRoom(eng::Scene& s, GameObject& bank) {
     r.locker = &s.createObject("locker", r.room);
     r.locker->transform().setPosition(at(safe.x - 1.7f, safe.y + 0.1f));
     kit::sizedSprite(s, r.locker, "door", "police_safe_door", at(1.7f, 0.0f), {3.4f, 3.6f}, kRaidOrder + 6);
-    kit::stoppedAnimator(*r.locker,
-                    kit::oneState("open", {AnimTrack::squash({-0.85f, 0.0f}, 2.0f).at(0.0f, 0.5f)}, false));
+    kit::stoppedAnimator(
+        *r.locker, kit::oneState("open", {AnimTrack::squash({-0.85f, 0.0f}, 2.0f).at(0.0f, 0.5f)}, false));
     r.smoke = &hidden(s.createObject("smokeparticle", r.room));
     r.smoke->transform().setPosition(safe);
     burst(*r.smoke, {"police_smoke"}, 10, 2.5f, 1.0f, kRaidOrder + 8);
@@ -179,8 +181,8 @@ BankStreet buildBankWall(eng::Scene& s, GameObject& street) {
     BankStreet b;
     const Vec3 hole = at(kBankHole.x, kBankHole.y);
     b.hole = &kit::sizedSprite(s, &street, "wallBlast", "police_bank_wall", hole, {2.6f, 2.6f}, 2);
-    kit::stoppedAnimator(*b.hole,
-                    kit::oneState("pop", {AnimTrack::squash({0.12f, 0.12f}, 1.0f).at(0.0f, 0.5f)}, false));
+    kit::stoppedAnimator(
+        *b.hole, kit::oneState("pop", {AnimTrack::squash({0.12f, 0.12f}, 1.0f).at(0.0f, 0.5f)}, false));
     b.wall = &kit::sizedSprite(s, &street, "wall", "police_white_patch", hole, {1.5f, 1.5f}, 3);
     b.wall->getComponent<eng::SpriteRenderer>()->setColor(eng::Color::hex(0xFFF4D6));
     b.blast = &wallBlast(s, &street, "blast", hole);
