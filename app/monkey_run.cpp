@@ -114,7 +114,7 @@ int MonkeyRun::run() {
         }
         totalEvents += options_.monkey;
         for (size_t i = 0; i < visited.size(); ++i) everVisited[i] = everVisited[i] || visited[i];
-        if (!leftAt && start != kShowcaseScene) stayed.push_back(start);
+        if (!leftAt && start != scene::Showcase) stayed.push_back(start);
         std::printf("scene %d: %s; quit %d times; reached %s\n", start,
                     leftAt ? ("left at event " + std::to_string(leftAt)).c_str() : "never left", restarts,
                     indices(visited).c_str());

@@ -12,6 +12,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
+#include "game/core/scene_index.h"
 #include "game/boat/boat_controller.h"
 #include "support/timed_frames.h"
 
@@ -46,7 +47,7 @@ struct Sorting {
     int frame = 0;
 
     explicit Sorting(bool draw) : game(draw) {
-        game.open(13);
+        game.open(scene::RubbishSorting);
         game.run(1.0f);
         input = game.engine->system<eng::Input>();
         game.pickColliders();

@@ -3,6 +3,7 @@
 // measured apart.
 #include <benchmark/benchmark.h>
 
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "support/fire_at_the_house.h"
 #include "support/timed_frames.h"
@@ -18,7 +19,7 @@ struct Spraying {
 
     static bench::HeadlessGame& openHouse(bench::HeadlessGame& g) {
         GameManager::Instance().home = true;
-        g.open(6);
+        g.open(scene::FireTruckMission);
         return g;
     }
 };

@@ -6,9 +6,10 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
-#include "game/heli/heli_controller.h"
-#include "game/scenes/heli_mission_pieces.h"
+#include "game/driving/heli_controller.h"
+#include "game/heli/heli_mission_pieces.h"
 #include "support/timed_frames.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct Flying {
 
     explicit Flying(bool draw) : game(draw) {
         GameManager::Instance().home = true;
-        game.open(14);
+        game.open(scene::HelicopterMission);
         game.run(37.0f);
         flight = game.scene().find("HeliFlight")->getComponent<HeliController>();
         flight->OnDown(1);

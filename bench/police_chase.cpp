@@ -8,8 +8,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/services/stored_settings.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_input.h"
 #include "game/police/game_manager1.h"
 #include "support/timed_frames.h"
 
@@ -22,7 +23,7 @@ struct Driving {
 
     explicit Driving(bool draw) : game(draw) {
         GameManager::Instance().forBank = true;
-        game.open(2);
+        game.open(scene::PoliceChase);
         game.run(20.5f);  // the bank's raid, its street, the police car in
         eng::Scene& s = game.scene();
         const eng::Vec2 at = eng::Camera::main()->worldToScreen(

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "support/headless_game.h"
 
@@ -27,11 +28,11 @@ double timedFrame(bench::HeadlessGame& g) {
 // scene's worst frame before it.
 std::vector<double> enter(bench::HeadlessGame& g, int target, double& loadingWorst) {
     GameManager::Instance().loading = target;
-    g.open(7);
+    g.open(scene::Loading);
     std::vector<double> trace;
     loadingWorst = 0.0;
     double last = 0.0;
-    for (int guard = 0; g.scene().buildIndex() == 7 && guard < 600; ++guard) {
+    for (int guard = 0; g.scene().buildIndex() == scene::Loading && guard < 600; ++guard) {
         loadingWorst = std::max(loadingWorst, last);
         last = timedFrame(g);
     }

@@ -6,9 +6,10 @@
 
 #include <memory>
 
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
-#include "game/heli/heli_control_fifa.h"
-#include "game/police/car_input.h"
+#include "game/stadium/heli_control_fifa.h"
+#include "game/driving/car_input.h"
 #include "support/fire_at_the_house.h"
 #include "support/timed_frames.h"
 
@@ -28,7 +29,7 @@ struct Rescue {
         gm.forFifa = true;
         gm.vehicleControl = stage == Stage::Ambulance;
         gm.CarChoosed = stage == Stage::Ambulance ? 1 : 0;
-        game.open(17);
+        game.open(scene::StadiumRescue);
         director = eng::Camera::main()->gameObject().getComponent<FiretruckStart>();
         eng::Scene& s = game.scene();
         if (stage == Stage::Fire) fire = std::make_unique<bench::FireAtTheHouse>(game);

@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libopenal-dev libtweeny-dev
   librsvg2-bin optipng espeak-ng fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick clang-format
 )
 
 missing=()

@@ -4,12 +4,13 @@
 #include "engine/fx/particle_system.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/boat/trash_drags.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
-#include "game/workshop/sidebar_gap.h"
+#include "game/scenes/sidebar_gap.h"
 
 void assembleCome::listRequired(eng::Wiring& w) const {
     bool allPieces = true;
@@ -30,7 +31,7 @@ void assembleCome::start() {
     flow::progression(eng::ProgressionStatus::Start, "TrashPicker_Mode_Started");
     GameManager& gm = GameManager::Instance();
     gm.eco += 1;
-    gm.loading = 16;
+    gm.loading = scene::VehicleWash;
     for (size_t k = 0; k < kSlots; ++k)
         items[k]->transform().setPosition(positions[k]->transform().position());
     show(*items[static_cast<size_t>(current)]);
@@ -73,5 +74,5 @@ void assembleCome::LoadScene() {
 }
 
 void assembleCome::forBack() {
-    flow::backThroughLoading(5);
+    flow::backThroughLoading(scene::MissionHub);
 }

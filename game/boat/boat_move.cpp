@@ -4,6 +4,7 @@
 #include "engine/fx/particle_system.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/boat/camera_shake.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
@@ -68,5 +69,5 @@ void boatMove::backImage() {
 
 void boatMove::forLoadScene() {
     // 5. Directly, not through the loading scene.
-    flow::openDirectly(10);
+    flow::openDirectly(scene::PonyRescue);
 }

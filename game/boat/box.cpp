@@ -8,6 +8,7 @@
 #include "engine/services/stored_settings.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/boat/boat_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
@@ -37,7 +38,7 @@ void box::start() {
     // 1.
     flow::progression(eng::ProgressionStatus::Start, "boatRescue_Mode_Started");
     GameManager& gm = GameManager::Instance();
-    gm.loading = 16;
+    gm.loading = scene::VehicleWash;
     gm.eco += 1;
     sound().PlayLoop(sound().boatengine);
     sound().PlayLoop2(sound().riverwater);

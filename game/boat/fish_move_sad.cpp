@@ -1,6 +1,7 @@
 #include "game/boat/fish_move_sad.h"
 
 #include "engine/core/game_object.h"
+#include "game/core/scene_index.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 
@@ -25,5 +26,5 @@ void fishMoveSad::forTransition() {
 }
 
 void fishMoveSad::forLoadScene() {
-    flow::openDirectly(12);
+    flow::openDirectly(scene::OceanCleaning);
 }

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/boat/boat_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
@@ -41,7 +42,7 @@ void garbagePicker::listRequired(eng::Wiring& w) const {
 void garbagePicker::start() {
     // 1.
     flow::progression(eng::ProgressionStatus::Start, "oceanCleaning_Mode_Started");
-    GameManager::Instance().loading = 13;
+    GameManager::Instance().loading = scene::RubbishSorting;
     pickSky(skybox);
     sound().PlayLoop(sound().boatengine);
     for (eng::GameObject* piece : items) {

@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/services/adverts.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
 
@@ -28,7 +29,7 @@ void openDirectly(int target) {
 
 void toLoading() {
     eng::Tween::killAll();
-    eng::Engine::current().scenes().loadScene(7);
+    eng::Engine::current().scenes().loadScene(scene::Loading);
 }
 
 void progression(eng::ProgressionStatus status, std::string_view name1, std::string_view name2,

@@ -9,6 +9,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
+#include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
@@ -357,7 +358,7 @@ void FiretruckStart::completeMission() {
 // left early through the panel, and the house can then be played a third time).
 void FiretruckStart::forLoad() {
     if (GameManager::Instance().levelControl >= 2) eng::StoredSettings::setInt(keys::PoliceCarUnlock, 1);
-    flow::throughLoading(16);
+    flow::throughLoading(scene::VehicleWash);
 }
 
 void FiretruckStart::forBack(int x) {
@@ -442,5 +443,5 @@ void FiretruckStart::ambulanceReachEnd() {
 }
 
 void FiretruckStart::loadForFifa() {
-    flow::throughLoading(1);
+    flow::throughLoading(scene::VehicleSelection);
 }

@@ -6,7 +6,7 @@
 #include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/fire/firetruck_start.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_input.h"
 
 namespace {
 

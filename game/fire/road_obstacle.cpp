@@ -4,7 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/police/car_controller.h"
+#include "game/driving/car_controller.h"
 
 void RoadObstacle::start() {
     rb = gameObject().getComponent<eng::Rigidbody2D>();

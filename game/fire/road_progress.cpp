@@ -3,8 +3,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/wiring.h"
 #include "engine/ui/ui_slider.h"
-#include "game/police/car_controller.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 
 void RoadProgress::listRequired(eng::Wiring& w) const {
     w.need("pedals", pedals).need("bar", bar);

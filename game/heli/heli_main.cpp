@@ -1,6 +1,7 @@
 #include "game/heli/heli_main.h"
 
-#include "game/heli/heli_boarding.h"
+#include "game/core/scene_index.h"
+#include "game/driving/heli_boarding.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/scene_manager.h"
@@ -20,9 +21,6 @@ namespace {
 using eng::Ease;
 using eng::Sequence;
 using eng::Tween;
-
-constexpr int kHub = 5;
-constexpr int kWash = 16;
 
 }  // namespace
 
@@ -267,11 +265,11 @@ void HeliMain::complete() {
 }
 
 void HeliMain::forLoad1() {
-    flow::throughLoading(kWash);
+    flow::throughLoading(scene::VehicleWash);
 }
 
 void HeliMain::forBack() {
     sound().PlayPress(2, sound().buttonClicked);
     Tween::killAll();
-    eng::Engine::current().scenes().loadScene(kHub);
+    eng::Engine::current().scenes().loadScene(scene::MissionHub);
 }

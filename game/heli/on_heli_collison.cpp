@@ -11,7 +11,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
 #include "game/core/smooth_follow_2d.h"
-#include "game/heli/heli_controller.h"
+#include "game/driving/heli_controller.h"
 #include "game/heli/heli_main.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include "engine/services/device_services.h"
 #include "engine/services/stored_settings.h"
 #include "engine/ui/ui_button.h"
+#include "game/core/scene_index.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
 
@@ -21,4 +22,4 @@ void mainemenu::OnPlay() {
     invoke(&mainemenu::Toload, 0.1f);
 }
 
-void mainemenu::Toload() { eng::Engine::current().scenes().loadScene("ModeSelection"); }
+void mainemenu::Toload() { eng::Engine::current().scenes().loadScene(scene::ModeSelection); }

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene.h"
 #include "engine/services/stored_settings.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
@@ -128,7 +129,7 @@ void modeSelectio::forbankScene() {
     GameManager& gm = GameManager::Instance();
     StoredSettings::setInt(keys::forPoliceAsst, 1);
     sound().PlayPress(3, sound().buttonClicked);
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     gm.forBank = true;
     startMission("____Bank_Robbing");
 }
@@ -141,7 +142,7 @@ void modeSelectio::forJewScene() {
         return;
     }
     GameManager& gm = GameManager::Instance();
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     gm.forJew = true;
     hide(*LockedJew);
     hide(*lockPanelJew);
@@ -153,7 +154,7 @@ void modeSelectio::forhouse() {
     GameManager& gm = GameManager::Instance();
     StoredSettings::setInt(keys::forTruckAsst, 1);
     sound().PlayPress(3, sound().buttonClicked);
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     gm.Firetruck = 0;
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection", "____House_On_Fire");
     gm.home = true;
@@ -169,7 +170,7 @@ void modeSelectio::forOffice() {
     }
     GameManager& gm = GameManager::Instance();
     gm.Firetruck = 1;
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     gm.office = true;
     hide(*lockPanel);
     hide(*LockedSchool);
@@ -182,7 +183,7 @@ void modeSelectio::forPony() {
     sound().PlayPress(3, sound().buttonClicked);
     gm.forBoatLoad = false;
     hide(*rescueHand);
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     startMission("____rescueBoat_Scene");
 }
 
@@ -199,7 +200,7 @@ void modeSelectio::forClean() {
     show(*cleanSelect);
     hide(*lockPanelJew);
     hide(*cleanHand);
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     startMission("____Oceancleaning_Scene");
 }
 
@@ -209,7 +210,7 @@ void modeSelectio::forHeliFire() {
     hide(*heliFireHand);
     gm.home = true;
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection", "____RescueHelli_fireBlowScene");
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     flow::toLoading();
 }
 
@@ -222,10 +223,10 @@ void modeSelectio::forHeliSaveMan() {
     }
     show(*helimanSelect);
     hide(*heliManHand);
-    GameManager::Instance().loading = 15;
+    GameManager::Instance().loading = scene::VehicleAssembly;
     startMission("____RescueHelli_SaveManScene");
 }
 
 void modeSelectio::forBack() {
-    flow::backThroughLoading(1);
+    flow::backThroughLoading(scene::VehicleSelection);
 }

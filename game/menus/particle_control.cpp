@@ -4,12 +4,13 @@
 #include "engine/input/collider_button.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 
 void particleControl::start() {
     if (auto* a = eng::Engine::current().system<eng::Analytics>()) a->initialize();
-    GameManager::Instance().loading = 18;
+    GameManager::Instance().loading = scene::ModeSelection;
     invoke(&particleControl::playButton, 0.5f);
 }
 
@@ -21,7 +22,7 @@ void particleControl::playButton() {
 
 void particleControl::forLevel() {
     SoundManager::instance->PlayPress(3, SoundManager::instance->buttonClicked);
-    eng::Engine::current().scenes().loadScene(7);
+    eng::Engine::current().scenes().loadScene(scene::Loading);
     eng::Tween::killAll();
 }
 

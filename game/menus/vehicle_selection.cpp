@@ -2,6 +2,7 @@
 
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
@@ -56,7 +57,7 @@ void vehicleSelection::start() {
     }
     sound().forVoiceOvers(x);
     handOnce(*handAsst, keys::handAsst);
-    gm.loading = 5;
+    gm.loading = scene::MissionHub;
     gm.forPoliceSelect = gm.forTruckSelect = gm.forboatSelect = gm.forHeliSelect = false;
     invoke(&vehicleSelection::forSlectionVehicles, 1.0f);
     invoke(&vehicleSelection::forlightOn, 1.5f);
@@ -84,7 +85,7 @@ void vehicleSelection::forSceneLoad() {
 
 void vehicleSelection::forBack() {
     sound().PlayPress(2, sound().buttonClick);
-    flow::throughLoading(0);
+    flow::throughLoading(scene::MainMenu);
 }
 
 void vehicleSelection::chooseAnimation(eng::GameObject& v, float squashY, float landBy, Bounce bounce) {

@@ -16,7 +16,7 @@
 #include "game/core/script_verbs.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_input.h"
 #include "game/police/game_manager1.h"
 
 using eng::Sequence;

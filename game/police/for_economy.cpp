@@ -9,6 +9,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
@@ -171,15 +172,15 @@ void forEconomy::forNextScene() {
         if (eng::StoredSettings::getInt(keys::lockOpen) == 0) eng::StoredSettings::setInt(keys::lockOpen, 1);
         gm.eco = 2;
     }
-    flow::throughLoading(16);
+    flow::throughLoading(scene::VehicleWash);
 }
 
 void forEconomy::forRetry() {
-    flow::backThroughLoading(2);
+    flow::backThroughLoading(scene::PoliceChase);
 }
 
 void forEconomy::forBack() {
-    flow::backThroughLoading(5);
+    flow::backThroughLoading(scene::MissionHub);
 }
 
 void forEconomy::cross() {

@@ -16,11 +16,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_input.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ void GameManager1::forFailPanel() {
 }
 
 void GameManager1::forLoadScene() {
-    flow::throughLoading(3);
+    flow::throughLoading(scene::CatchResults);
 }
 
 void GameManager1::forOffFailPanel() {
@@ -200,7 +201,7 @@ void GameManager1::forLoadSceneDelay() {
     gm.loading = gm.loadScene;
     eng::Tween::killAll();
     eng::Time::setTimeScale(1.0f);
-    eng::Engine::current().scenes().loadScene(2);
+    eng::Engine::current().scenes().loadScene(scene::PoliceChase);
 }
 
 // The lost menu's buttons: the crash stood the game still, so time runs again before the scene goes

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "game/core/sound_manager.h"
-#include "game/menus/setting_popup.h"
+#include "game/core/setting_popup.h"
 #include "game/scenes/scene_kit.h"
 
 namespace {

@@ -138,6 +138,19 @@ eng::ParticleSystemDef burstOnce(int count, float speed, float size) {
                                   .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0}}};
 }
 
+eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
+                                 float size, int order) {
+    eng::ParticleSystemDef def = burstOnce(count, speed, size);
+    def.startLifetime = {0.6f, 1.0f};
+    def.sizeOverLifeEnd = 1.4f;
+    def.angularVelocity = {-120.0f, 120.0f};
+    def.gravityModifier = 0.3f;
+    for (std::string_view p : pictures) def.sprites.push_back(sprite(p));
+    auto& ps = go.addComponent<eng::ParticleSystem>(def);
+    ps.setOrderInLayer(order);
+    return ps;
+}
+
 eng::ParticleSystemDef winConfetti(eng::Vec2 size) {
     return eng::ParticleSystemDef{
         .maxParticles = 160,

@@ -12,6 +12,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "engine/fx/animator_def.h"
+#include "engine/fx/particle_system.h"
 #include "engine/fx/particle_system_def.h"
 
 namespace eng {
@@ -71,6 +72,10 @@ eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string
 // One burst of `count` pieces in every direction at up to `speed`, `size` large, fading out over their
 // life (a splash, a puff, a blast); callers set their own lifetime, growth and pictures on top.
 eng::ParticleSystemDef burstOnce(int count, float speed, float size);
+// One burst in every direction that fades as it grows, from these pictures; played each time the object is
+// shown.
+eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
+                                 float size, int order);
 // The confetti of a win: two bursts thrown up from a wide strip, pieces `size` (min, max) large.
 eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).

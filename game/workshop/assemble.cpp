@@ -8,13 +8,14 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
 #include "game/workshop/dragassem.h"
-#include "game/workshop/sidebar_gap.h"
+#include "game/scenes/sidebar_gap.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ void assemble::LoadScene() {
 }
 
 void assemble::forBack() {
-    flow::backThroughLoading(1);
+    flow::backThroughLoading(scene::VehicleSelection);
 }
 
 void assemble::OnCompletion() {
@@ -226,5 +227,5 @@ void assemble::re() {
     GameManager& gm = GameManager::Instance();
     gm.vehicleSelected += 1;
     if (gm.vehicleSelected == 11) gm.vehicleSelected = 0;
-    eng::Engine::current().scenes().loadScene(0);
+    eng::Engine::current().scenes().loadScene(scene::MainMenu);
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
+#include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
@@ -301,20 +302,20 @@ int Washing::nextSceneFor(int vehicleSelected) {
     const GameManager& gm = GameManager::Instance();
     switch (vehicleSelected) {
         case 0:
-            return gm.levelControl >= 2 ? 1 : 5;
+            return gm.levelControl >= 2 ? scene::VehicleSelection : scene::MissionHub;
         case 1:
-            return gm.eco >= 2 ? 1 : 5;
+            return gm.eco >= 2 ? scene::VehicleSelection : scene::MissionHub;
         case kBoat:
-            return gm.forBoatLoad ? 1 : 5;
+            return gm.forBoatLoad ? scene::VehicleSelection : scene::MissionHub;
         default:
-            return gm.forLoadHeli >= 2 ? 1 : 5;
+            return gm.forLoadHeli >= 2 ? scene::VehicleSelection : scene::MissionHub;
     }
 }
 
 void Washing::Toload() {
     GameManager& gm = GameManager::Instance();
     const int v = gm.vehicleSelected;
-    if (nextSceneFor(v) == 5) {
+    if (nextSceneFor(v) == scene::MissionHub) {
         invoke(&Washing::forModeSelection, 2.0f);
         return;
     }
@@ -339,9 +340,9 @@ void Washing::Toload() {
 }
 
 void Washing::forModeSelection() {
-    flow::throughLoading(5);
+    flow::throughLoading(scene::MissionHub);
 }
 
 void Washing::forVehicleSelection() {
-    flow::throughLoading(1);
+    flow::throughLoading(scene::VehicleSelection);
 }

@@ -46,7 +46,7 @@ TEST_F(AdvertOverlayTest, ATapThatStartsOnTheAdvertNeverReachesTheGear) {
     };
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.what);
-        open(1);
+        open(scene::VehicleSelection);
         const int asked = interstitials();
         showAdvert();
         const eng::Rect gear = screenRect("settingPanelOpen");
@@ -66,7 +66,7 @@ TEST_F(AdvertOverlayTest, ATapThatStartsOnTheAdvertNeverReachesTheGear) {
 }
 
 TEST_F(AdvertOverlayTest, TheCloseButtonClicksAndClosesTheAdvert) {
-    open(5);
+    open(scene::MissionHub);
     showAdvert();
     played_.clear();
     tap("AdClose");

@@ -10,13 +10,11 @@
 
 namespace {
 
-constexpr int kPollutedSea = 11;
-constexpr int kPicking = 12;
 
 using PollutedSeaTest = gt::GameTest;
 
 TEST_F(PollutedSeaTest, TheSadFishSwimTwelveSecondsThenThePickingOpensDirectly) {
-    open(kPollutedSea);
+    open(scene::PollutedSea);
     EXPECT_EQ(playedOn("loopSource", "riverwater"), 1);
     run(2.1f);
     EXPECT_EQ(playedOn("effectSource4", "14"), 1);
@@ -28,11 +26,11 @@ TEST_F(PollutedSeaTest, TheSadFishSwimTwelveSecondsThenThePickingOpensDirectly) 
     run(0.2f);
     EXPECT_TRUE(isActive("cav"));
     bool throughLoading = false;
-    for (int k = 0; k < 90 && sceneIndex() != kPicking; ++k) {
+    for (int k = 0; k < 90 && sceneIndex() != scene::OceanCleaning; ++k) {
         frames(1);
-        throughLoading = throughLoading || sceneIndex() == kLoading;
+        throughLoading = throughLoading || sceneIndex() == scene::Loading;
     }
-    EXPECT_EQ(sceneIndex(), kPicking);
+    EXPECT_EQ(sceneIndex(), scene::OceanCleaning);
     EXPECT_FALSE(throughLoading);
 }
 
@@ -40,7 +38,7 @@ class PickingTest : public gt::GameTest {
   protected:
     void SetUp() override {
         gt::GameTest::SetUp();
-        open(kPicking);
+        open(scene::OceanCleaning);
         picker = onCamera<garbagePicker>();
         controls = obj("boatController").getComponent<boatController>();
         ASSERT_NE(picker, nullptr);
@@ -69,7 +67,7 @@ class PickingTest : public gt::GameTest {
 
 TEST_F(PickingTest, StartsForTheSortingAndCallsTheChildIn) {
     EXPECT_TRUE(analytics().sent({"oceanCleaning_Mode_Started"}));
-    EXPECT_EQ(gm().loading, 13);
+    EXPECT_EQ(gm().loading, scene::RubbishSorting);
     EXPECT_EQ(playedOn("loopSource", "boatengine"), 1);
     EXPECT_FALSE(isActive("OnDown_0"));
     EXPECT_FALSE(isActive("OnDown_2"));
@@ -177,8 +175,8 @@ TEST_F(PickingTest, TheLastPieceSendsTheBoatOff) {
     EXPECT_EQ(playedOn("effectSource4", "13"), 1);
     EXPECT_EQ(playedOn("effectSource2", "yay"), 1);
     EXPECT_EQ(playedOn("effectSource3", "confetWin"), 1);
-    EXPECT_TRUE(runUntilScene(kLoading, 5.5f));
-    EXPECT_EQ(gm().loading, 13);
+    EXPECT_TRUE(runUntilScene(scene::Loading, 5.5f));
+    EXPECT_EQ(gm().loading, scene::RubbishSorting);
 }
 
 TEST_F(PickingTest, TheSeventhPickCheersAndTheWholeSeaIsSeventeenPieces) {

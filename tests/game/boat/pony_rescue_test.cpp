@@ -13,13 +13,11 @@
 
 namespace {
 
-constexpr int kAccident = 9;
-constexpr int kRescue = 10;
 
 using AccidentTest = gt::GameTest;
 
 TEST_F(AccidentTest, TheBoatHitsTheLogThePonyFallsAndTheRescueOpensDirectly) {
-    open(kAccident);
+    open(scene::BoatAccident);
     EXPECT_EQ(playedOn("loopSource", "riverwater"), 1);
     run(7.9f);
     EXPECT_TRUE(isActive("pony"));
@@ -40,11 +38,11 @@ TEST_F(AccidentTest, TheBoatHitsTheLogThePonyFallsAndTheRescueOpensDirectly) {
     run(3.1f);
     EXPECT_TRUE(isActive("back"));
     bool throughLoading = false;
-    for (int k = 0; k < 120 && sceneIndex() != kRescue; ++k) {
+    for (int k = 0; k < 120 && sceneIndex() != scene::PonyRescue; ++k) {
         frames(1);
-        throughLoading = throughLoading || sceneIndex() == kLoading;
+        throughLoading = throughLoading || sceneIndex() == scene::Loading;
     }
-    EXPECT_EQ(sceneIndex(), kRescue);
+    EXPECT_EQ(sceneIndex(), scene::PonyRescue);
     EXPECT_FALSE(throughLoading);
 }
 
@@ -52,7 +50,7 @@ class PonyRescueTest : public gt::GameTest {
   protected:
     void SetUp() override {
         gt::GameTest::SetUp();
-        open(kRescue);
+        open(scene::PonyRescue);
         rescue = obj("boat").getComponent<box>();
         controls = obj("boatController").getComponent<boatController>();
         ASSERT_NE(rescue, nullptr);
@@ -83,7 +81,7 @@ class PonyRescueTest : public gt::GameTest {
 
 TEST_F(PonyRescueTest, StartsTheMissionForTheWash) {
     EXPECT_TRUE(analytics().sent({"boatRescue_Mode_Started"}));
-    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
     EXPECT_EQ(gm().eco, 1);
     EXPECT_EQ(playedOn("loopSource", "boatengine"), 1);
     EXPECT_EQ(playedOn("loopSource2", "riverwater"), 1);
@@ -222,8 +220,8 @@ TEST_F(PonyRescueTest, ThePullStopsWhenLetGoAndEndsTheLevelAtTheBoat) {
     EXPECT_FALSE(sound().loopSource3->isPlaying());
     EXPECT_EQ(obj("ponyInside").transform().parent(), &obj("boat").transform());
     // The boat sails off, and the wash opens through the loading scene.
-    EXPECT_TRUE(runUntilScene(kLoading, 4.0f));
-    EXPECT_EQ(gm().loading, 16);
+    EXPECT_TRUE(runUntilScene(scene::Loading, 4.0f));
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
 }
 
 }  // namespace

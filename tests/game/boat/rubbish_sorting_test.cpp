@@ -13,13 +13,12 @@
 
 namespace {
 
-constexpr int kSorting = 13;
 
 class SortingTest : public gt::GameTest {
   protected:
     void SetUp() override {
         gt::GameTest::SetUp();
-        open(kSorting);
+        open(scene::RubbishSorting);
         director = onCamera<assembleCome>();
         ASSERT_NE(director, nullptr);
     }
@@ -60,7 +59,7 @@ class SortingTest : public gt::GameTest {
 TEST_F(SortingTest, SixSlotsFillAndTheRestWaitMasked) {
     EXPECT_TRUE(analytics().sent({"TrashPicker_Mode_Started"}));
     EXPECT_EQ(gm().eco, 1);
-    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
     EXPECT_EQ(settings().getInt(keys::firstassem), 1);
     EXPECT_EQ(director->target, 17);
     for (int k = 0; k < assembleCome::kSlots; ++k)
@@ -182,9 +181,9 @@ TEST_F(SortingTest, TheLastPieceUnlocksTheHelicopterAndOpensTheWash) {
     EXPECT_EQ(playedOn("effectSource3", "confetWin"), 1);
     EXPECT_FALSE(isActive("hand"));
     run(2.9f);
-    EXPECT_EQ(sceneIndex(), kSorting);
-    EXPECT_TRUE(runUntilScene(kLoading, 0.3f));
-    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(sceneIndex(), scene::RubbishSorting);
+    EXPECT_TRUE(runUntilScene(scene::Loading, 0.3f));
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
 }
 
 // A scene holding fewer pieces ends with its own last one (at sixteen fixed, it never ended).

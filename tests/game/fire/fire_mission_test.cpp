@@ -15,8 +15,8 @@
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
 #include "game/fire/to_interact.h"
-#include "game/police/car_controller.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -26,7 +26,7 @@ class FireMissionTest : public gt::GameTest {
     void SetUp() override {
         gt::GameTest::SetUp();
         gm().home = true;
-        open(6);
+        open(scene::FireTruckMission);
         director = onCamera<FiretruckStart>();
         ASSERT_NE(director, nullptr);
         jet = obj("WaterJet").getComponent<OnCollisionFire>();
@@ -109,8 +109,8 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
     EXPECT_EQ(gm().levelControl, 1);
     EXPECT_FALSE(gm().home);
     EXPECT_TRUE(analytics().sent({"Rescue_Mode_Completed"}));
-    ASSERT_TRUE(runUntilScene(7, 6.0f));
-    EXPECT_EQ(gm().loading, 16);
+    ASSERT_TRUE(runUntilScene(scene::Loading, 6.0f));
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
     EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), 0);
 }
 
@@ -159,15 +159,15 @@ TEST_F(FireMissionTest, ForLoadByMissionCount) {
     for (Case c : {Case{1, true, 0}, Case{2, true, 1}, Case{3, true, 1}, Case{7, true, 1}}) {
         SCOPED_TRACE(c.levelControl);
         settings().setInt(keys::PoliceCarUnlock, 0);
-        gm().loading = 0;
+        gm().loading = scene::MainMenu;
         gm().levelControl = c.levelControl;
         director->forLoad();
         EXPECT_EQ(engine().scenes().changePending(), c.leaves);
         EXPECT_EQ(gm().loading, c.leaves ? 16 : 0);
         EXPECT_EQ(settings().getInt(keys::PoliceCarUnlock), c.policeCar);
         if (c.leaves) {
-            ASSERT_TRUE(runUntilScene(7, 1.0f));
-            open(6);
+            ASSERT_TRUE(runUntilScene(scene::Loading, 1.0f));
+            open(scene::FireTruckMission);
             director = onCamera<FiretruckStart>();
         }
     }

@@ -5,7 +5,7 @@
 
 #include "engine/fx/animator.h"
 #include "engine/render/camera.h"
-#include "game/heli/heli_controller.h"
+#include "game/driving/heli_controller.h"
 #include "game/spine/game_fixture.h"
 #include "support/allocation_counter.h"
 
@@ -26,7 +26,7 @@ class HeliFlightTest : public gt::GameTest {
   protected:
     void SetUp() override {
         gt::GameTest::SetUp();
-        open(kHeliMission);
+        open(scene::HelicopterMission);
         flight = obj("HeliFlight").getComponent<HeliController>();
         ASSERT_NE(flight, nullptr);
         helli = &obj("helli");

@@ -10,21 +10,20 @@
 #include "engine/ui/ui_button.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
-#include "game/heli/heli_controller.h"
+#include "game/driving/heli_controller.h"
 #include "game/heli/heli_main.h"
 #include "game/heli/on_heli_collison.h"
-#include "game/scenes/heli_mission_pieces.h"
+#include "game/heli/heli_mission_pieces.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
 
-constexpr int kWash = 16;
 
 class HeliMissionTest : public gt::GameTest {
   protected:
     void openMission(bool fireBlow) {
         gm().home = fireBlow;
-        open(kHeliMission);
+        open(scene::HelicopterMission);
         director = onCamera<HeliMain>();
         ASSERT_NE(director, nullptr);
         rescue = obj("RescueArea").getComponent<onHeliCollison>();
@@ -195,8 +194,8 @@ TEST_F(HeliMissionTest, TheNextContactAfterTheTaskLandsCompletesAndGoesToTheWash
     EXPECT_EQ(gm().forLoadHeli, 1);
     EXPECT_TRUE(analytics().sent({"RescueHelli_fireBlowScene_Completed"}));
     EXPECT_EQ(settings().getInt(keys::heliSaveBoy), 1);
-    ASSERT_TRUE(runUntilScene(kLoading, 3.0f));
-    EXPECT_EQ(gm().loading, kWash);
+    ASSERT_TRUE(runUntilScene(scene::Loading, 3.0f));
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
 }
 
 // The completion follows the mission flown, and every landing leaves for the wash (the count of
@@ -227,8 +226,8 @@ TEST_F(HeliMissionTest, TheLandingCompletesTheMissionFlownWhateverTheCount) {
         EXPECT_TRUE(analytics().sent({c.event}));
         EXPECT_EQ(completions(), before + 1);
         EXPECT_EQ(settings().getInt(keys::heliSaveBoy), c.heliSaveBoy);
-        ASSERT_TRUE(runUntilScene(kLoading, 3.0f));
-        EXPECT_EQ(gm().loading, kWash);
+        ASSERT_TRUE(runUntilScene(scene::Loading, 3.0f));
+        EXPECT_EQ(gm().loading, scene::VehicleWash);
     }
 }
 
@@ -258,7 +257,7 @@ TEST_F(HeliMissionTest, TheBackButtonGoesStraightToTheHub) {
     run(2.0f);
     tap("forBack");
     EXPECT_EQ(playedOn("effectSource2", "buttonClicked"), 1);
-    EXPECT_EQ(sceneIndex(), kHub);
+    EXPECT_EQ(sceneIndex(), scene::MissionHub);
 }
 
 }  // namespace

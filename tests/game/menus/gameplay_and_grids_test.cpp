@@ -15,7 +15,7 @@ TEST_F(GameplaySelectionTest, EachChoiceSetsUpItsPathAndASecondTapDoesNothing) {
         gm().forFifa = c.x == 1;
         gm().CarChoosed = 3;
         gm().vehicleControl = true;
-        open(18);
+        open(scene::ModeSelection);
         played_.clear();
         // Both in one frame: the second press comes before the scene can change.
         obj("selection_" + std::to_string(c.x)).getComponent<eng::UiButton>()->click();
@@ -26,7 +26,7 @@ TEST_F(GameplaySelectionTest, EachChoiceSetsUpItsPathAndASecondTapDoesNothing) {
         EXPECT_EQ(gm().CarChoosed, c.x == 17 ? 0 : 3);
         EXPECT_EQ(gm().vehicleControl, c.x == 1);
         EXPECT_EQ(playedOn("effectSource", "buttonClick"), 1);
-        EXPECT_EQ(sceneIndex(), 7);
+        EXPECT_EQ(sceneIndex(), scene::Loading);
         EXPECT_TRUE(runUntilScene(c.x, 3.2f));
     }
 }
@@ -38,7 +38,7 @@ class LevelGridsTest : public gt::GameTest {
         settings().set(keys::A1, 1);
         settings().set(keys::lockOpen, 1);
         gm().CarChoosed = car;
-        open(8);
+        open(scene::LevelGrids);
     }
     float scaleOf(const char* name) { return obj(name).transform().localScale().x; }
 };
@@ -73,7 +73,7 @@ TEST_F(LevelGridsTest, ItemsShowTheLookOfTheirKey) {
 
 TEST_F(LevelGridsTest, ACarTapPulsesToRestRecordsItOnceAndPointsNextAtTheChase) {
     openGrids(0);
-    EXPECT_EQ(gm().loading, 2);
+    EXPECT_EQ(gm().loading, scene::PoliceChase);
     tap("FireTruck/Selected_0");
     run(0.3f);
     EXPECT_GT(scaleOf("FireTruck"), 1.25f);
@@ -86,9 +86,9 @@ TEST_F(LevelGridsTest, ACarTapPulsesToRestRecordsItOnceAndPointsNextAtTheChase) 
     EXPECT_TRUE(isActive("next_btn"));
     tap("next_btn");
     run(0.1f);
-    EXPECT_EQ(sceneIndex(), 8);
+    EXPECT_EQ(sceneIndex(), scene::LevelGrids);
     run(0.1f);
-    EXPECT_EQ(sceneIndex(), 2);
+    EXPECT_EQ(sceneIndex(), scene::PoliceChase);
 }
 
 TEST_F(LevelGridsTest, TheLevelGridOfTheChosenCarOnly) {

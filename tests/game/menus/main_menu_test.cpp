@@ -3,7 +3,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/monkey.h"
 #include "game/core/stored_keys.h"
-#include "game/menus/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/menus/pop_up_manager.h"
 #include "tests/game/spine/game_fixture.h"
 
@@ -13,7 +13,7 @@ class MainMenuTest : public gt::GameTest {
   protected:
     void SetUp() override {
         GameTest::SetUp();
-        open(0);
+        open(scene::MainMenu);
     }
     PopUpManager& popups() { return *active().findObjectOfType<PopUpManager>(); }
     std::string heading() { return obj("heading").getComponent<eng::UiText>()->text(); }
@@ -29,7 +29,7 @@ class MainMenuTest : public gt::GameTest {
 
 TEST_F(MainMenuTest, StartSetsUpTheDeviceAnalyticsAndTheWayToTheGameplayChoice) {
     EXPECT_TRUE(analytics().initialized());
-    EXPECT_EQ(gm().loading, 18);
+    EXPECT_EQ(gm().loading, scene::ModeSelection);
     EXPECT_EQ(settings().get(keys::A1), 1);
     EXPECT_EQ(deviceCalls("keepScreenAwake"), 1);
     EXPECT_FALSE(eng::DeviceServices::multiTouchEnabled());
@@ -43,8 +43,8 @@ TEST_F(MainMenuTest, PlayGoesThroughTheLoadingSceneToTheGameplayChoice) {
     run(1.6f);
     tap("play");
     EXPECT_EQ(playedOn("effectSource3", "buttonClicked"), 1);
-    EXPECT_EQ(sceneIndex(), 7);
-    EXPECT_TRUE(runUntilScene(18, 3.2f));
+    EXPECT_EQ(sceneIndex(), scene::Loading);
+    EXPECT_TRUE(runUntilScene(scene::ModeSelection, 3.2f));
 }
 
 TEST_F(MainMenuTest, TheSecondPlayButtonFiresOnceAndOpensModeSelectionByName) {
@@ -54,9 +54,9 @@ TEST_F(MainMenuTest, TheSecondPlayButtonFiresOnceAndOpensModeSelectionByName) {
     tap("playbtn");
     EXPECT_FALSE(button("playbtn").interactable());
     EXPECT_EQ(playedOn("effectSource2", "buttonClick"), 1);
-    EXPECT_EQ(sceneIndex(), 0);
+    EXPECT_EQ(sceneIndex(), scene::MainMenu);
     run(0.1f);
-    EXPECT_EQ(sceneIndex(), 18);
+    EXPECT_EQ(sceneIndex(), scene::ModeSelection);
     EXPECT_EQ(engine().scenes().loadCount(), 2);
 }
 
@@ -239,7 +239,7 @@ TEST_F(MainMenuTest, AMonkeyAtTheGateRarelyPassesAndOpensNoLinkWithoutPassing) {
     const int tries = 100;
     for (int t = 0; t < tries; ++t) {
         if (sceneIndex() != 0) {
-            open(0);
+            open(scene::MainMenu);
             obj("play").setActive(false);
         }
         if (isActive("SettingPanelPopup")) tap("settingPanelClose");

@@ -12,7 +12,7 @@ class MissionHubTest : public gt::GameTest {
     void openHub(Flag vehicle) {
         gm().forPoliceSelect = gm().forTruckSelect = gm().forboatSelect = gm().forHeliSelect = false;
         if (vehicle) gm().*vehicle = true;
-        open(5);
+        open(scene::MissionHub);
     }
     bool sentMission(const char* mission) { return analytics().sent({"Mode_Selection", mission}); }
 };
@@ -81,11 +81,11 @@ TEST_F(MissionHubTest, EveryOpenMissionGoesToTheAssembly) {
         openHub(m.vehicle);
         played_.clear();
         tap(m.button);
-        EXPECT_EQ(gm().loading, 15);
+        EXPECT_EQ(gm().loading, scene::VehicleAssembly);
         EXPECT_TRUE(sentMission(m.name));
         EXPECT_EQ(playedOn("effectSource3", "buttonClicked"), m.clicks);
         m.check(gm());
-        EXPECT_EQ(sceneIndex(), 7);
+        EXPECT_EQ(sceneIndex(), scene::Loading);
     }
 }
 
@@ -109,7 +109,7 @@ const Locked kLocked[] = {
 TEST_F(MissionHubTest, ALockedMissionShowsItsLockEveryTapAndStays) {
     for (const Locked& m : kLocked) {
         SCOPED_TRACE(m.name);
-        gm().loading = 11;
+        gm().loading = scene::PollutedSea;
         openHub(m.vehicle);
         for (int round = 0; round < 2; ++round) {
             played_.clear();
@@ -124,8 +124,8 @@ TEST_F(MissionHubTest, ALockedMissionShowsItsLockEveryTapAndStays) {
         EXPECT_FALSE(isActive("cleanSelect") || isActive("helimanSelect"));
         EXPECT_FALSE(sentMission(m.name));
         run(0.5f);
-        EXPECT_EQ(sceneIndex(), 5);
-        EXPECT_EQ(gm().loading, 11);
+        EXPECT_EQ(sceneIndex(), scene::MissionHub);
+        EXPECT_EQ(gm().loading, scene::PollutedSea);
     }
 }
 
@@ -214,8 +214,8 @@ TEST_F(MissionHubTest, BackGoesToVehicleSelection) {
     openHub(&GameManager::forTruckSelect);
     tap("forBack");
     EXPECT_EQ(playedOn("effectSource2", "buttonClicked"), 1);
-    EXPECT_EQ(gm().loading, 1);
-    EXPECT_EQ(sceneIndex(), 7);
+    EXPECT_EQ(gm().loading, scene::VehicleSelection);
+    EXPECT_EQ(sceneIndex(), scene::Loading);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(SpokenHintsTest, EachScreenSpeaksItsHintOnceWhenTheChildHesitates) {
 
 // The wash's second stage speaks its own hint once the brush has come, and the foam's is not heard again.
 TEST_F(SpokenHintsTest, TheWashSpeaksTheBrushOnceTheFoamIsDone) {
-    open(16);
+    open(scene::VehicleWash);
     ASSERT_TRUE(runUntilActive("indifoam", 6.0f));
     drag("foamer", "fire_truck/dirtSpots/spot_3", 2.0f);
     played_.clear();
@@ -88,7 +88,7 @@ TEST_F(SpokenHintsTest, TheWashSpeaksTheBrushOnceTheFoamIsDone) {
 // Every popup question asks for its answer aloud: tick for yes, cross for no; the grown-ups' gate says
 // it is for grown-ups and how to go back; the menu's own hint waits while either shows.
 TEST_F(SpokenHintsTest, APopupSpeaksEachTimeItWaitsForAnAnswer) {
-    open(0);
+    open(scene::MainMenu);
     run(2.0f);
     tap("exitButton");
     played_.clear();

@@ -9,7 +9,7 @@ class VehicleSelectionTest : public gt::GameTest {
     void openSelection() {
         gm().forPoliceSelect = gm().forTruckSelect = gm().forboatSelect = gm().forHeliSelect = true;
         gm().CutScene = true;
-        open(1);
+        open(scene::VehicleSelection);
     }
     vehicleSelection& vs() { return *active().findObjectOfType<vehicleSelection>(); }
     bool sent(std::vector<std::string> names, eng::ProgressionStatus status) {
@@ -23,7 +23,7 @@ TEST_F(VehicleSelectionTest, StartClearsTheVehicleFlagsAndPointsAtTheHub) {
     openSelection();
     EXPECT_TRUE(sent({"Vehicle_Selection"}, eng::ProgressionStatus::Start));
     EXPECT_FALSE(gm().CutScene);
-    EXPECT_EQ(gm().loading, 5);
+    EXPECT_EQ(gm().loading, scene::MissionHub);
     EXPECT_FALSE(gm().forPoliceSelect || gm().forTruckSelect || gm().forboatSelect || gm().forHeliSelect);
     EXPECT_EQ(playedOn("effectSource4", std::to_string(vs().x)), 1);
     // The lights are on from 1.5 s.
@@ -60,7 +60,7 @@ TEST_F(VehicleSelectionTest, FreshInstallOnlyTheFireTruckHopsAndTheHandShowsOnce
     EXPECT_FALSE(gm().forFifa);
     EXPECT_FALSE(gm().vehicleControl);
     // A second visit: no hand.
-    open(1);
+    open(scene::VehicleSelection);
     EXPECT_FALSE(isActive("handAsst"));
 }
 
@@ -107,10 +107,10 @@ TEST_F(VehicleSelectionTest, EachOpenVehicleIsRecordedOnceAndLeadsToTheHub) {
         EXPECT_EQ(flags, 1);
         EXPECT_FALSE(isActive("UnlockPanel") || isActive("boatPanel") || isActive("heliPanel"));
         run(c.delay - 0.15f);
-        EXPECT_EQ(sceneIndex(), 1);
+        EXPECT_EQ(sceneIndex(), scene::VehicleSelection);
         run(0.2f);
-        EXPECT_EQ(sceneIndex(), 7);
-        EXPECT_TRUE(runUntilScene(5, 3.2f));
+        EXPECT_EQ(sceneIndex(), scene::Loading);
+        EXPECT_TRUE(runUntilScene(scene::MissionHub, 3.2f));
     }
 }
 
@@ -143,8 +143,8 @@ TEST_F(VehicleSelectionTest, BackGoesToTheMainMenu) {
     openSelection();
     tap("forBack");
     EXPECT_EQ(playedOn("effectSource2", "buttonClick"), 1);
-    EXPECT_EQ(gm().loading, 0);
-    EXPECT_EQ(sceneIndex(), 7);
+    EXPECT_EQ(gm().loading, scene::MainMenu);
+    EXPECT_EQ(sceneIndex(), scene::Loading);
 }
 
 }  // namespace

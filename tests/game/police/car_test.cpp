@@ -19,8 +19,8 @@
 #include "engine/fx/fx_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/scroll_back_ground.h"
-#include "game/police/car_controller.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ class CatchResultsTest : public gt::GameTest {
     // The results of a chase with `caught` thieves.
     void openWith(int caught) {
         gm().Count = caught;
-        open(kResults);
+        open(scene::CatchResults);
         director = onCamera<forEconomy>();
         ASSERT_NE(director, nullptr);
     }
@@ -53,9 +53,9 @@ TEST_F(CatchResultsTest, BadgesCardsAndTheWayOnFollowTheCatch) {
         run(2.5f);
         EXPECT_EQ(isActive("watchAdPanel"), c.advert);
         run(1.2f);
-        EXPECT_EQ(engine().scenes().changePending() || sceneIndex() == kLoading, !c.advert);
+        EXPECT_EQ(engine().scenes().changePending() || sceneIndex() == scene::Loading, !c.advert);
         if (!c.advert) {
-            EXPECT_EQ(gm().loading, 16);
+            EXPECT_EQ(gm().loading, scene::VehicleWash);
             EXPECT_EQ(settings().getInt(keys::BankComplete), 1);
         }
     }
@@ -74,7 +74,7 @@ TEST_F(CatchResultsTest, TheAdvertWatchedToTheEndCompletesTheCatch) {
     run(3.2f);  // the three badges fly in one after another
     EXPECT_EQ(badgesShown(), 3);
     run(2.0f);
-    EXPECT_EQ(gm().loading, 16);
+    EXPECT_EQ(gm().loading, scene::VehicleWash);
     EXPECT_EQ(settings().getInt(keys::BankComplete), 1);
 }
 
@@ -84,9 +84,9 @@ TEST_F(CatchResultsTest, AnAdvertEndingAfterTheChildLeftChangesNothing) {
     tap("watchAd");
     tap("forBack");
     run(6.0f);
-    EXPECT_NE(sceneIndex(), kResults);
+    EXPECT_NE(sceneIndex(), scene::CatchResults);
     EXPECT_EQ(settings().getInt(keys::BankComplete), 0);
-    EXPECT_EQ(gm().loading, 5);
+    EXPECT_EQ(gm().loading, scene::MissionHub);
 }
 
 // The boat's scenes raise eco too: whatever it holds, a completion records the next police unlock and
@@ -108,7 +108,7 @@ TEST_F(CatchResultsTest, CompletionsAreCountedFromTheUnlocksNotFromEco) {
         EXPECT_EQ(gm().eco, c.ecoAfter);
         EXPECT_EQ(settings().getInt(keys::BankComplete), 1);
         EXPECT_EQ(settings().getInt(keys::lockOpen), c.lockOpen);
-        EXPECT_EQ(gm().loading, 16);
+        EXPECT_EQ(gm().loading, scene::VehicleWash);
         EXPECT_TRUE(engine().scenes().changePending());
     }
 }

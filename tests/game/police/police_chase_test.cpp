@@ -13,13 +13,13 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/stored_keys.h"
-#include "game/police/car_input.h"
+#include "game/driving/car_input.h"
 #include "game/police/dead_trigger.h"
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
 #include "game/police/game_manager1.h"
 #include "game/police/score_item.h"
-#include "game/scenes/police_chase_pieces.h"
+#include "game/police/police_chase_pieces.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -34,7 +34,7 @@ class PoliceChaseTest : public gt::GameTest {
     // Scene 2 without its getaway intro (neither the bank nor the shop is set): the director and the
     // run manager wait for the steps a test drives.
     void openChase() {
-        open(kChase);
+        open(scene::PoliceChase);
         director = onCamera<dinoControl>();
         ASSERT_NE(director, nullptr);
         manager = obj("gameObj").getComponent<GameManager1>();
@@ -298,7 +298,7 @@ TEST_F(PoliceChaseTest, ADriveShortOfTheEndStaysInTheScene) {
     driveTo(GameManager1::kEndOfRoad - 1.0f);
     run(10.0f);
     EXPECT_FALSE(manager->ended());
-    EXPECT_EQ(sceneIndex(), kChase);
+    EXPECT_EQ(sceneIndex(), scene::PoliceChase);
     EXPECT_FALSE(engine().scenes().changePending());
     EXPECT_FALSE(isActive("failPanel"));
     EXPECT_EQ(playedOn("effectSource2", "carHeavy"), 0);
@@ -315,7 +315,7 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         openChase();
         handOver();
         gm().Count = c.count;
-        gm().loading = 0;
+        gm().loading = scene::MainMenu;
         driveTo(GameManager1::kEndOfRoad - 0.5f);
         EXPECT_FALSE(manager->ended());
         driveTo(GameManager1::kEndOfRoad + 0.3f);
@@ -346,11 +346,11 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         EXPECT_EQ(isActive("failPanel"), !c.won);
         EXPECT_EQ(playedOn("loopSource3", "missionFail"), c.won ? 0 : 1);
         run(c.leavesAt - 4.1f - 0.1f);
-        EXPECT_EQ(gm().loading, 0);
-        EXPECT_EQ(sceneIndex(), kChase);
+        EXPECT_EQ(gm().loading, scene::MainMenu);
+        EXPECT_EQ(sceneIndex(), scene::PoliceChase);
         run(0.2f);
-        EXPECT_EQ(gm().loading, kResults);
-        ASSERT_TRUE(runUntilScene(kResults, 4.0f));
+        EXPECT_EQ(gm().loading, scene::CatchResults);
+        ASSERT_TRUE(runUntilScene(scene::CatchResults, 4.0f));
         played_.clear();
     }
 }
@@ -424,7 +424,7 @@ TEST_F(PoliceChaseTest, TheLostMenuButtonsLeaveAtNormalSpeed) {
         const char* button;
         int target;
     };
-    for (Case c : {Case{"youLostMenu/re", kChase}, Case{"youLostMenu/HomeBtn", kHub}}) {
+    for (Case c : {Case{"youLostMenu/re", scene::PoliceChase}, Case{"youLostMenu/HomeBtn", scene::MissionHub}}) {
         SCOPED_TRACE(c.button);
         openChase();
         handOver();
@@ -437,7 +437,7 @@ TEST_F(PoliceChaseTest, TheLostMenuButtonsLeaveAtNormalSpeed) {
         EXPECT_EQ(eng::Time::timeScale(), 1.0f);
         EXPECT_EQ(gm().loading, c.target);
         EXPECT_EQ(playedOn("effectSource2", "buttonClicked"), clicks + 1);
-        ASSERT_TRUE(runUntilScene(kLoading, 1.0f));
+        ASSERT_TRUE(runUntilScene(scene::Loading, 1.0f));
         ASSERT_TRUE(runUntilScene(c.target, 5.0f));
     }
 }

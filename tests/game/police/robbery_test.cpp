@@ -15,7 +15,7 @@ class RobberyTest : public gt::GameTest {
     void openRaid(bool bank) {
         gm().forBank = bank;
         gm().forJew = !bank;
-        open(kChase);
+        open(scene::PoliceChase);
     }
     int notesAlive() { return obj("MoneySpawn").transform().childCount(); }
     // Counts the notes the generator makes from here on.
@@ -76,7 +76,7 @@ TEST_F(RobberyTest, ABurstIsTwentyNotesThatAreGoneAfterTheirTimeAndASecondAddIsI
 TEST_F(RobberyTest, TheGeneratorGoesWithItsScene) {
     openRaid(true);
     ASSERT_NE(CoinsGenerator::instance, nullptr);
-    open(kResults);
+    open(scene::CatchResults);
     EXPECT_EQ(CoinsGenerator::instance, nullptr);
     openRaid(false);
     EXPECT_EQ(CoinsGenerator::instance, nullptr) << "the shop has no banknotes";
@@ -97,7 +97,7 @@ TEST_F(RobberyTest, EachLandingBreaksAPaneThenTheCrownIsTakenAndASecondVisitBrea
         run(2.5f);
         EXPECT_EQ(panesBroken(), 5);
         EXPECT_EQ(RobberyCutSceneHandler::i, -1);
-        open(kResults);
+        open(scene::CatchResults);
     }
 
     openRaid(false);

@@ -15,7 +15,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
-#include "game/scenes/driving_pieces.h"
+#include "game/driving/driving_pieces.h"
 #include "game_fixture.h"
 
 // What a child sees must be where the physics is: in every driving scene the top of the drawn ground

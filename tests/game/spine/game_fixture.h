@@ -34,7 +34,7 @@
 #include "engine/ui/ui_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
-#include "game/menus/parental_gate.h"
+#include "game/core/parental_gate.h"
 #include "game/scenes/game_build_table.h"
 
 namespace gt {
@@ -60,9 +60,6 @@ struct Played {
 class GameTest : public ::testing::Test {
   protected:
     static constexpr float kDt = 1.0f / 60.0f;
-    // The build indices of the scenes that tests of several missions open or wait for.
-    static constexpr int kChase = 2, kResults = 3, kHub = 5, kLoading = 7, kHeliMission = 14;
-
     // The game's own scenes unless a test brings its own table.
     virtual eng::BuildTable table() { return gameBuildTable(); }
 

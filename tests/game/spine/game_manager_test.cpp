@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST(GameManager, FieldTextFollowsWritesAndRefusesUnknownNames) {
     GameManager::resetForTests();
     GameManager& gm = GameManager::Instance();
     gm.ForPause = true;
-    gm.loading = 15;
+    gm.loading = scene::VehicleAssembly;
     gm.ads = -2;
     gm.direction = 0.25f;
     gm.isHit = true;

@@ -15,14 +15,14 @@ TEST_F(LoadNewTest, PacesInterstitialsOverTheFirstFivePassesAndOpensTheTargetAt3
         SCOPED_TRACE("pass " + std::to_string(pass));
         gm().loading = kTarget;
         int before = interstitials();
-        open(7);
+        open(scene::Loading);
         EXPECT_EQ(gm().ads, pass);
         run(0.95f);
         EXPECT_EQ(interstitials(), before);
         run(0.1f);
         EXPECT_EQ(interstitials(), before + (advertOnPass[pass - 1] ? 1 : 0));
         run(1.8f);
-        EXPECT_EQ(sceneIndex(), 7);
+        EXPECT_EQ(sceneIndex(), scene::Loading);
         // Three seconds after its start, give or take the frame the change waits for.
         run(0.2f);
         EXPECT_EQ(sceneIndex(), kTarget);
@@ -31,11 +31,11 @@ TEST_F(LoadNewTest, PacesInterstitialsOverTheFirstFivePassesAndOpensTheTargetAt3
 }
 
 TEST_F(LoadNewTest, ClearsThePauseFromItsFirstFrame) {
-    open(5);
+    open(scene::MissionHub);
     eng::Time::setTimeScale(0.0f);
     gm().ForPause = true;
     gm().loading = kTarget;
-    open(7);
+    open(scene::Loading);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FALSE(gm().ForPause);
     // Time runs, so the target opens on time.
@@ -43,9 +43,9 @@ TEST_F(LoadNewTest, ClearsThePauseFromItsFirstFrame) {
 }
 
 TEST_F(LoadNewTest, AFreshLaunchGoesToTheMainMenu) {
-    open(7);
+    open(scene::Loading);
     run(3.05f);
-    EXPECT_EQ(sceneIndex(), 0);
+    EXPECT_EQ(sceneIndex(), scene::MainMenu);
 }
 
 }  // namespace

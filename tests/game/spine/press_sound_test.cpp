@@ -13,12 +13,12 @@ struct Leaving {
 };
 
 const Leaving kLeaving[] = {
-    {0, "play", false},       {18, "selection_1", false}, {18, "selection_17", false},
-    {1, "fireTruck", false},  {1, "forBack", false},      {5, "truckButton1", false},
-    {5, "forBack", false},    {15, "forBack", false},     {6, "forBack_5", false},
-    {2, "forBack", false},    {14, "forBack", false},     {3, "forBack", false},
-    {13, "forBack", false},   {10, "forBack", false},     {12, "forBack", false},
-    {17, "forBack_1", false}, {5, "HomeBtn", true},       {6, "HomeBtn", true},
+    {scene::MainMenu, "play", false},       {scene::ModeSelection, "selection_1", false}, {scene::ModeSelection, "selection_17", false},
+    {scene::VehicleSelection, "fireTruck", false},  {scene::VehicleSelection, "forBack", false},      {scene::MissionHub, "truckButton1", false},
+    {scene::MissionHub, "forBack", false},    {scene::VehicleAssembly, "forBack", false},     {scene::FireTruckMission, "forBack_5", false},
+    {scene::PoliceChase, "forBack", false},    {scene::HelicopterMission, "forBack", false},     {scene::CatchResults, "forBack", false},
+    {scene::RubbishSorting, "forBack", false},   {scene::PonyRescue, "forBack", false},     {scene::OceanCleaning, "forBack", false},
+    {scene::StadiumRescue, "forBack_1", false}, {scene::MissionHub, "HomeBtn", true},       {scene::FireTruckMission, "HomeBtn", true},
 };
 
 class PressSoundTest : public gt::GameTest {};

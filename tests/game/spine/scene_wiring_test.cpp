@@ -25,20 +25,20 @@ void PrintTo(const Opening& o, std::ostream* os) {
 
 std::vector<Opening> openings() {
     std::vector<Opening> all;
-    for (int i = 0; i < 19; ++i) all.push_back({"as built", i, [](GameManager&) {}});
-    all.push_back({"the office fire", 6, [](GameManager& gm) {
+    for (int i = 0; i < scene::kCount; ++i) all.push_back({"as built", i, [](GameManager&) {}});
+    all.push_back({"the office fire", scene::FireTruckMission, [](GameManager& gm) {
                        gm.office = true;
                        gm.Firetruck = 1;
                    }});
-    all.push_back({"the bank chase", 2, [](GameManager& gm) { gm.forBank = true; }});
-    all.push_back({"the jewellery chase", 2, [](GameManager& gm) { gm.forJew = true; }});
-    all.push_back({"results of a full catch", 3, [](GameManager& gm) { gm.Count = 12; }});
-    all.push_back({"the police car's assembly", 15, [](GameManager& gm) { gm.vehicleSelected = 1; }});
-    all.push_back({"the boat's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 2; }});
-    all.push_back({"the fire blow", 14, [](GameManager& gm) { gm.home = true; }});
-    all.push_back({"the helicopter's wash", 16, [](GameManager& gm) { gm.vehicleSelected = 3; }});
-    all.push_back({"the stadium fire", 17, [](GameManager& gm) { gm.forFifa = true; }});
-    all.push_back({"the ambulance run", 17, [](GameManager& gm) {
+    all.push_back({"the bank chase", scene::PoliceChase, [](GameManager& gm) { gm.forBank = true; }});
+    all.push_back({"the jewellery chase", scene::PoliceChase, [](GameManager& gm) { gm.forJew = true; }});
+    all.push_back({"results of a full catch", scene::CatchResults, [](GameManager& gm) { gm.Count = 12; }});
+    all.push_back({"the police car's assembly", scene::VehicleAssembly, [](GameManager& gm) { gm.vehicleSelected = 1; }});
+    all.push_back({"the boat's wash", scene::VehicleWash, [](GameManager& gm) { gm.vehicleSelected = 2; }});
+    all.push_back({"the fire blow", scene::HelicopterMission, [](GameManager& gm) { gm.home = true; }});
+    all.push_back({"the helicopter's wash", scene::VehicleWash, [](GameManager& gm) { gm.vehicleSelected = 3; }});
+    all.push_back({"the stadium fire", scene::StadiumRescue, [](GameManager& gm) { gm.forFifa = true; }});
+    all.push_back({"the ambulance run", scene::StadiumRescue, [](GameManager& gm) {
                        gm.forFifa = true;
                        gm.vehicleControl = true;
                        gm.CarChoosed = 1;
@@ -66,7 +66,7 @@ TEST_P(EveryScene, OpensWiredAndSurvivesAMonkey) {
     } catch (const eng::WiringError& broken) {
         FAIL() << "a scene the monkey reached: " << broken.what();
     }
-    EXPECT_GE(sceneIndex(), 0);
+    EXPECT_GE(sceneIndex(), 0);  // a scene of the build table is open
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildTable, EveryScene, ::testing::ValuesIn(openings()),

@@ -134,7 +134,7 @@ TEST_P(ScreenShapes, PicturesSpanningTheViewSpanItOnEveryShape) {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (int i = 0; i < 19; ++i) {
+    for (int i = 0; i < scene::kCount; ++i) {
         out.push_back({i, {"20:9", 2400, 1080}});
         out.push_back({i, {"4:3", 2048, 1536}});
     }

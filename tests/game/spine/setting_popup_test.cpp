@@ -1,4 +1,4 @@
-#include "game/menus/setting_popup.h"
+#include "game/core/setting_popup.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_system.h"
@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int kHere = 3;
+constexpr int kOther = 4;  // any plain scene but kHere
 
 // Nineteen plain scenes, each with the panel and every leaving button; 18 bears "ModeSelection".
 class SettingPopupTest : public gt::GameTest {
@@ -62,7 +63,7 @@ TEST_F(SettingPopupTest, FirstRunStoresTheSwitchesOnceAndEveryStartSetsTheStarti
     settings().set(keys::Volume, 0);
     settings().set(keys::Music, 0);
     settings().set(keys::vibration, 0);
-    open(4);
+    open(kOther);
     EXPECT_EQ(settings().get(keys::Volume), 0);
     EXPECT_EQ(settings().get(keys::Music), 0);
     EXPECT_EQ(settings().get(keys::vibration), 0);
@@ -244,7 +245,7 @@ TEST_F(SettingPopupTest, SliderPositionsAreStoredAndComeBackAtTheNextStart) {
     panel().ForBgs->setValue(8.0f);
     panel().ForBgs->onRelease()();
     press("HomeBtn");
-    EXPECT_TRUE(runUntilScene(0, 0.5f));
+    EXPECT_TRUE(runUntilScene(scene::MainMenu, 0.5f));
     EXPECT_EQ(settings().get(keys::SoundLevel), 30);
     EXPECT_EQ(settings().get(keys::MusicLevel), 80);
     EXPECT_FLOAT_EQ(panel().ForVolume->value(), 3.0f);
@@ -254,7 +255,7 @@ TEST_F(SettingPopupTest, SliderPositionsAreStoredAndComeBackAtTheNextStart) {
     EXPECT_FLOAT_EQ(musicSource().volume(), 0.8f);
     // A stored level out of range (a damaged file) is the first run's.
     settings().set(keys::MusicLevel, 900);
-    open(4);
+    open(kOther);
     EXPECT_FLOAT_EQ(panel().ForBgs->value(), 5.0f);
 }
 
@@ -289,7 +290,7 @@ TEST_F(SettingPopupTest, OpenHomeAndRetryShareOneAdvertCounter) {
     EXPECT_EQ(interstitials(), 1);
     press("HomeBtn");  // 3rd: none
     EXPECT_EQ(interstitials(), 1);
-    EXPECT_TRUE(runUntilScene(0, 0.1f));
+    EXPECT_TRUE(runUntilScene(scene::MainMenu, 0.1f));
     tap("settingPanelOpen");  // 4th: one
     press("re");              // 5th: none
     EXPECT_EQ(gm().manageAds, 5);
@@ -339,7 +340,7 @@ TEST_F(SettingPopupTest, EveryLeavingButtonClearsThePauseRunsTimeAndLeaves) {
     for (const Leave& c : kLeaves) {
         SCOPED_TRACE(c.name);
         open(kHere);
-        gm().loading = 11;
+        gm().loading = scene::PollutedSea;
         gm().ForTutorial = true;
         eng::GameObject& mover = obj("Mover");
         eng::Tween::moveX(mover, 50.0f, 10.0f).ease(eng::Ease::Linear);
@@ -384,10 +385,10 @@ TEST_F(SettingPopupTest, NextActiveSwapsTheOpenButtonForTheNextButton) {
     panel().next_active();
     EXPECT_FALSE(isActive("settingPanelOpen"));
     EXPECT_TRUE(isActive("next_btn"));
-    gm().loading = 6;
+    gm().loading = scene::FireTruckMission;
     tap("next_btn");
     run(0.2f);
-    EXPECT_EQ(sceneIndex(), 6);
+    EXPECT_EQ(sceneIndex(), scene::FireTruckMission);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@
 #include "game/fire/for_particle.h"
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
-#include "game/heli/heli_control_fifa.h"
-#include "game/police/car_controller.h"
-#include "game/police/car_input.h"
+#include "game/stadium/heli_control_fifa.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -37,7 +37,7 @@ class StadiumRescueTest : public gt::GameTest {
         gm().forFifa = true;
         gm().CarChoosed = 0;
         gm().vehicleControl = false;
-        open(17);
+        open(scene::StadiumRescue);
         director = onCamera<FiretruckStart>();
         ASSERT_NE(director, nullptr);
     }
@@ -193,7 +193,7 @@ TEST_F(StadiumRescueTest, TheReloadKeepsTheRescueAndStartsTheAmbulanceAfresh) {
     gm().levelControl = 1;
     toTheReload();
     run(0.5f);
-    ASSERT_EQ(sceneIndex(), 17);
+    ASSERT_EQ(sceneIndex(), scene::StadiumRescue);
     // Kept.
     EXPECT_TRUE(gm().forFifa);
     EXPECT_TRUE(gm().vehicleControl);
@@ -216,9 +216,9 @@ TEST_F(StadiumRescueTest, OpeningDirectlyLeavesNoPauseBehind) {
     // The panel may be opened in the very frame the reload is asked for.
     eng::Time::setTimeScale(0.0f);
     gm().ForPause = true;
-    flow::openDirectly(17);
+    flow::openDirectly(scene::StadiumRescue);
     run(0.1f);
-    EXPECT_EQ(sceneIndex(), 17);
+    EXPECT_EQ(sceneIndex(), scene::StadiumRescue);
     EXPECT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FALSE(gm().ForPause);
 }
@@ -230,7 +230,7 @@ class AmbulanceRunTest : public gt::GameTest {
         gm().forFifa = true;
         gm().vehicleControl = true;
         gm().CarChoosed = 1;
-        open(17);
+        open(scene::StadiumRescue);
         director = onCamera<FiretruckStart>();
     }
     FiretruckStart* director = nullptr;
@@ -280,10 +280,10 @@ TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) 
     EXPECT_EQ(playedOn("effectSource3", "yay"), 1);
     EXPECT_FALSE(obj("EndCollider").getComponent<eng::BoxCollider2D>()->enabled());
     run(2.9f);
-    EXPECT_EQ(sceneIndex(), 17);
-    ASSERT_TRUE(runUntilScene(7, 0.3f));
-    EXPECT_EQ(gm().loading, 1);
-    ASSERT_TRUE(runUntilScene(1, 4.0f));
+    EXPECT_EQ(sceneIndex(), scene::StadiumRescue);
+    ASSERT_TRUE(runUntilScene(scene::Loading, 0.3f));
+    EXPECT_EQ(gm().loading, scene::VehicleSelection);
+    ASSERT_TRUE(runUntilScene(scene::VehicleSelection, 4.0f));
 }
 
 }  // namespace

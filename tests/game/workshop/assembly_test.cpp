@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween_preset.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
@@ -144,7 +145,7 @@ TEST_F(AssemblyTest, EveryPartPlacedCompletesAndTheVehicleLeavesForItsMission) {
     EXPECT_TRUE(director().WinParti->activeSelf());
     EXPECT_FALSE(director().backpanel->activeSelf());
     run(1.7f + 2.0f + 0.3f + 0.2f);
-    EXPECT_EQ(GameManager::Instance().loading, 6);
+    EXPECT_EQ(GameManager::Instance().loading, ::scene::FireTruckMission);
     EXPECT_EQ(activeScene(), 7);
 }
 
@@ -308,7 +309,7 @@ TEST_P(UnlistedVehicleTest, BuildsTheHelicopterAndFliesToItsMission) {
     EXPECT_NEAR(helicopter.transform().position().y, 1.5f, 0.05f) << "it takes off";
     EXPECT_TRUE(a.helifan->getComponent<eng::TweenPreset>()->playing());
     run(2.3f + 0.5f);
-    EXPECT_EQ(GameManager::Instance().loading, 14);
+    EXPECT_EQ(GameManager::Instance().loading, ::scene::HelicopterMission);
     EXPECT_EQ(activeScene(), 7);
 }
 

@@ -57,12 +57,12 @@ TEST_F(MissionRouteTest, EachVehicleAndMissionOpenTheirScene) {
                                 keys::BankComplete, keys::CleanOpen, keys::heliSaveBoy}) {
             settings().set(key, 1);
         }
-        open(1);
+        open(scene::VehicleSelection);
         run(1.6f);
         tap(r.vehicle);
-        ASSERT_TRUE(runUntilScene(5, 8.0f));
+        ASSERT_TRUE(runUntilScene(scene::MissionHub, 8.0f));
         tap(r.mission);
-        ASSERT_TRUE(runUntilScene(15, 8.0f));
+        ASSERT_TRUE(runUntilScene(scene::VehicleAssembly, 8.0f));
         run(0.5f);
         buildTheVehicle();
         ASSERT_TRUE(runUntil([&] { return sceneIndex() != 15 && sceneIndex() != 7; }, 15.0f));

@@ -7,6 +7,7 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/vehicles.h"
 #include "game/scenes/scene_builders.h"
@@ -128,7 +129,7 @@ TEST_P(WashStagesTest, BothStagesEndFiveSecondsAfterOneTreatedSpot) {
     for (int i = 0; i < director().target; ++i) EXPECT_FLOAT_EQ(alpha(spot(i)), 0.0f) << i;
     for (int i = 0; i < 60 * 15 && activeScene() == 0; ++i) run(1.0f / 60.0f);
     EXPECT_EQ(activeScene(), 7);
-    EXPECT_EQ(gm.loading, 1);
+    EXPECT_EQ(gm.loading, ::scene::VehicleSelection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Vehicles, WashStagesTest, ::testing::Values(0, 1, 2, 3, 7));

@@ -1,0 +1,133 @@
+// Scene 17's stadium inside, a camera child over the flight: the burning stands (the animator swaps
+// them to the doused ones while the water falls), the goals and the players, the helicopter hovering
+// over the pitch with its big tap area, and the paramedics who carry the stretcher to the ambulance.
+#include <string>
+
+#include "engine/fx/animator.h"
+#include "engine/fx/particle_system.h"
+#include "engine/input/collider_button.h"
+#include "engine/physics/box_collider_2d.h"
+#include "game/heli/heli_mission_pieces.h"
+#include "game/scenes/scene_kit.h"
+#include "game/stadium/stadium_rescue_pieces.h"
+
+namespace stadiumScene {
+
+using eng::Vec2;
+using eng::Vec3;
+
+namespace {
+
+constexpr const char* kWork = "Work";
+// The pitch's grass line in the inside's picture, local to it.
+constexpr float kPitch = -4.6f;
+// The paramedics' set counts hundredths of a unit, so their walk reads in the same numbers as the
+// director's stop (heliControlFifa).
+constexpr float kStretcherUnits = 0.01f;
+// The water falls for 14.25 s: the stands are doused half way through.
+constexpr float kDousedAfter = 7.0f;
+
+eng::GameObject& pictureOnWork(eng::Scene& s, eng::GameObject* parent, std::string name,
+                               std::string_view sprite, Vec3 at, Vec2 size, int order) {
+    return kit::sizedSprite(s, parent, std::move(name), sprite, at, size, order, kWork);
+}
+
+void buildGoalsAndPlayers(eng::Scene& s, Inside& in) {
+    in.goals = &s.createObject("goals", in.InnerStadium);
+    pictureOnWork(s, in.goals, "GoalLeft", "stadium_goal", {-6.9f, kPitch + 1.1f, 0}, {2.0f, 2.2f}, 4);
+    eng::GameObject& right =
+        pictureOnWork(s, in.goals, "GoalRight", "stadium_goal", {6.9f, kPitch + 1.1f, 0}, {2.0f, 2.2f}, 4);
+    right.transform().setLocalScale({-1, 1, 1});
+    in.girls = &s.createObject("girls", in.InnerStadium);
+    const float xs[] = {-5.0f, -2.8f, 2.8f, 5.0f};
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject& g = pictureOnWork(s, in.girls, "Player_" + std::to_string(i), "stadium_player",
+                                           {xs[i], kPitch + 1.0f, 0}, {1.3f, 2.0f}, 6);
+        if (i >= 2) g.transform().setLocalScale({-1, 1, 1});
+        g.addComponent<eng::Animator>(
+            kit::oneState("worry", {eng::AnimTrack::walk(4.0f, 0.15f, 0.5f + 0.1f * i)}));
+    }
+}
+
+// The helicopter over the middle of the pitch. Its tap area is far bigger than its picture.
+void buildHoveringHeli(eng::Scene& s, Inside& in) {
+    in.heli = &s.createObject("heli", in.InnerStadium);
+    in.heli->transform().setLocalPosition({0.0f, 2.9f, 0});
+    in.heli->addComponent<eng::Animator>(kit::oneState("hover", {eng::AnimTrack::bob(0.15f, 1.4f)}));
+    const heliScene::Helicopter h =
+        heliScene::helicopterPicture(s, *in.heli, "HoverHeli", {0, 0, 0}, 1.4f, 20, kWork);
+    h.mainRotor->getComponent<eng::Animator>()->play("tyreforward");
+    in.heliDoor = &pictureOnWork(s, h.body, "heliDoor", "heli_door", {0.2f, -0.25f, 0}, {0.9f, 1.1f}, 22);
+    in.heliDoor
+        ->addComponent<eng::Animator>(
+            kit::oneState("open", {eng::AnimTrack::slide({-0.6f, 0.0f}, 0.6f)}, false))
+        .setEnabled(false);
+    in.helibutton = &s.createObject("helibutton", in.heli);
+    in.helibutton->addComponent<eng::BoxCollider2D>(Vec2{7.0f, 4.6f});
+    in.helibutton->addComponent<eng::ColliderButton>();
+    // The water button's picture on the cabin's side says what the tap does (and ranks the tap area
+    // over the pictures behind it).
+    pictureOnWork(s, in.helibutton, "WaterButton", "heli_water_button", {-1.1f, -1.2f, 0}, {1.6f, 1.6f}, 42);
+    in.taphand = &pictureOnWork(s, in.heli, "taphand", "pointing_hand", {1.6f, -1.6f, 0}, {1.5f, 1.9f}, 40);
+    in.taphand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.3f, 0.9f)}));
+    in.water = &pictureOnWork(s, in.heli, "water", "heli_water_drop", {0.3f, -3.9f, 0}, {2.2f, 5.2f}, 18);
+    in.water->addComponent<eng::Animator>(
+        kit::oneState("pour", {eng::AnimTrack::squash({0.06f, 0.05f}, 0.3f)}));
+    in.water->setActive(false);
+    in.heli->setActive(false);
+}
+
+// The ambulance waits on the left, facing left; the paramedics come from the right with the stretcher.
+void buildAmbulanceAndStretcher(eng::Scene& s, Inside& in) {
+    in.Ambulance = &pictureOnWork(s, in.InnerStadium, "Ambulance", "ambulance_body",
+                                  {-3.0f, kPitch + 1.45f, 0}, {4.2f, 2.6f}, 10);
+    in.Ambulance->transform().setLocalScale({-1, 1, 1});
+    auto spin = kit::oneState("roll", {eng::AnimTrack::spin(720.0f)});
+    const float axles[2] = {-1.25f, 1.25f};
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& t = pictureOnWork(s, in.Ambulance, "AmbulanceTyre_" + std::to_string(i),
+                                           "ambulance_wheel", {axles[i], -1.05f, 0}, {1.1f, 1.1f}, 12);
+        kit::stoppedAnimator(t, spin);
+        in.tyres.push_back(&t);
+    }
+    in.Ambulance->setActive(false);
+
+    eng::GameObject& walk = s.createObject("StretcherWalk", in.InnerStadium);
+    walk.transform().setLocalPosition({6.5f, kPitch + 1.0f, 0});
+    walk.transform().setLocalScale({kStretcherUnits, kStretcherUnits, 1});
+    in.paramadic = &s.createObject("paramadic", &walk);
+    in.paramadic->transform().setLocalScale({1.0f / kStretcherUnits, 1.0f / kStretcherUnits, 1});
+    auto step = kit::oneState("walk", {eng::AnimTrack::walk(6.0f, 0.12f, 0.45f)});
+    const float at[2] = {-1.6f, 1.6f};
+    for (int i = 0; i < 2; ++i) {
+        eng::GameObject& p = pictureOnWork(s, in.paramadic, "Paramedic_" + std::to_string(i),
+                                           "stadium_paramedic", {at[i], 0.1f, 0}, {1.4f, 2.2f}, 14);
+        p.transform().setLocalScale({-1, 1, 1});
+        kit::stoppedAnimator(p, step);
+    }
+    pictureOnWork(s, in.paramadic, "Stretcher", "stadium_stretcher", {0, -0.1f, 0}, {3.4f, 1.3f}, 15);
+    in.paramadic->setActive(false);
+}
+
+}  // namespace
+
+Inside buildInside(eng::Scene& s, eng::GameObject& camera) {
+    Inside in;
+    in.InnerStadium =
+        &pictureOnWork(s, &camera, "InnerStadium", "stadium_inside_burning", kCameraChild, kFullPicture, 0);
+    in.InnerStadium
+        ->addComponent<eng::Animator>(kit::oneState(
+            "douse",
+            {eng::AnimTrack::frameSwap({kit::sprite("stadium_inside_burning"), kit::sprite("stadium_inside")},
+                                       1.0f / kDousedAfter)
+                 .at(0.0f, 2.0f * kDousedAfter)},
+            false))
+        .setEnabled(false);
+    buildGoalsAndPlayers(s, in);
+    buildHoveringHeli(s, in);
+    buildAmbulanceAndStretcher(s, in);
+    in.InnerStadium->setActive(false);
+    return in;
+}
+
+}  // namespace stadiumScene
