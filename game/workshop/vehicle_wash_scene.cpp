@@ -106,20 +106,18 @@ const std::vector<WashVehicle>& washVehicles() {
 
 // ---- Particle presets ----
 
-// A one-off puff of `count` particles flying out all round and fading.
-eng::ParticleSystemDef burst(int count, float speed, float size) {
-    return {.maxParticles = count * 2,
-            .duration = 0.5f,
-            .looping = false,
-            .playOnAwake = false,
-            .rateOverTime = 0.0f,
-            .bursts = {{.time = 0.0f, .count = count}},
-            .startLifetime = {0.6f, 1.2f},
-            .startSpeed = {speed * 0.4f, speed},
-            .spreadAngle = 360.0f,
-            .startSize = {size * 0.6f, size},
-            .colorOverLife = {.start = {1, 1, 1, 1}, .end = {1, 1, 1, 0}},
-            .gravityModifier = -0.05f};
+// A one-off puff of `count` particles flying out all round and fading, slower and longer-lived than the
+// kit's, rising a little; played when asked.
+eng::ParticleSystemDef puff(int count, float speed, float size) {
+    eng::ParticleSystemDef d = kit::burstOnce(count, speed, size);
+    d.maxParticles = count * 2;
+    d.duration = 0.5f;
+    d.playOnAwake = false;
+    d.startLifetime = {0.6f, 1.2f};
+    d.startSpeed = {speed * 0.4f, speed};
+    d.startSize = {size * 0.6f, size};
+    d.gravityModifier = -0.05f;
+    return d;
 }
 
 // Drops falling from the sprayer's nozzle while it is held.
@@ -146,9 +144,9 @@ const eng::ParticleSystemDef kFoamJet{.maxParticles = 120,
                                       .collisionMask = 1 << 0,
                                       .hitResponse = eng::ParticleHitResponse::Die};
 
-const eng::ParticleSystemDef kFoamSplash = burst(8, 2.0f, 0.5f);
-const eng::ParticleSystemDef kBubbles = burst(14, 3.0f, 0.9f);
-const eng::ParticleSystemDef kBigBubbles = burst(8, 1.5f, 1.4f);
+const eng::ParticleSystemDef kFoamSplash = puff(8, 2.0f, 0.5f);
+const eng::ParticleSystemDef kBubbles = puff(14, 3.0f, 0.9f);
+const eng::ParticleSystemDef kBigBubbles = puff(8, 1.5f, 1.4f);
 
 // The clean vehicle's exhaust.
 const eng::ParticleSystemDef kSmoke{.rateOverTime = 6.0f,
@@ -188,18 +186,6 @@ std::shared_ptr<const eng::AnimatorDef> tyreAnimations() {
     return def;
 }
 
-// An animator of one looping state.
-eng::Animator& loopingAnimator(eng::GameObject& go, std::string state, eng::AnimTrack track) {
-    return go.addComponent<eng::Animator>(kit::oneState(std::move(state), {std::move(track)}));
-}
-
-// An animator that waits to be switched on.
-eng::Animator& idleAnimator(eng::GameObject& go, eng::AnimTrack track) {
-    auto& a = loopingAnimator(go, "idle", std::move(track));
-    a.setEnabled(false);
-    return a;
-}
-
 // A particle effect on the "Drag" sorting layer, with the first of `sprites` that the art has (all of
 // them when there are several).
 eng::ParticleSystem& effect(eng::Scene& s, eng::GameObject* parent, std::string name, eng::Vec3 at,
@@ -220,7 +206,7 @@ eng::GameObject& hint(eng::Scene& s, std::string name, std::string_view sprite, 
                       float rotation = 0.0f, bool alongX = false) {
     eng::GameObject& go = kit::worldSprite(s, nullptr, std::move(name), sprite, at, "Drag", 80);
     go.transform().setLocalRotation(rotation);
-    loopingAnimator(go, "bob", eng::AnimTrack::bob(0.25f, 0.8f, alongX));
+    go.addComponent<eng::Animator>(kit::oneState("bob", {eng::AnimTrack::bob(0.25f, 0.8f, alongX)}));
     go.setActive(false);
     return go;
 }
@@ -275,7 +261,7 @@ eng::GameObject& rotors(eng::Scene& s, eng::GameObject& heli) {
     });
     eng::GameObject& tail = kit::worldSprite(s, &heli, "tail_rotor", "helicopter_tail_rotor",
                                              {-1.9531f, 0.4453f, 0}, "Default", 3);
-    loopingAnimator(tail, "spin", eng::AnimTrack::spin(720.0f));
+    tail.addComponent<eng::Animator>(kit::oneState("spin", {eng::AnimTrack::spin(720.0f)}));
     return fan;
 }
 
@@ -303,7 +289,7 @@ Vehicle vehicle(eng::Scene& s, const WashVehicle& wash) {
         tyres.Tyres.push_back(&wheel);
     }
     if (wash.bobAmplitude > 0.0f) {
-        idleAnimator(body, eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod));
+        kit::stoppedAnimator(body, kit::oneState("idle", {eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod)}));
         parts.Items.push_back(&body);
     }
     eng::GameObject* fan = wash.rotors ? &rotors(s, car) : nullptr;
@@ -355,7 +341,7 @@ Brush brush(eng::Scene& s) {
     eng::GameObject& contact = s.createObject("Brushcol", &brush);
     contact.addComponent<eng::BoxCollider2D>(eng::Vec2{1.0f, 3.4f});
     contact.setActive(false);
-    idleAnimator(brush, eng::AnimTrack::walk(8.0f, 0.05f, 0.3f));
+    kit::stoppedAnimator(brush, kit::oneState("idle", {eng::AnimTrack::walk(8.0f, 0.05f, 0.3f)}));
     auto& drag = brush.addComponent<FuelDrag>();
     brush.setActive(false);
     auto& bubbles = effect(s, nullptr, "bubbles", {0, 0, 0}, kBubbles, {"wash_bubble"});
