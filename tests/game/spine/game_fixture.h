@@ -188,7 +188,7 @@ class GameTest : public ::testing::Test {
     }
 
     // The main menu's parental gate, and its sum's answer typed on its keys as a parent would.
-    ParentalGate& gate() { return *active().findObjectOfType<ParentalGate>(); }
+    ParentalGate& gate() { return *obj("ParentalGate").getComponent<ParentalGate>(); }
     void passGate() {
         ASSERT_TRUE(gate().asking());
         for (char digit : std::to_string(gate().answer())) tap(std::string("GateKey") + digit);
