@@ -82,6 +82,10 @@ void SoundManager::forVoiceOvers(int index) {
     speakWaiting();
 }
 
+void SoundManager::resetVoiceForTests() {
+    voiceEndsAt = voiceStartedAt = 0.0f;
+}
+
 void SoundManager::update() {
     if (waitingCount_ > 0) speakWaiting();
 }

@@ -96,6 +96,8 @@ class SoundManager : public eng::Behaviour {
     static std::vector<std::string> clipNames();
 
     void update() override;
+    // Nothing sounds on from an engine before (tests).
+    static void resetVoiceForTests();
 
   private:
     void speakWaiting();

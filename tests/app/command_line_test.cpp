@@ -27,6 +27,9 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--draw-every", "-1"}, "--draw-every wants a whole number"},
         {{"--scene", "-1"}, "--scene wants a build index"},
         {{"--ads", "lots"}, "--ads wants house, none or reward-instant"},
+        {{"--lang", "pt"}, "--lang wants en, de, es, fr or it, not \"pt\""},
+        {{"--lang", "DE"}, "--lang wants en, de, es, fr or it"},
+        {{"--lang"}, "--lang needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
     };
     for (const auto& c : cases) {
@@ -41,7 +44,7 @@ TEST(CommandLine, ReadsEveryOption) {
     auto c = CommandLine::parse(
         {"--headless", "--data-dir", "d",       "--assets",     "a",   "--seed",  "7", "--size",
          "640x360",    "--fps",      "30",      "--draw-every", "5",   "--scene", "4", "--script",
-         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none"},
+         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none", "--lang", "it"},
         error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -53,6 +56,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->drawEvery, 5);
     EXPECT_EQ(c->scene, 4);
     EXPECT_EQ(c->ads, "none");
+    EXPECT_EQ(c->lang, "it");
 }
 
 TEST(Script, MalformedLinesAreNamed) {
