@@ -39,7 +39,8 @@ constexpr std::array<Row, static_cast<size_t>(Text::kCount)> kTexts = {{
 std::string GameText::of(Text t, int number) {
     std::string s = kTexts[static_cast<size_t>(t)][static_cast<size_t>(Languages::current())];
     const size_t at = s.find('#');
-    if (at != std::string::npos) s.replace(at, 1, number == kNoNumber ? std::string() : std::to_string(number));
+    if (at != std::string::npos)
+        s.replace(at, 1, number == kNoNumber ? std::string() : std::to_string(number));
     return s;
 }
 

@@ -111,8 +111,9 @@ eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) 
 // A grown-up's way to the language: the flag of the one in use at the card's top left; behind the gate,
 // a row of the five flags, the one in use ringed. The gate is the main menu's, with its spoken hint.
 void languageRow(eng::Scene& s, eng::GameObject& panel, SettingPopup& p) {
-    p.LanguageButton = &kit::buttonOf(kit::button(s, panel, "LanguageBtn", Languages::info(Languages::current()).flag,
-                                                  {-500, 340}, {160, 160}, [&p] { p.LanguageBtn(); }));
+    p.LanguageButton =
+        &kit::buttonOf(kit::button(s, panel, "LanguageBtn", Languages::info(Languages::current()).flag,
+                                   {-500, 340}, {160, 160}, [&p] { p.LanguageBtn(); }));
     eng::GameObject& row = kit::fillWindow(
         kit::panel(s, panel, "LanguageRow", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
     kit::image(s, row, "LanguageCard", "popup_panel", {0, 0}, {1200, 520});
@@ -121,9 +122,9 @@ void languageRow(eng::Scene& s, eng::GameObject& panel, SettingPopup& p) {
         const float x = -440.0f + 220.0f * static_cast<float>(static_cast<int>(l.language));
         const Language language = l.language;
         p.FlagPictures[static_cast<size_t>(language)] = kit::sprite(l.flag);
-        p.Flags[static_cast<size_t>(language)] = &kit::buttonOf(kit::button(
-            s, row, std::string("Flag_") + l.code, l.flag, {x, -30}, {160, 160},
-            [&p, language] { p.ChooseLanguage(language); }));
+        p.Flags[static_cast<size_t>(language)] =
+            &kit::buttonOf(kit::button(s, row, std::string("Flag_") + l.code, l.flag, {x, -30}, {160, 160},
+                                       [&p, language] { p.ChooseLanguage(language); }));
     }
     kit::button(s, row, "LanguageRowClose", "panel_close_button", {540, 200}, {160, 160},
                 [&p] { p.CloseLanguages(); });

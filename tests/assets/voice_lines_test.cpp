@@ -23,7 +23,7 @@ struct Language {
     const char* prefix;  // of its clip names
 };
 const Language kLanguages[] = {
-    {"en", "lines.txt", ""},         {"de", "lines.de.txt", "de_"}, {"es", "lines.es.txt", "es_"},
+    {"en", "lines.txt", ""},       {"de", "lines.de.txt", "de_"}, {"es", "lines.es.txt", "es_"},
     {"fr", "lines.fr.txt", "fr_"}, {"it", "lines.it.txt", "it_"},
 };
 
@@ -94,7 +94,8 @@ TEST(VoiceLines, EveryLanguageHasEveryLineOfEnglish) {
         std::string head;
         std::getline(in, head, '\t');
         if (l.prefix[0] != 0) {
-            EXPECT_NE(head.find("native"), std::string::npos) << "the note asking a native speaker to read it";
+            EXPECT_NE(head.find("native"), std::string::npos)
+                << "the note asking a native speaker to read it";
         }
     }
 }

@@ -112,7 +112,8 @@ TEST(FirstMinute, SpeaksTheLanguageAsked) {
         SCOPED_TRACE(code);
         fs::path work = scenarios::freshFolder(std::string("first-minute-") + code);
         const fs::path script = work / "first_minute.txt";
-        std::ofstream(script) << scenarios::readAll(fs::path(RS_SOURCE_DIR) / "tests/scenarios/menus_first_run.txt")
+        std::ofstream(script) << scenarios::readAll(fs::path(RS_SOURCE_DIR) /
+                                                    "tests/scenarios/menus_first_run.txt")
                               << "\nwait 45\n";
         scenarios::Played r =
             scenarios::runGame(work, "--script '" + script.string() + "' --trace trace.jsonl --lang " + code);
@@ -120,7 +121,8 @@ TEST(FirstMinute, SpeaksTheLanguageAsked) {
         std::ifstream trace(work / "trace.jsonl");
         std::string line;
         ASSERT_TRUE(std::getline(trace, line));
-        EXPECT_NE(line.find("\"kind\":\"language\",\"code\":\"" + std::string(code) + "\""), std::string::npos)
+        EXPECT_NE(line.find("\"kind\":\"language\",\"code\":\"" + std::string(code) + "\""),
+                  std::string::npos)
             << line;
         const std::string ours = "\"clip\":\"" + std::string(code) + "_";
         int spoken = 0;

@@ -283,8 +283,9 @@ TEST_F(MainMenuTest, TheFlagsBehindTheGateChangeTheLanguageAtOnce) {
     tap("no");
     tap("privacyButton");
     int a = 0, b = 0;
-    EXPECT_EQ(std::sscanf(obj("GateQuestion").getComponent<eng::UiText>()->text().c_str(), "%d + %d = ?", &a, &b),
-              2);
+    EXPECT_EQ(
+        std::sscanf(obj("GateQuestion").getComponent<eng::UiText>()->text().c_str(), "%d + %d = ?", &a, &b),
+        2);
 }
 
 // A child at the settings panel's flag button: the gate asks, and the shipped monkey's taps, holds, drags
