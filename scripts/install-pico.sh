@@ -30,6 +30,7 @@ fi
 codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 [[ -n $codename ]] || { say "cannot tell the Debian release from /etc/os-release"; exit 1; }
 uri="" keyring=""
+signedBy='signed-by=([^] ]+)'
 shopt -s nullglob
 for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
   [[ -f $f && -z $uri ]] || continue
@@ -40,7 +41,7 @@ for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
     read -r u suite _ <<<"$rest"
     if [[ $suite == "$codename" ]]; then
       uri=$u
-      if [[ $opts =~ signed-by=([^\ \]]+) ]]; then keyring=${BASH_REMATCH[1]}; fi
+      if [[ $opts =~ $signedBy ]]; then keyring=${BASH_REMATCH[1]}; fi
     fi
   done <"$f"
 done
