@@ -29,9 +29,10 @@ constexpr eng::Vec2 kFollowAt{0.3f, 0.75f};
 constexpr eng::Vec3 kRopeFrame{-3.56f, -0.33f, 0.0f};
 constexpr eng::Vec3 kRopeCoiled{5.8f, -2.0f, 0.0f};
 constexpr eng::Vec3 kRopeAnchor{-1.6f, -2.6f, 0.0f};
-// The pony's marker meets the boat's trigger (reported half a unit early, by the broad phase's margin)
-// when the boat is at x 48.9, just short of its limit.
-constexpr float kMarkerX = boatController::kNearLimit - 0.1f + 2.2f + 0.5f + 0.5f;
+// The pony's marker meets the boat's trigger (reported half a unit early, by the broad phase's margin;
+// the trigger leaning with the boat reaches a little further) when the boat is at x 48.9, just short
+// of its limit.
+constexpr float kMarkerX = boatController::kNearLimit - 0.4f + 2.2f + 0.5f + 0.5f;
 
 struct River {
     eng::GameObject* camera = nullptr;

@@ -127,7 +127,7 @@ TEST_F(PonyRescueTest, ArrowsSailToTheirLimits) {
     // Letting go of either arrow stops the boat and sets it upright.
     controls->OnDown(boatController::kForwardNear);
     run(0.5f);
-    EXPECT_NEAR(obj("boat").transform().rotation(), 7.0f, 0.01f);
+    EXPECT_NEAR(obj("boat").transform().rotation(), boatController::kLean, 0.01f);
     controls->OnUp1();
     const float stopped = boatX();
     run(0.5f);
