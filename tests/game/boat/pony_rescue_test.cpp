@@ -3,10 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/core/time.h"
+#include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/services/stored_settings.h"
 #include "game/boat/boat_controller.h"
+#include "game/boat/boat_pieces.h"
 #include "game/boat/box.h"
 #include "game/core/stored_keys.h"
 #include "tests/game/spine/game_fixture.h"
@@ -222,6 +227,51 @@ TEST_F(PonyRescueTest, ThePullStopsWhenLetGoAndEndsTheLevelAtTheBoat) {
     // The boat sails off, and the wash opens through the loading scene.
     EXPECT_TRUE(runUntilScene(scene::Loading, 4.0f));
     EXPECT_EQ(gm().loading, scene::VehicleWash);
+}
+
+// The rope leaves from the bow, ahead of the cabin, and reaches forward to the pony, never back
+// through the boat.
+TEST_F(PonyRescueTest, TheRopeRunsFromTheBowToThePony) {
+    sailToPony();
+    tap("pony");
+    run(2.0f);
+    const eng::Transform& boat = obj("boat").transform();
+    const float anchor = obj("ropeAnchor").transform().position().x - boat.position().x;
+    EXPECT_GT(anchor, boatScene::kBoatSize.x * 0.3f);
+    EXPECT_LT(anchor, boatScene::kBoatSize.x * 0.5f);
+    EXPECT_GT(obj("end").transform().position().x, obj("ropeAnchor").transform().position().x);
+}
+
+// Safe in the ring, the pony has no more worried faces rising where it was; none are left at the end.
+TEST_F(PonyRescueTest, TheWorriesStopWhenThePonyIsSafe) {
+    auto& worries = *obj("emojis").getComponent<eng::ParticleSystem>();
+    EXPECT_TRUE(worries.isPlaying());
+    ponyIntoTheRing();
+    EXPECT_FALSE(worries.isPlaying());
+    rescue->Down();
+    run((endX() - box::kPulledX) / rescue->moveSpeed + 1.0f);
+    ASSERT_TRUE(rescue->reach);
+    EXPECT_FALSE(worries.isAlive());
+}
+
+// The swimming pony's picture ends in a wave round its neck: no straight edge, no box at its bottom
+// corners (its water patch was a rectangle outlined on the river).
+TEST(PonyPicture, HasNoBoxUnderThePony) {
+    const eng::AssetManifest::Entry* e = gt::manifest().findPicture("boat_pony_swimming");
+    ASSERT_NE(e, nullptr);
+    SDL_Surface* raw = IMG_Load(gt::manifest().fullPath(*e).c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(image, nullptr);
+    const int corner = image->h / 16;
+    int opaque = 0;
+    for (int y = image->h - corner; y < image->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w; ++x) opaque += row[4 * x + 3] > 32 ? 1 : 0;
+    }
+    SDL_FreeSurface(image);
+    EXPECT_EQ(opaque, 0);
 }
 
 }  // namespace
