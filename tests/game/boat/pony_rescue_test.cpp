@@ -275,3 +275,27 @@ TEST(PonyPicture, HasNoBoxUnderThePony) {
 }
 
 }  // namespace
+
+namespace {
+
+// Reversing from the start: the boat stops at its back limit, on its water, with water to the view's
+// edge, in both scenes the arrows drive (the accident, scene 9, has no arrows).
+class ReversingTest : public gt::GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReversingTest, TheBoatCannotLeaveItsWater) {
+    open(GetParam());
+    auto* controls = obj("boatController").getComponent<boatController>();
+    controls->OnDown(boatController::kBack);
+    run(20.0f);
+    const float x = obj("boat").transform().position().x;
+    EXPECT_NEAR(x, boatController::kBackLimit, 1e-4f);
+    // The water's first tile reaches past the left edge of the widest view (20:9) held on the boat.
+    const eng::Vec3 firstTile = obj("Water/water_0").transform().position();
+    const float halfWide = 5.625f * 20.0f / 9.0f;
+    EXPECT_LT(firstTile.x - 5.0f, x - 0.6f * halfWide);
+    EXPECT_NEAR(obj("boat").transform().position().y, boatScene::kBoatRootY, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boat, ReversingTest, ::testing::Values(scene::PonyRescue, scene::OceanCleaning));
+
+}  // namespace
