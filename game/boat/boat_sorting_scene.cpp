@@ -116,7 +116,8 @@ trashDrags& buildPiece(eng::Scene& s, eng::GameObject& area, int k, const Bins& 
 // The hand that shows the gesture (assembleCome moves it from the top piece to its bin): pointing
 // down, over the pieces.
 eng::GameObject& dragHint(eng::Scene& s) {
-    eng::GameObject& hand = kit::sizedSprite(s, nullptr, "hand", "pointing_hand", {}, {1.2f, 1.5f}, 70, "Drag");
+    eng::GameObject& hand =
+        kit::sizedSprite(s, nullptr, "hand", "pointing_hand", {}, {1.2f, 1.5f}, 70, "Drag");
     hand.transform().setLocalRotation(180.0f);
     hand.setActive(false);
     return hand;

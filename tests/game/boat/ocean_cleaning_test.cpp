@@ -115,7 +115,8 @@ TEST_F(PickingTest, NoPieceInViewShowsTheWayToTheNearest) {
     pickAndWait(0);
     run(12.0f);  // past the scene's own arrows line at 13 s
     const int arrowsBefore = playedOn("effectSource4", "17");
-    for (auto [x, hand, other] : {std::tuple{90.0f, "wayBack", "wayForward"}, std::tuple{-0.2f, "wayForward", "wayBack"}}) {
+    for (auto [x, hand, other] :
+         {std::tuple{90.0f, "wayBack", "wayForward"}, std::tuple{-0.2f, "wayForward", "wayBack"}}) {
         SCOPED_TRACE(hand);
         if (x < 0.0f) {
             for (int k = 1; k < 4; ++k) pickAndWait(k);

@@ -212,7 +212,9 @@ TEST_F(SortingTest, EveryWaitingPieceLiesInsideItsSlotsCard) {
     for (int k = 0; k < assembleCome::kSlots; ++k) {
         SCOPED_TRACE("slot " + std::to_string(k));
         eng::Rect card{}, drawn{};
-        ASSERT_TRUE(renderer->screenRect(director->positions[static_cast<size_t>(k)]->transform().child(0).gameObject(), card));
+        eng::GameObject& slotCard =
+            director->positions[static_cast<size_t>(k)]->transform().child(0).gameObject();
+        ASSERT_TRUE(renderer->screenRect(slotCard, card));
         ASSERT_TRUE(renderer->screenRect(piece(k), drawn));
         EXPECT_GE(drawn.x, card.x);
         EXPECT_GE(drawn.y, card.y);

@@ -36,7 +36,8 @@ class AssemblyPartsTest : public gt::GameTest {
     }
     void placeFront() {
         eng::GameObject& part = *a->items.front();
-        dragWorld(part.transform().position(), part.getComponent<dragassem>()->Shadow->transform().position());
+        const eng::Vec3 outline = part.getComponent<dragassem>()->Shadow->transform().position();
+        dragWorld(part.transform().position(), outline);
     }
     // Pixels a world length spans on a 1920 x 1080 screen (the camera's 16:9 area is 11.25 units tall).
     static float px(float world) { return world * 1080.0f / 11.25f; }
@@ -89,7 +90,8 @@ TEST_F(AssemblyPartsTest, EitherWheelFitsEitherWheelOutline) {
         const eng::Vec3 from = rear->transform().position();
         pointer(from, true);
         const eng::Vec3 above{frontOutline.x, 4.0f, 0.0f};
-        for (int i = 1; i <= 30; ++i) pointer(eng::Vec3::lerp(from, above, static_cast<float>(i) / 30.0f), true);
+        for (int i = 1; i <= 30; ++i)
+            pointer(eng::Vec3::lerp(from, above, static_cast<float>(i) / 30.0f), true);
         dragWorld(above, frontOutline);
         EXPECT_TRUE(rear->getComponent<dragassem>()->placed);
         EXPECT_NEAR(rear->transform().position().x, frontOutline.x, 1e-3f);
