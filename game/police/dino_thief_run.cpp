@@ -98,11 +98,14 @@ void DinoThiefRun::forbitDelay() {
     sound().forDinoSound();
     invoke(&DinoThiefRun::forDinooff, 1.0f);
     eng::GameObject& flyer = *dinoCatch;
+    // The shrink runs on by itself: the landing comes with the jump's end (1.35 s after the tap), not
+    // with the end of the longer shrink.
     Sequence::on(gameObject())
         .then(Tween::moveY(flyer, flyer.transform().position().y + 1.0f, 0.4f).ease(eng::Ease::Linear))
-        .then(Tween::scale(flyer, 0.5f, 1.0f))
+        .call([this] { Tween::scale(*dinoCatch, 0.5f, 1.0f).linkTo(gameObject()); })
+        .wait(0.2f)
         // Onto the car itself (its parent now): the car drives on during the flight.
-        .with(Tween::localJump(flyer, {0.0f, 0.0f, 0.0f}, 2.0f, 1, 0.5f).delay(0.2f))
+        .then(Tween::localJump(flyer, {0.0f, 0.0f, 0.0f}, 2.0f, 1, 0.5f))
         .call([this] {
             forCarDown->getComponent<eng::Animator>()->play("policeCar");
             show(*carParticles);

@@ -153,6 +153,8 @@ void GameManager1::endOfRoad() {
     sm.StopLoop4();
     sm.StopLoop3();
     sm.PlayEffect2(sm.carHeavy);
+    // The car's own engine hum as well: it hummed on over the end, the fail panel and the loading.
+    if (auto* hum = player->getComponent<eng::AudioSource>()) hum->stop();
     hit->play();
     thiefJumpsOut();
     if (GameManager::Instance().Count < kCatchesToWin) {

@@ -38,6 +38,8 @@ constexpr float kClimbFrom = 70.0f;
 constexpr float kClimbTo = 380.0f;
 // Where the getaway car waits for the police car after its first run.
 constexpr float kWaitX = 62.0f;
+// The road's first point; the crates that close it stand on it.
+constexpr float kRoadStart = -40.0f;
 
 float roadProfile(float x) {
     if (x <= kClimbFrom) return kStartGround;
@@ -94,6 +96,20 @@ Finish buildFinish(eng::Scene& s) {
           50);
     f.winPar->setActive(false);
     return f;
+}
+
+// The start of the road closed by a stack of crates the car backs into: past its first point there
+// is no road, and a car reversed off it fell for ever.
+void buildRoadStart(eng::Scene& s) {
+    constexpr float kCrate = 1.3f;
+    eng::GameObject& wall = s.createObject("RoadStart");
+    wall.transform().setPosition({kRoadStart + kCrate * 0.5f, kStartGround + 5.0f, 0});
+    wall.addComponent<eng::BoxCollider2D>(Vec2{kCrate, 10.0f});
+    for (int k = 0; k < 3; ++k) {
+        const float y = kStartGround + kCrate * (static_cast<float>(k) + 0.5f);
+        kit::sizedSprite(s, nullptr, "RoadStartCrate_" + std::to_string(k), "road_crate",
+                         {kRoadStart + kCrate * 0.5f, y, 0}, {kCrate, kCrate}, 5);
+    }
 }
 
 // The police car meets the road and its own stop only: not the getaway car, nor the getaway car's
@@ -192,7 +208,7 @@ void wireRunManager(GameManager1& m, const GetawayCar& g, const Finish& f, const
 const std::vector<Vec2>& roadPoints() {
     static const std::vector<Vec2> pts = [] {
         std::vector<Vec2> v;
-        for (float x = -40.0f; x <= kRoadEnd; x += 10.0f) v.push_back({x, roadProfile(x)});
+        for (float x = kRoadStart; x <= kRoadEnd; x += 10.0f) v.push_back({x, roadProfile(x)});
         return v;
     }();
     return pts;
@@ -215,6 +231,7 @@ void buildPoliceChase(eng::Scene& s) {
     GetawayCar getaway = buildGetawayCar(s);
     std::vector<DinoThiefRun*> thieves = buildThieves(s, police);
     buildCoins(s);
+    buildRoadStart(s);
     Finish finish = buildFinish(s);
     separateLayers();
     eng::GameObject& runDinos = s.createObject("RunDinos");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/car_controller.h"
 #include "game/driving/car_input.h"
 #include "game/police/dead_trigger.h"
 #include "game/police/dino_control.h"
@@ -292,6 +294,20 @@ TEST_F(PoliceChaseTest, TheRoadMarkStopsThePushesBeforeTheEnd) {
     EXPECT_FALSE(manager->ended());
 }
 
+// Reversing all the way back meets the crates at the start of the road: the car stays on the road.
+TEST_F(PoliceChaseTest, ReversingStopsAtTheStartOfTheRoad) {
+    handOver();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    for (int f = 0; f < static_cast<int>(15.0f / kDt); ++f) {
+        car.brakeUp();
+        frames(1);
+    }
+    const eng::Vec3 at = obj("policeCar").transform().position();
+    EXPECT_GT(at.x, policeScene::roadPoints().front().x);
+    EXPECT_GT(at.y, policeScene::groundAt(at.x));
+    EXPECT_FALSE(isActive("youLostMenu"));
+}
+
 // A drive that stops short of the end never leaves the scene by itself.
 TEST_F(PoliceChaseTest, ADriveShortOfTheEndStaysInTheScene) {
     handOver();
@@ -318,8 +334,11 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         gm().loading = scene::MainMenu;
         driveTo(GameManager1::kEndOfRoad - 0.5f);
         EXPECT_FALSE(manager->ended());
+        auto& hum = *obj("policeCar").getComponent<eng::AudioSource>();
+        EXPECT_TRUE(hum.isPlaying());
         driveTo(GameManager1::kEndOfRoad + 0.3f);
         ASSERT_TRUE(manager->ended());
+        EXPECT_FALSE(hum.isPlaying());  // the engine is off
         EXPECT_TRUE(gm().isHit);
         EXPECT_FALSE(isActive("race"));
         EXPECT_FALSE(isActive("brake"));
@@ -535,6 +554,24 @@ TEST_F(PoliceChaseTest, ATapCatchesAThiefOnceAndItFliesIntoThePoliceCar) {
     EXPECT_EQ(gm().Count, 2);
     EXPECT_TRUE(marked(2));
     EXPECT_FALSE(marked(5));
+}
+
+// The car bounces when the caught thief lands in it: 0.25 s, the rise (0.4 s), 0.2 s and the jump (0.5 s)
+// after the tap, not at the end of the shrink that runs beside the jump.
+TEST_F(PoliceChaseTest, TheCarBouncesWhenTheCaughtThiefLands) {
+    lookAt("Thief_0/dino");
+    tapWorld(centreOf("Thief_0/dino"));
+    ASSERT_EQ(gm().Count, 1);
+    auto& body = *obj("forCarDown").getComponent<eng::Animator>();
+    float seconds = 2.0f * kDt;  // the tap went down two frames ago
+    ASSERT_TRUE(runUntil(
+        [&] {
+            seconds += kDt;
+            return body.isInState("policeCar");
+        },
+        3.0f));
+    EXPECT_NEAR(seconds, 1.35f, 0.05f);
+    EXPECT_EQ(playedOn("effectSource3", "dinoCarImp"), 1);
 }
 
 // Card k is marked on the k-th catch; catches past the last card mark nothing and break nothing.
