@@ -4,6 +4,7 @@
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -17,6 +18,7 @@
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
 #include "game/driving/car_input.h"
+#include "game/police/dino_thief_run.h"
 #include "game/police/game_manager1.h"
 
 using eng::Sequence;
@@ -279,7 +281,22 @@ void dinoControl::chase() {
     }
 }
 
+// Scripts' updates come before this: a press that caught a thief this frame has been counted.
+void dinoControl::lateUpdate() {
+    const bool caught = caughtThisFrame_;
+    caughtThisFrame_ = false;
+    if (caught || GameManager::Instance().ForPause || !eng::Input::pointerPressedThisFrame()) return;
+    if (eng::Input::interfaceAt(eng::Input::pointerPosition())) return;  // a pedal, a button
+    for (const DinoThiefRun* t : roaming) {
+        if (t->nearMissed()) {
+            sound().PlayEffect(sound().missWhoosh);
+            return;
+        }
+    }
+}
+
 void dinoControl::forDinoCount() {
+    caughtThisFrame_ = true;
     GameManager& gm = GameManager::Instance();
     gm.Count += 1;
     // More catches than cards (a scene with more thieves than its cards) marks nothing further.

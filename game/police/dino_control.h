@@ -10,6 +10,7 @@ namespace eng {
 class ParticleSystem;
 class UiText;
 }  // namespace eng
+class DinoThiefRun;
 
 // Director of the police chase (scene 2), on the main camera. The getaway at the bank or the
 // jewellery shop, the start panel and the police car rolling in; then the car is handed to the child
@@ -75,10 +76,13 @@ class dinoControl : public eng::Behaviour {
     eng::GameObject* wall = nullptr;
     eng::GameObject* wheel1 = nullptr;
     eng::GameObject* wheel2 = nullptr;
+    // The roaming thieves: a press near one that catches nothing is heard (a soft whoosh).
+    std::vector<DinoThiefRun*> roaming;
 
     void listRequired(eng::Wiring& w) const override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     // The getaway intro's timed steps, in the order they come.
     void forCutScene();
@@ -124,4 +128,5 @@ class dinoControl : public eng::Behaviour {
     bool isOn = false;
     bool start_ = false;  // "start" in the chase's words: the second push is done
     bool lessonRunning_ = false;
+    bool caughtThisFrame_ = false;
 };

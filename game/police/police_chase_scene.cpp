@@ -62,10 +62,10 @@ World buildSkyAndCamera(eng::Scene& s) {
     DrivingView view = buildDrivingView(s, 6.5f, {0.0f, -5.5f, -10.0f});
     World w{.camera = view.camera, .hills = view.hills, .skies = view.skies};
     w.director = &w.camera->addComponent<dinoControl>();
-    // The car is held a little below mid-height: the road and the thieves on it stay clear of the pedals
-    // and the speed meter, with the sky above for the catch cards.
+    // The car is held a little above mid-height: the road and the thieves on it (their tap areas, on
+    // the hills ahead too) stay above the pedals and the speed meter, with the sky above for the cards.
     auto& follow = w.camera->addComponent<SmoothFollow2D>();
-    follow.position = {0.3f, 0.46f};
+    follow.position = {0.3f, 0.56f};
     follow.setEnabled(false);
     return w;
 }
@@ -243,6 +243,7 @@ void buildPoliceChase(eng::Scene& s) {
     Interface ui = buildInterface(s, *police.car, *world.hills);
     dinoControl& director = *world.director;
     for (DinoThiefRun* t : thieves) t->control = &director;
+    director.roaming = thieves;
     kit::buttonOf(*ui.backButton).onClick().add([&director] { director.forBack(); });
     wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish,
                  ui);

@@ -25,6 +25,10 @@ constexpr float kThiefSpacing = 26.0f;
 // Each roams between three way points this far apart, at a child's walking pace.
 constexpr float kRoamStep = 3.0f;
 constexpr float kRoamSpeed = 1.6f;
+// How far in front of the police car's centre a thief keeps; a press this near its tap area is a miss
+// the child hears.
+constexpr float kThiefAhead = 3.6f;
+constexpr float kNearMiss = 1.5f;
 
 eng::GameObject& tapArea(eng::GameObject& go, Vec2 size) {
     go.setLayer(kThiefLayer);
@@ -72,6 +76,11 @@ DinoThiefRun& thief(eng::Scene& s, int i, const PoliceCar& car,
     kit::fadingBurst(*run.starParticles, {"fire_star"}, 8, 3.0f, 0.4f, 27);
     run.starParticles->setActive(false);
     run.dinoMove = kRoamSpeed;
+    // Just in front of the car's bumper (its half length 2.2 and a little): where the child looks, clear
+    // of the car and of both pedals.
+    run.ahead = kThiefAhead;
+    run.groundAt = groundAt;
+    run.nearMiss = kNearMiss;
     run.carBody = car.body;
     run.forCarDown = car.body;
     run.carParticles = car.carParticles;

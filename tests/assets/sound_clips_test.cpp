@@ -108,6 +108,7 @@ const Clip kClips[] = {
     {"RescuePeople", Rule::Whole, false},
     {"phone", Rule::Whole, true},
     {"missionFail", Rule::Whole, true},
+    {"missWhoosh", Rule::Window, false},
 };
 
 constexpr int kVoiceCount = 32;

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
@@ -572,6 +573,84 @@ TEST_F(PoliceChaseTest, TheCarBouncesWhenTheCaughtThiefLands) {
         3.0f));
     EXPECT_NEAR(seconds, 1.35f, 0.05f);
     EXPECT_EQ(playedOn("effectSource3", "dinoCarImp"), 1);
+}
+
+// Driven at full gas along the road, every free thief runs in front of the police car's bumper, never
+// under or behind it, and its tap area (a finger's size around its picture) stays clear of both pedals;
+// let go of the gas, the car stops and the thief in front waits there to be tapped.
+TEST_F(PoliceChaseTest, ThievesRunInFrontOfTheCarClearOfThePedals) {
+    handOver();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    auto* renderer = engine().system<eng::Renderer>();
+    eng::Rect pedals[2];
+    ASSERT_TRUE(renderer->screenRect(obj("race"), pedals[0]));
+    ASSERT_TRUE(renderer->screenRect(obj("brake"), pedals[1]));
+    const auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // 48 dp: 100 pixels of a 1080-pixel-high screen.
+    const float finger = 100.0f * eng::Camera::main()->pixelRect().h / 1080.0f;
+    int inView = 0;
+    for (int f = 0; f < static_cast<int>(32.0f / kDt); ++f) {
+        car.Acceleration();
+        frames(1);
+        for (int i = 0; i < policeScene::kThieves; ++i) {
+            eng::GameObject& dino = obj("Thief_" + std::to_string(i) + "/dino");
+            const eng::Bounds b = dino.getComponent<eng::Collider>()->bounds();
+            ASSERT_GT(b.min.x, policeX() + 2.2f) << "thief " << i << " at x " << policeX();
+            eng::Rect area{}, picture{};
+            if (!eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, area)) continue;
+            if (area.x > eng::Camera::main()->pixelRect().w) continue;  // not in view yet
+            ++inView;
+            ASSERT_TRUE(renderer->screenRect(dino, picture));
+            EXPECT_GE(std::min(area.w, area.h), finger) << i;
+            EXPECT_TRUE(area.x <= picture.x && area.x + area.w >= picture.x + picture.w) << i;
+            for (const eng::Rect& pedal : pedals)
+                ASSERT_FALSE(overlaps(area, pedal)) << "thief " << i << " with the car at " << policeX();
+        }
+    }
+    EXPECT_GT(inView, 0);
+    EXPECT_GT(policeX(), 250.0f);
+    // Let go: the car stops and the nearest thief is still in front of it, in view.
+    for (int f = 0; f < static_cast<int>(4.0f / kDt); ++f) {
+        car.GasBrakeRelease();
+        frames(1);
+    }
+    int waiting = 0;
+    for (int i = 0; i < policeScene::kThieves; ++i)
+        waiting += isActive("Thief_" + std::to_string(i) + "/dino") &&
+                           obj("Thief_" + std::to_string(i) + "/dino").transform().position().x < policeX() + 8.0f
+                       ? 1
+                       : 0;
+    EXPECT_GT(waiting, 0);
+}
+
+// A tap that misses a thief by a little is heard (a soft whoosh); a catch is heard as a catch only, and
+// a tap far from every thief says nothing.
+TEST_F(PoliceChaseTest, AMissedTapNearAThiefIsHeard) {
+    lookAt("Thief_0/dino");
+    const eng::Bounds b = obj("Thief_0/dino").getComponent<eng::Collider>()->bounds();
+    struct Case {
+        const char* what;
+        eng::Vec2 at;
+        int whoosh, catches;
+    };
+    const Case cases[] = {
+        {"just right of it", {b.max.x + 0.6f, b.center().y}, 1, 0},
+        {"just above it", {b.center().x, b.max.y + 0.6f}, 1, 0},
+        {"far off", {b.max.x + 4.0f, b.max.y + 3.0f}, 0, 0},
+        {"on it", b.center(), 0, 1},
+        {"where it was, caught", b.center(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int whoosh = playedOn("effectSource", "missWhoosh");
+        const int count = gm().Count;
+        tapWorld(c.at);
+        EXPECT_EQ(playedOn("effectSource", "missWhoosh") - whoosh, c.whoosh);
+        EXPECT_EQ(gm().Count - count, c.catches);
+    }
 }
 
 // Card k is marked on the k-th catch; catches past the last card mark nothing and break nothing.
