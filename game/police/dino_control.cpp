@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
@@ -173,6 +174,7 @@ void dinoControl::forDinoCardsOn() {
 
 void dinoControl::update() {
     chase();
+    slowGetaway();
     if (Run && !isOn) {
         setAnimator(*frontwheel, true);
         isOn = true;
@@ -264,7 +266,10 @@ void dinoControl::chase() {
         return;
     }
     if (!start_) {
-        if (!hitOn && d > kRunOffNear && d <= kSecondRunReach) {
+        // The second run-off needs the police car to come near again: right after the first the cars
+        // were still within its reach, and both came on consecutive frames.
+        if (d > kSecondRunReach) gotAway_ = true;
+        if (gotAway_ && !hitOn && d > kRunOffNear && d <= kSecondRunReach) {
             push(15.0f, 1.0f);
             start_ = true;
         }
@@ -293,6 +298,16 @@ void dinoControl::lateUpdate() {
             return;
         }
     }
+}
+
+// Each push leaves the getaway car faster than the police car; it slows back to its cruise, so a child
+// at full gas comes near again. After the last ram it keeps its speed to the barrier at the jail.
+void dinoControl::slowGetaway() {
+    if (!check || End2) return;
+    eng::Rigidbody2D& b = body(*autoCar);
+    const eng::Vec2 v = b.velocity();
+    if (v.x <= kGetawayCruise) return;
+    b.setVelocity({std::max(kGetawayCruise, v.x - kGetawaySlowing * eng::Time::deltaTime()), v.y});
 }
 
 void dinoControl::forDinoCount() {

@@ -26,6 +26,10 @@ class dinoControl : public eng::Behaviour {
     static constexpr float kSecondRunReach = 22.0f;
     static constexpr float kRamReach = 10.0f;
     static constexpr float kLastRamReach = 6.0f;
+    // Between its first stop and the last ram the getaway car slows after each push to a speed the
+    // police car beats at full gas (about 9.5 units a second on the road), so it can be caught up with.
+    static constexpr float kGetawayCruise = 6.0f;
+    static constexpr float kGetawaySlowing = 2.0f;  // units a second, each second
 
     eng::GameObject* canv = nullptr;     // carries CarInput
     eng::GameObject* gameObj = nullptr;  // carries GameManager1
@@ -121,6 +125,7 @@ class dinoControl : public eng::Behaviour {
     void lessonLanded();
     void chase();
     void push(float v, float particleDelay = 2.0f, bool ramming = false);
+    void slowGetaway();
 
     bool End2 = false;
     eng::Vec2 position{};
@@ -129,4 +134,5 @@ class dinoControl : public eng::Behaviour {
     bool start_ = false;  // "start" in the chase's words: the second push is done
     bool lessonRunning_ = false;
     bool caughtThisFrame_ = false;
+    bool gotAway_ = false;  // after the first run-off the getaway car was out of reach once
 };

@@ -748,6 +748,34 @@ TEST_F(PoliceChaseTest, AfterTheStopTheGetawayRunsOffTwiceAndIsRammedTwice) {
     EXPECT_TRUE(obj("frontwheel").getComponent<eng::Animator>()->enabled());
 }
 
+// Driven at full gas from the getaway car's first stop, the police car catches up with it through both
+// run-offs and rams it twice well before the road mark; the getaway car is never far ahead.
+TEST_F(PoliceChaseTest, AtFullGasThePoliceCarRamsTheGetawayBeforeTheEnd) {
+    handOver();
+    director->forStopCarVelocity();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    float farthest = 0.0f, lastRamAt = 0.0f;
+    for (int f = 0; f < static_cast<int>(60.0f / kDt) && !gm().isHit && !director->lastPushDone(); ++f) {
+        car.Acceleration();
+        frames(1);
+        if (director->Run) farthest = std::max(farthest, director->diff);
+        lastRamAt = policeX();
+    }
+    EXPECT_TRUE(director->Run);
+    EXPECT_TRUE(director->secondPushDone());
+    EXPECT_TRUE(director->End);
+    ASSERT_TRUE(director->lastPushDone());
+    EXPECT_LT(lastRamAt, GameManager1::kPushesEnd - 100.0f);
+    EXPECT_LT(farthest, 30.0f);
+    // Rammed the last time, it speeds off to the barrier and waits there.
+    for (int f = 0; f < static_cast<int>(30.0f / kDt) && !gm().isHit; ++f) {
+        car.Acceleration();
+        frames(1);
+    }
+    EXPECT_NEAR(obj("autoCar").transform().position().x, policeScene::kBarrierX - 2.4f, 1.0f);
+}
+
 // Past the road mark no push comes, at whatever point of the chase the car is.
 TEST_F(PoliceChaseTest, NoPushPastTheRoadMark) {
     const float chain[] = {19.5f, 21.5f, 9.5f};
@@ -757,7 +785,10 @@ TEST_F(PoliceChaseTest, NoPushPastTheRoadMark) {
         handOver();
         director->forStopCarVelocity();
         frames(1);
-        for (int k = 0; k < done; ++k) ASSERT_GT(chaseAt(chain[k]), 1.0f);
+        for (int k = 0; k < done; ++k) {
+            if (k == 1) ASSERT_NEAR(chaseAt(23.0f), 0.0f, 0.2f);  // out of reach between the run-offs
+            ASSERT_GT(chaseAt(chain[k]), 1.0f);
+        }
         driveTo(GameManager1::kPushesEnd + 0.5f);
         ASSERT_TRUE(gm().isHit);
         const int money = playedOn("effectSource2", "moneyExplodes");
