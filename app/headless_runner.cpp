@@ -18,6 +18,7 @@
 #include "engine/services/stored_settings.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
+#include "game/core/parental_gate.h"
 #include "trace.h"
 
 HeadlessRunner::HeadlessRunner(eng::Engine& engine, const CommandLine& options, std::string scriptName)
@@ -183,6 +184,22 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
             }
             input->injectPointer(to.x, to.y, false);
             frame();
+            return true;
+        }
+        case Op::AnswerGate: {
+            ParentalGate* gate = scenes.active().findObjectOfType<ParentalGate>();
+            if (!gate || !gate->asking()) {
+                why = "no grown-ups' gate is asking";
+                return false;
+            }
+            for (char digit : std::to_string(gate->answer())) {
+                eng::Vec2 at;
+                if (!locate(std::string("GateKey") + digit, at, why)) return false;
+                input->injectPointer(at.x, at.y, true);
+                frame();
+                input->injectPointer(at.x, at.y, false);
+                frame();
+            }
             return true;
         }
         case Op::Key:

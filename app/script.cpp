@@ -185,6 +185,9 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             if (n != 2) return fail("screenshot wants one FILE");
             c.op = Op::Screenshot;
             c.words = {w[1]};
+        } else if (verb == "answer") {
+            if (n != 2 || w[1] != "gate") return fail("answer wants 'gate'");
+            c.op = Op::AnswerGate;
         } else if (verb == "dump") {
             if (n != 2) return fail("dump wants one FILE");
             c.op = Op::Dump;

@@ -16,7 +16,7 @@ void HesitationVoice::update() {
         idle_ = 0.0f;
         return;
     }
-    idle_ += eng::Time::deltaTime();
+    idle_ += realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
     if (idle_ < delay) return;
     spoken_ = true;
     if (SoundManager* sm = SoundManager::instance) sm->forVoiceOvers(voice);

@@ -13,6 +13,8 @@ class HesitationVoice : public eng::Behaviour {
     int voice = -1;
     float delay = 4.0f;
     std::function<bool()> applies;
+    // Counts real seconds: for a screen shown while the game stands still (time scale 0).
+    bool realTime = false;
 
     void onEnable() override;
     void update() override;
