@@ -211,6 +211,7 @@ void dinoControl::lessonLanded() {
 void dinoControl::forRaceOn() {
     show(*brake);
     show(*race);
+    showIfSet(raceAssist);
 }
 
 void dinoControl::forFirstAdd() {

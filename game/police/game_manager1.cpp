@@ -159,7 +159,7 @@ void GameManager1::endOfRoad() {
     thiefJumpsOut();
     if (GameManager::Instance().Count < kCatchesToWin) {
         invoke(&GameManager1::forFailPanel, 4.0f);
-        invoke(&GameManager1::forLoadScene, 5.5f);
+        invoke(&GameManager1::forLoadScene, kFailLeavesAt);
     } else {
         sm.PlayEffect2(sm.yay);
         show(*winPar);

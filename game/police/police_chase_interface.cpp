@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/fx/animator.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
@@ -85,6 +86,14 @@ Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hi
     f.pedals->setEnabled(false);
     f.race = pedals.gas;
     f.brake = pedals.brake;
+    // Over the gas pedal, pointing down at it (the picture points up), kept to the pedal's corner.
+    f.raceHand = &kit::anchor(kit::image(s, ui, "raceAssistance", "pointing_hand", {730, -60}, {200, 220}),
+                              kit::Edge::BottomRight);
+    f.raceHand->transform().setLocalRotation(180.0f);
+    f.raceHand->getComponent<eng::UiImage>()->setRaycastTarget(false);
+    f.raceHand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(30.0f, 0.9f)}));
+    f.raceHand->setActive(false);
+    kit::buttonOf(*f.race).onPress().add([hand = f.raceHand] { hand->setActive(false); });
     speedoMeter(s, ui, f);
     progress(s, ui, f);
     f.startPanel = &kit::image(s, ui, "showStartPanel", "police_start_panel", {0, 20}, {960, 640});

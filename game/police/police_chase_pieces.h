@@ -144,6 +144,7 @@ struct Interface {
     eng::GameObject* canvas = nullptr;
     eng::GameObject* race = nullptr;
     eng::GameObject* brake = nullptr;
+    eng::GameObject* raceHand = nullptr;  // points at the gas pedal until it is first pressed
     eng::GameObject* speedoMeter = nullptr;
     eng::GameObject* startPanel = nullptr;
     eng::GameObject* backButton = nullptr;

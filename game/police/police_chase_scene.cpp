@@ -13,7 +13,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
 #include "engine/ui/ui_button.h"
+#include "engine/services/stored_settings.h"
+#include "game/core/hesitation_voice.h"
 #include "game/core/scroll_back_ground.h"
+#include "game/core/stored_keys.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
@@ -135,6 +138,7 @@ void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const Geta
     d.forCarDown = p.body;
     d.brake = ui.brake;
     d.race = ui.race;
+    d.raceAssist = ui.raceHand;
     d.car = p.root;
     d.dino = l.dino;
     d.backimage = l.backimage;
@@ -203,6 +207,36 @@ void wireRunManager(GameManager1& m, const GetawayCar& g, const Finish& f, const
     kit::buttonOf(*ui.lostHome).onClick().add([&m] { m.forLostMenu(5); });
 }
 
+// Voice lines said again, or said at all, when the child presses nothing for a while.
+constexpr int kDriveFastVoice = 6;
+constexpr int kTapTheDinoVoice = 8;
+constexpr int kSomeGotAwayVoice = 39;
+constexpr int kTryAgainVoice = 40;
+constexpr int kAskAGrownUpVoice = 42;
+constexpr int kPressThePedalVoice = 45;
+
+HesitationVoice& hint(eng::GameObject& go, int voice, float delay) {
+    auto& h = go.addComponent<HesitationVoice>();
+    h.voice = voice;
+    h.delay = delay;
+    return h;
+}
+
+// Every screen of the chase that asks something speaks: the lesson's thief, the pedals (with the hand),
+// the drive once the getaway car waits, and the panels of the end.
+void speak(const dinoControl& d, const GameManager1& run, const Lesson& l, const Interface& ui) {
+    hint(*l.dino, kTapTheDinoVoice, 5.0f).applies = [] {
+        return eng::StoredSettings::getInt(keys::DinoTutorial) == 0;
+    };
+    hint(*ui.race, kPressThePedalVoice, 2.0f).applies = [&run] { return !run.ended(); };
+    hint(*ui.speedoMeter, kDriveFastVoice, 6.0f).applies = [&d, &run] { return d.check && !run.ended(); };
+    // Said as the panel shows: the catch results follow it a few seconds later.
+    hint(*ui.failPanel, kSomeGotAwayVoice, 0.2f);
+    // The lost menu stands the game still: its wait counts real seconds.
+    hint(*ui.lostMenu, kTryAgainVoice, 3.0f).realTime = true;
+    hint(*ui.watchAdPanel, kAskAGrownUpVoice, 4.0f);
+}
+
 }  // namespace
 
 const std::vector<Vec2>& roadPoints() {
@@ -249,4 +283,5 @@ void buildPoliceChase(eng::Scene& s) {
                  ui);
     buildRaids(s, intro, police, director);
     wireRunManager(run, getaway, finish, ui);
+    speak(director, run, lesson, ui);
 }

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -327,7 +329,7 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         bool won;
         float leavesAt;
     };
-    for (Case c : {Case{9, false, 5.5f}, Case{10, true, 5.3f}, Case{14, true, 5.3f}}) {
+    for (Case c : {Case{9, false, GameManager1::kFailLeavesAt}, Case{10, true, 5.3f}, Case{14, true, 5.3f}}) {
         SCOPED_TRACE(c.count);
         openChase();
         handOver();
@@ -365,7 +367,9 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         run(0.2f);
         EXPECT_EQ(isActive("failPanel"), !c.won);
         EXPECT_EQ(playedOn("loopSource3", "missionFail"), c.won ? 0 : 1);
-        run(c.leavesAt - 4.1f - 0.1f);
+        run(0.3f);
+        EXPECT_EQ(playedOn("effectSource4", "39"), c.won ? 0 : 1);  // "Some dinos got away"
+        run(c.leavesAt - 4.1f - 0.1f - 0.3f);
         EXPECT_EQ(gm().loading, scene::MainMenu);
         EXPECT_EQ(sceneIndex(), scene::PoliceChase);
         run(0.2f);
@@ -373,6 +377,45 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         ASSERT_TRUE(runUntilScene(scene::CatchResults, 4.0f));
         played_.clear();
     }
+}
+
+// A child who presses nothing hears what to do on every screen of the chase: the lesson's "tap the dino"
+// again, the pedals' line (a hand points at the gas pedal until it is pressed), "drive fast" again once
+// the getaway car waits, the lost menu's line while the game stands still.
+TEST_F(PoliceChaseTest, EveryScreenSpeaksToAChildWhoWaits) {
+    const auto said = [&](const char* voice) { return playedOn("effectSource4", voice); };
+    handOver();
+    run(0.5f);
+    EXPECT_EQ(said("8"), 1);  // the lesson's own line
+    run(5.0f);
+    EXPECT_EQ(said("8"), 2);
+    tap("dino");
+    run(1.4f);
+    ASSERT_TRUE(isActive("race"));
+    EXPECT_TRUE(isActive("raceAssistance"));
+    EXPECT_EQ(said("45"), 0);
+    run(2.1f);
+    EXPECT_EQ(said("45"), 1);  // "Press the pedal to drive the police car!"
+    run(2.0f);
+    EXPECT_EQ(said("6"), 1);   // the getaway car waits: "drive fast"
+    run(6.1f);
+    EXPECT_EQ(said("6"), 2);
+    auto* input = engine().system<eng::Input>();
+    eng::Rect gas{};
+    ASSERT_TRUE(engine().system<eng::Renderer>()->screenRect(obj("race"), gas));
+    input->injectPointer(gas.x + gas.w * 0.5f, gas.y + gas.h * 0.5f, true);
+    frames(2);
+    EXPECT_FALSE(isActive("raceAssistance"));
+    input->injectPointer(gas.x + gas.w * 0.5f, gas.y + gas.h * 0.5f, false);
+    frames(1);
+    // Lost on the roof: the game stands still, and the menu still speaks.
+    roof().onTriggerEnter(ground());
+    run(3.1f);
+    ASSERT_TRUE(isActive("youLostMenu"));
+    ASSERT_EQ(eng::Time::timeScale(), 0.0f);
+    run(3.2f);
+    EXPECT_EQ(said("40"), 1);  // "Tap the round arrow to try again!"
+    eng::Time::setTimeScale(1.0f);
 }
 
 // --- The crash ----------------------------------------------------------------------------------
