@@ -155,6 +155,7 @@ void dinoControl::carRolledIn() {
     show(*dino);
     show(*backimage);
     show(*handAssistance);
+    for (eng::GameObject* go : driveInterface) show(*go);
 }
 
 void dinoControl::forCatchDinoVoice() {
@@ -164,6 +165,7 @@ void dinoControl::forCatchDinoVoice() {
 void dinoControl::forDinoCardsOn() {
     if (m >= static_cast<int>(dinoCards.size())) return;
     eng::GameObject& card = *dinoCards[static_cast<size_t>(m)];
+    show(card);  // hidden until it drops: over the raids the empty cards mean nothing
     Sequence::on(gameObject())
         .then(Tween::moveY(card, card.transform().position().y - 3.0f, 0.05f))
         .call([this] {

@@ -81,6 +81,8 @@ class dinoControl : public eng::Behaviour {
     eng::GameObject* wall = nullptr;
     eng::GameObject* wheel1 = nullptr;
     eng::GameObject* wheel2 = nullptr;
+    // Shown when the drive is handed over (the road bar, distance, coins): over a raid they mean nothing.
+    std::vector<eng::GameObject*> driveInterface;
     // The roaming thieves: a press near one that catches nothing is heard (a soft whoosh).
     std::vector<DinoThiefRun*> roaming;
 

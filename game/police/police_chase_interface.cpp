@@ -51,6 +51,12 @@ void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
         &textOf(kit::anchor(kit::text(s, ui, "CoinTXT", "0", {710, 490}, {120, 70}, 44), kit::Edge::Top));
     f.record =
         &textOf(kit::anchor(kit::text(s, ui, "LastRecord", "", {0, 430}, {400, 50}, 30), kit::Edge::Top));
+    // The drive's own: hidden over the raids, shown when the drive is handed over.
+    for (const char* name : {"DitanceSlider", "DistanceTXT", "CoinIcon", "CoinTXT", "LastRecord"}) {
+        eng::GameObject& go = ui.transform().find(name)->gameObject();
+        go.setActive(false);
+        f.driveOnly.push_back(&go);
+    }
 }
 
 eng::GameObject& panel(eng::Scene& s, eng::GameObject& ui, const char* name, const char* picture) {

@@ -162,6 +162,7 @@ struct Interface {
     eng::GameObject* watchAdPanel = nullptr;
     eng::UiText* catched = nullptr;
     eng::UiText* remain = nullptr;
+    std::vector<eng::GameObject*> driveOnly;  // the road bar, distance and coins
 };
 Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hills);
 

@@ -139,6 +139,7 @@ void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const Geta
     d.brake = ui.brake;
     d.race = ui.race;
     d.raceAssist = ui.raceHand;
+    d.driveInterface = ui.driveOnly;
     d.car = p.root;
     d.dino = l.dino;
     d.backimage = l.backimage;

@@ -132,6 +132,7 @@ std::vector<eng::GameObject*> buildCatchCards(eng::Scene& s, eng::GameObject& ca
             kit::sizedSprite(s, &card, "Mark", "police_catch_card_mark", {0, 0, 0}, kCard, 61)
                 .setActive(false);
         }
+        card.setActive(false);  // until it drops in
         cards.push_back(&card);
     }
     return cards;

@@ -134,14 +134,20 @@ TEST_F(PoliceChaseTest, TheRobberyHandsTheDriveOverWhenThePoliceCarHasRolledIn) 
         run(c.handOver - 0.15f);
         EXPECT_FALSE(manager->enabled());
         EXPECT_FALSE(isActive("handAssistance"));
+        // Over the raid the drive's interface (the road bar, distance, coins, empty cards) is not drawn.
+        for (const char* name : {"DitanceSlider", "DistanceTXT", "CoinTXT", "dinoCards_0", "dinoCards_14"})
+            EXPECT_FALSE(isActive(name)) << name;
         run(0.3f);
         const bool drive = c.bank || c.jew;
+        EXPECT_EQ(isActive("DitanceSlider"), drive);
+        EXPECT_EQ(isActive("CoinTXT"), drive);
         EXPECT_EQ(manager->enabled(), drive);
         EXPECT_EQ(director->canv->getComponent<CarInput>()->enabled(), drive);
         EXPECT_EQ(isActive("handAssistance"), drive);
         EXPECT_FALSE(gm().CutScene);
         run(3.0f);
         EXPECT_EQ(manager->started(), drive);
+        EXPECT_EQ(isActive("dinoCards_14"), drive);
     }
 }
 
