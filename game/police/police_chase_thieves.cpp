@@ -17,9 +17,10 @@ namespace {
 
 using eng::Vec2;
 
-// The small thieves' pictures: 1.5 x 1.75 units; a finger-sized tap area around each.
+// The small thieves' pictures: 1.5 x 1.75 units; a finger-sized tap area around each, twice the
+// picture's width: a child's tap comes late on a thief running off in front of a rolling car.
 constexpr Vec2 kThiefSize{1.5f, 1.75f};
-constexpr Vec2 kThiefTapArea{2.2f, 2.4f};
+constexpr Vec2 kThiefTapArea{3.0f, 2.4f};
 constexpr float kFirstThiefX = 34.0f;
 constexpr float kThiefSpacing = 26.0f;
 // Each roams between three way points this far apart, at a child's walking pace.

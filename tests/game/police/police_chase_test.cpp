@@ -702,6 +702,52 @@ TEST_F(PoliceChaseTest, AMissedTapNearAThiefIsHeard) {
     }
 }
 
+// A child with one finger on the gas who sees a thief come into view lets go after half a second and
+// taps, a second after seeing it, where it saw the thief 0.3 s before; then drives on. Along the whole
+// road that child catches ten or more.
+TEST_F(PoliceChaseTest, AChildReactingInASecondCatchesTenOrMore) {
+    handOver();
+    director->forStopCarVelocity();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    const auto inView = [](eng::GameObject& dino) {
+        if (!dino.activeInHierarchy()) return false;
+        const eng::Vec2 at = eng::Camera::main()->worldToScreen(
+            {dino.transform().position().x, dino.transform().position().y});
+        const eng::Rect view = eng::Camera::main()->pixelRect();
+        return at.x > view.x && at.x < view.x + view.w && at.y > view.y && at.y < view.y + view.h;
+    };
+    int seenAt = -1;
+    eng::Vec2 aim{};
+    for (int f = 0; f < static_cast<int>(120.0f / kDt) && !manager->ended(); ++f) {
+        eng::GameObject* next = nullptr;
+        for (int i = 0; i < policeScene::kThieves && !next; ++i) {
+            eng::GameObject& d = obj("Thief_" + std::to_string(i) + "/dino");
+            if (inView(d)) next = &d;
+        }
+        if (!next) seenAt = -1;
+        if (next && seenAt < 0) seenAt = f;
+        const float since = seenAt < 0 ? 0.0f : static_cast<float>(f - seenAt) * kDt;
+        if (since < 0.5f) {
+            car.Acceleration();
+        } else {
+            car.GasBrakeRelease();
+        }
+        if (next && std::fabs(since - 0.7f) < kDt * 0.5f) {
+            const eng::Vec3 p = next->transform().position();
+            aim = {p.x, p.y};
+        }
+        if (next && std::fabs(since - 1.0f) < kDt * 0.5f) {
+            tapWorld(aim);
+            seenAt = -1;
+            continue;
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(manager->ended());
+    EXPECT_GE(gm().Count, GameManager1::kCatchesToWin);
+}
+
 // Card k is marked on the k-th catch; catches past the last card mark nothing and break nothing.
 TEST_F(PoliceChaseTest, CatchesMarkTheirCardsAndMoreCatchesThanCardsMarkNothing) {
     const int cards = static_cast<int>(director->dinoCards.size());
