@@ -28,7 +28,7 @@ constexpr float kRoamStep = 3.0f;
 constexpr float kRoamSpeed = 1.6f;
 // How far in front of the police car's centre a thief keeps; a press this near its tap area is a miss
 // the child hears.
-constexpr float kThiefAhead = 3.6f;
+constexpr float kThiefAhead = 4.0f;
 constexpr float kNearMiss = 1.5f;
 
 eng::GameObject& tapArea(eng::GameObject& go, Vec2 size) {
