@@ -341,6 +341,9 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         handOver();
         gm().Count = c.count;
         gm().loading = scene::MainMenu;
+        // The child's finger stays down, as on the gas pedal that the end of the road hides.
+        auto* input = engine().system<eng::Input>();
+        input->injectPointer(160.0f, 176.0f, true);
         driveTo(GameManager1::kEndOfRoad - 0.5f);
         EXPECT_FALSE(manager->ended());
         auto& hum = *obj("policeCar").getComponent<eng::AudioSource>();
@@ -380,6 +383,7 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         EXPECT_EQ(sceneIndex(), scene::PoliceChase);
         run(0.2f);
         EXPECT_EQ(gm().loading, scene::CatchResults);
+        input->injectPointer(160.0f, 176.0f, false);
         ASSERT_TRUE(runUntilScene(scene::CatchResults, 4.0f));
         played_.clear();
     }
