@@ -20,6 +20,7 @@
 #include "engine/services/stored_settings.h"
 #include "engine/ui/canvas.h"
 #include "game/core/game_manager.h"
+#include "game/core/parental_gate.h"
 #include "trace.h"
 
 HeadlessRunner::HeadlessRunner(eng::Engine& engine, const CommandLine& options, std::string scriptName)
@@ -272,6 +273,28 @@ bool HeadlessRunner::memory(const Script::Command& c, std::string&) {
     return true;
 }
 
+bool HeadlessRunner::answerGate(const Script::Command&, std::string& why) {
+    const ParentalGate* gate = nullptr;
+    for (auto& o : engine_.scenes().active().objects()) {
+        auto* g = o->destroyed() ? nullptr : o->getComponent<ParentalGate>();
+        if (g && g->asking()) gate = g;
+    }
+    if (!gate) {
+        why = "no grown-ups' gate is asking";
+        return false;
+    }
+    auto* input = engine_.system<eng::Input>();
+    for (char digit : std::to_string(gate->answer())) {
+        eng::Vec2 at;
+        if (!locate(std::string("GateKey") + digit, at, why)) return false;
+        input->injectPointer(at.x, at.y, true);
+        frame();
+        input->injectPointer(at.x, at.y, false);
+        frame();
+    }
+    return true;
+}
+
 bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
     using Op = Script::Op;
     using Run = bool (HeadlessRunner::*)(const Script::Command&, std::string&);
@@ -295,8 +318,9 @@ bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
         {Op::Screenshot, &HeadlessRunner::screenshot},
         {Op::Dump, &HeadlessRunner::dumpTo},
         {Op::Memory, &HeadlessRunner::memory},
+        {Op::AnswerGate, &HeadlessRunner::answerGate},
     };
-    static_assert(std::size(kRuns) == static_cast<size_t>(Op::Memory) + 1, "a command without a run");
+    static_assert(std::size(kRuns) == static_cast<size_t>(Op::AnswerGate) + 1, "a command without a run");
     static_assert(
         [] {
             for (size_t i = 0; i < std::size(kRuns); ++i) {

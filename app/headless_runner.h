@@ -53,6 +53,8 @@ class HeadlessRunner {
     bool screenshot(const Script::Command& c, std::string& why);
     bool dumpTo(const Script::Command& c, std::string& why);
     bool memory(const Script::Command& c, std::string& why);
+    // Types the answer of the grown-ups' gate that is asking, on its keys, as a parent would.
+    bool answerGate(const Script::Command& c, std::string& why);
     bool dump(const std::string& path, std::string& why) const;
     void printMemory(const std::string& label) const;
 

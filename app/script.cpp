@@ -200,6 +200,12 @@ std::optional<std::string> readMemory(const Words& w, Command& c) {
     return std::nullopt;
 }
 
+std::optional<std::string> readAnswer(const Words& w, Command& c) {
+    if (w.size() != 2 || w[1] != "gate") return "answer wants 'gate'";
+    c.op = Op::AnswerGate;
+    return std::nullopt;
+}
+
 // The script language: a line's first word and the reader of the rest.
 struct Verb {
     std::string_view word;
@@ -209,6 +215,7 @@ constexpr Verb kVerbs[] = {
     {"wait", readWait},         {"until", readUntil},   {"tap", readPointer},     {"press", readPointer},
     {"release", readPointer},   {"drag", readDrag},     {"key", readKey},         {"set", readSet},
     {"expect", readExpect},     {"screenshot", readFileVerb}, {"dump", readFileVerb}, {"memory", readMemory},
+    {"answer", readAnswer},
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ class Script {
         Screenshot,    // screenshot FILE.png
         Dump,          // dump FILE
         Memory,        // memory [LABEL]: prints the resident and peak memory of the process
+        AnswerGate,    // answer gate: types the open grown-ups' gate's answer on its keys, as a parent
     };
     struct Command {
         Op op;

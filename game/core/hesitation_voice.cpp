@@ -8,15 +8,19 @@
 void HesitationVoice::onEnable() {
     idle_ = 0.0f;
     spoken_ = false;
+    pressedHere_ = false;
 }
 
 void HesitationVoice::update() {
     if (spoken_ || GameManager::Instance().ForPause) return;
-    if (eng::Input::pointerPressedThisFrame() || eng::Input::pointerHeld() || (applies && !applies())) {
+    if (eng::Input::pointerPressedThisFrame()) pressedHere_ = true;
+    if (!eng::Input::pointerHeld()) pressedHere_ = false;
+    // A finger held since before the screen showed (on a pedal the screen hid) answers nothing.
+    if (eng::Input::pointerPressedThisFrame() || pressedHere_ || (applies && !applies())) {
         idle_ = 0.0f;
         return;
     }
-    idle_ += eng::Time::deltaTime();
+    idle_ += realTime ? eng::Time::unscaledDeltaTime() : eng::Time::deltaTime();
     if (idle_ < delay) return;
     spoken_ = true;
     if (SoundManager* sm = SoundManager::instance) sm->forVoiceOvers(voice);

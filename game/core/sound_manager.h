@@ -27,7 +27,8 @@ class AudioSource;
     X(riverwater) X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling) X(confetWin)     \
         X(trashpick) X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart) X(dinoFootSteps) \
             X(manHelp) X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush) X(Shower)           \
-                X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail)
+                X(EngineIdle) X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail) \
+                    X(missWhoosh)
 #define RS_SOUND_CLIPS(X) RS_SOUND_CLIPS_1(X) RS_SOUND_CLIPS_3(X) RS_SOUND_CLIPS_5(X)
 
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the

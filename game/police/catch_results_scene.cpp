@@ -8,6 +8,8 @@
 #include "engine/fx/animator.h"
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/hesitation_voice.h"
+#include "game/core/parental_gate.h"
 #include "game/police/for_economy.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
@@ -22,6 +24,11 @@ using eng::Vec3;
 constexpr float kJailX = -4.6f;
 constexpr float kAboveView = 9.0f;
 constexpr Vec2 kCard{1.0f, 1.25f};
+// Voice lines: "Look at all the dinos you caught! Well done!", "Ask a grown-up to watch a little film...",
+// and the gate's own.
+constexpr int kWellDoneVoice = 41;
+constexpr int kAskAGrownUpVoice = 42;
+constexpr int kGateVoice = 38;
 
 // A card shows its back until its animator runs: a flip (the card narrows to nothing and back) that
 // shows the caught thief's face half way.
@@ -52,7 +59,7 @@ Room buildRoom(eng::Scene& s) {
     r.dino = &kit::sizedSprite(s, nullptr, "dino", "police_thief_caught", {kJailX - 0.95f, kAboveView, 0},
                                {1.6f, 1.9f}, 10);
     r.jail = &kit::sizedSprite(s, nullptr, "jail", "results_jail", {kJailX, kAboveView, 0}, {4.0f, 4.5f}, 11);
-    r.dinoMiss = &kit::sizedSprite(s, nullptr, "dinoMiss", "police_roaming_thief", {-1.9f, -0.9f, 0},
+    r.dinoMiss = &kit::sizedSprite(s, nullptr, "dinoMiss", "police_roaming_thief", {-2.4f, -1.3f, 0},
                                    {1.5f, 1.75f}, 12);
     r.dinoMiss->addComponent<eng::Animator>(kit::oneState("run", {eng::AnimTrack::bob(0.15f, 0.35f)}));
     r.dinoMiss->setActive(false);
@@ -65,7 +72,8 @@ Room buildRoom(eng::Scene& s) {
     }
     auto turn = cardTurn();
     for (int k = 0; k < forEconomy::kThieves; ++k) {
-        const Vec3 at{0.3f + 1.3f * static_cast<float>(k % 7), -1.2f - 1.75f * static_cast<float>(k / 7), 0};
+        // Two rows of seven between the jail and the retry button's corner, clear of it at every shape.
+        const Vec3 at{-1.0f + 1.25f * static_cast<float>(k % 7), -1.2f - 1.75f * static_cast<float>(k / 7), 0};
         eng::GameObject& holder = kit::sizedSprite(s, nullptr, "CardHolder_" + std::to_string(k),
                                                    "results_card_back", at, kCard, 15);
         holder.addComponent<eng::Animator>(turn).setEnabled(false);
@@ -83,6 +91,7 @@ struct Interface {
     eng::GameObject* cross = nullptr;
     eng::GameObject* retry = nullptr;
     eng::GameObject* back = nullptr;
+    ParentalGate* gate = nullptr;
 };
 
 Interface buildInterface(eng::Scene& s) {
@@ -105,6 +114,11 @@ Interface buildInterface(eng::Scene& s) {
     f.watchButton =
         &kit::button(s, *f.watchAdPanel, "watchAd", "results_watch_button", {0, -240}, {220, 220}, nullptr);
     f.watchAdPanel->setActive(false);
+    f.watchAdPanel->addComponent<HesitationVoice>().voice = kAskAGrownUpVoice;
+    // Over the panel: the film is a grown-up's choice, asked for behind the gate's sum, so a child's
+    // tap on the big button does not start an advert.
+    f.gate = &addParentalGate(s, ui, "ParentalGate", "Gate");
+    f.gate->transform().child(0).gameObject().addComponent<HesitationVoice>().voice = kGateVoice;
     return f;
 }
 
@@ -120,7 +134,8 @@ void wire(forEconomy& d, const Room& r, const Interface& f) {
     d.Panel = f.panel;
     d.dinoButton = &kit::buttonOf(*f.dinoButton);
     d.catchCount = f.catchCount;
-    kit::buttonOf(*f.watchButton).onClick().add([&d] { d.watchAd(); });
+    ParentalGate& gate = *f.gate;
+    kit::buttonOf(*f.watchButton).onClick().add([&d, &gate] { gate.ask([&d] { d.watchAd(); }); });
     kit::buttonOf(*f.retry).onClick().add([&d] { d.forRetry(); });
     kit::buttonOf(*f.back).onClick().add([&d] { d.forBack(); });
     kit::buttonOf(*f.cross).onClick().add([&d] { d.cross(); });
@@ -136,4 +151,10 @@ void buildCatchResults(eng::Scene& s) {
     Room room = buildRoom(s);
     Interface ui = buildInterface(s);
     wire(director, room, ui);
+    // Said while the cards turn, unless the advert's panel or the gate is up.
+    auto& praise = cam.addComponent<HesitationVoice>();
+    praise.voice = kWellDoneVoice;
+    eng::GameObject& panel = *ui.watchAdPanel;
+    ParentalGate& gate = *ui.gate;
+    praise.applies = [&panel, &gate] { return !panel.activeSelf() && !gate.asking(); };
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/time.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
@@ -17,6 +19,7 @@
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
 #include "game/driving/car_input.h"
+#include "game/police/dino_thief_run.h"
 #include "game/police/game_manager1.h"
 
 using eng::Sequence;
@@ -152,6 +155,7 @@ void dinoControl::carRolledIn() {
     show(*dino);
     show(*backimage);
     show(*handAssistance);
+    for (eng::GameObject* go : driveInterface) show(*go);
 }
 
 void dinoControl::forCatchDinoVoice() {
@@ -161,6 +165,7 @@ void dinoControl::forCatchDinoVoice() {
 void dinoControl::forDinoCardsOn() {
     if (m >= static_cast<int>(dinoCards.size())) return;
     eng::GameObject& card = *dinoCards[static_cast<size_t>(m)];
+    show(card);  // hidden until it drops: over the raids the empty cards mean nothing
     Sequence::on(gameObject())
         .then(Tween::moveY(card, card.transform().position().y - 3.0f, 0.05f))
         .call([this] {
@@ -171,6 +176,7 @@ void dinoControl::forDinoCardsOn() {
 
 void dinoControl::update() {
     chase();
+    slowGetaway();
     if (Run && !isOn) {
         setAnimator(*frontwheel, true);
         isOn = true;
@@ -207,6 +213,7 @@ void dinoControl::lessonLanded() {
 void dinoControl::forRaceOn() {
     show(*brake);
     show(*race);
+    showIfSet(raceAssist);
 }
 
 void dinoControl::forFirstAdd() {
@@ -262,7 +269,10 @@ void dinoControl::chase() {
         return;
     }
     if (!start_) {
-        if (!hitOn && d > kRunOffNear && d <= kSecondRunReach) {
+        // The second run-off needs the police car to come near again: right after the first the cars
+        // were still within its reach, and both came on consecutive frames.
+        if (d > kSecondRunReach) gotAway_ = true;
+        if (gotAway_ && !hitOn && d > kRunOffNear && d <= kSecondRunReach) {
             push(15.0f, 1.0f);
             start_ = true;
         }
@@ -279,7 +289,32 @@ void dinoControl::chase() {
     }
 }
 
+// Scripts' updates come before this: a press that caught a thief this frame has been counted.
+void dinoControl::lateUpdate() {
+    const bool caught = caughtThisFrame_;
+    caughtThisFrame_ = false;
+    if (caught || GameManager::Instance().ForPause || !eng::Input::pointerPressedThisFrame()) return;
+    if (eng::Input::interfaceAt(eng::Input::pointerPosition())) return;  // a pedal, a button
+    for (const DinoThiefRun* t : roaming) {
+        if (t->nearMissed()) {
+            sound().PlayEffect(sound().missWhoosh);
+            return;
+        }
+    }
+}
+
+// Each push leaves the getaway car faster than the police car; it slows back to its cruise, so a child
+// at full gas comes near again. After the last ram it keeps its speed to the barrier at the jail.
+void dinoControl::slowGetaway() {
+    if (!check || End2) return;
+    eng::Rigidbody2D& b = body(*autoCar);
+    const eng::Vec2 v = b.velocity();
+    if (v.x <= kGetawayCruise) return;
+    b.setVelocity({std::max(kGetawayCruise, v.x - kGetawaySlowing * eng::Time::deltaTime()), v.y});
+}
+
 void dinoControl::forDinoCount() {
+    caughtThisFrame_ = true;
     GameManager& gm = GameManager::Instance();
     gm.Count += 1;
     // More catches than cards (a scene with more thieves than its cards) marks nothing further.

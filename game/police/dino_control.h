@@ -10,6 +10,7 @@ namespace eng {
 class ParticleSystem;
 class UiText;
 }  // namespace eng
+class DinoThiefRun;
 
 // Director of the police chase (scene 2), on the main camera. The getaway at the bank or the
 // jewellery shop, the start panel and the police car rolling in; then the car is handed to the child
@@ -25,6 +26,10 @@ class dinoControl : public eng::Behaviour {
     static constexpr float kSecondRunReach = 22.0f;
     static constexpr float kRamReach = 10.0f;
     static constexpr float kLastRamReach = 6.0f;
+    // Between its first stop and the last ram the getaway car slows after each push to a speed the
+    // police car beats at full gas (about 9.5 units a second on the road), so it can be caught up with.
+    static constexpr float kGetawayCruise = 6.0f;
+    static constexpr float kGetawaySlowing = 2.0f;  // units a second, each second
 
     eng::GameObject* canv = nullptr;     // carries CarInput
     eng::GameObject* gameObj = nullptr;  // carries GameManager1
@@ -32,6 +37,7 @@ class dinoControl : public eng::Behaviour {
     eng::GameObject* forCarDown = nullptr;  // police-car body; its animator bounces ("policeCar")
     eng::GameObject* brake = nullptr;
     eng::GameObject* race = nullptr;
+    eng::GameObject* raceAssist = nullptr;  // optional: the hint hand at the gas pedal
     eng::GameObject* car = nullptr;   // the police car rolling in
     eng::GameObject* dino = nullptr;  // the big thief of the lesson
     eng::GameObject* backimage = nullptr;
@@ -75,10 +81,15 @@ class dinoControl : public eng::Behaviour {
     eng::GameObject* wall = nullptr;
     eng::GameObject* wheel1 = nullptr;
     eng::GameObject* wheel2 = nullptr;
+    // Shown when the drive is handed over (the road bar, distance, coins): over a raid they mean nothing.
+    std::vector<eng::GameObject*> driveInterface;
+    // The roaming thieves: a press near one that catches nothing is heard (a soft whoosh).
+    std::vector<DinoThiefRun*> roaming;
 
     void listRequired(eng::Wiring& w) const override;
     void start() override;
     void update() override;
+    void lateUpdate() override;
 
     // The getaway intro's timed steps, in the order they come.
     void forCutScene();
@@ -117,6 +128,7 @@ class dinoControl : public eng::Behaviour {
     void lessonLanded();
     void chase();
     void push(float v, float particleDelay = 2.0f, bool ramming = false);
+    void slowGetaway();
 
     bool End2 = false;
     eng::Vec2 position{};
@@ -124,4 +136,6 @@ class dinoControl : public eng::Behaviour {
     bool isOn = false;
     bool start_ = false;  // "start" in the chase's words: the second push is done
     bool lessonRunning_ = false;
+    bool caughtThisFrame_ = false;
+    bool gotAway_ = false;  // after the first run-off the getaway car was out of reach once
 };

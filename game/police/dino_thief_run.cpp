@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "engine/fx/animator.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/sequence.h"
@@ -26,6 +27,10 @@ void DinoThiefRun::listRequired(eng::Wiring& w) const {
 }
 
 void DinoThiefRun::start() {
+    if (groundAt) {
+        const eng::Vec3 at = transform().position();
+        lift_ = at.y - groundAt(at.x);
+    }
     speed = eng::Random::range(50, 150);
     duration = eng::Random::range(0.8f, 2.0f);
     moveOn();
@@ -39,7 +44,8 @@ void DinoThiefRun::moveOn() {
     const eng::Vec3 from = dino->transform().localPosition();
     dino->getComponent<eng::SpriteRenderer>()->setFlipX(to.x < from.x);
     const float seconds = eng::Vec3::distance(from, to) / dinoMove;
-    Sequence::on(gameObject()).then(Tween::moveX(*dino, p.transform().position().x, seconds)).call([this] {
+    // Along the thief's own place (its root), which runs ahead of the police car.
+    Sequence::on(gameObject()).then(Tween::localMoveX(*dino, to.x, seconds)).call([this] {
         arrived();
     });
 }
@@ -76,14 +82,40 @@ void DinoThiefRun::arrived() {
 
 void DinoThiefRun::update() {
     if (GameManager::Instance().ForPause || Collided) return;
+    keepAhead();
     if (!tappedThisFrame(*dino)) return;
     sound().PlayEffect(sound().tapDino);
     caught();
     control->forDinoCount();
 }
 
+// The thief's place moves on with the car's front, along the road, the thief facing the way it runs.
+void DinoThiefRun::keepAhead() {
+    if (!groundAt || !dino->activeSelf()) return;
+    const float front = carBody->transform().position().x + ahead;
+    const float x = dino->transform().position().x;
+    if (x >= front) return;
+    eng::Transform& root = transform();
+    const float rootX = root.position().x + (front - x);
+    root.setPosition({rootX, groundAt(rootX) + lift_, root.position().z});
+    dino->getComponent<eng::SpriteRenderer>()->setFlipX(false);
+}
+
+// A press that went down this frame near the tap area (in it or just around it).
+bool DinoThiefRun::nearMissed() const {
+    if (nearMiss <= 0.0f || !eng::Input::pointerPressedThisFrame() || !dino->activeInHierarchy()) return false;
+    eng::Bounds b = dino->getComponent<eng::Collider>()->bounds();
+    const eng::Vec2 at = eng::Input::pointerWorld();
+    return at.x >= b.min.x - nearMiss && at.x <= b.max.x + nearMiss && at.y >= b.min.y - nearMiss &&
+           at.y <= b.max.y + nearMiss;
+}
+
 void DinoThiefRun::caught() {
     Collided = true;
+    // The caught figure starts where the thief was tapped, wherever it had walked to.
+    const eng::Vec3 at = dino->transform().position();
+    const eng::Vec3 was = dinoCatch->transform().position();
+    dinoCatch->transform().setPosition({at.x, at.y + 0.3f, was.z});
     dinoCatch->transform().setParent(&carBody->transform(), true);
     show(*dinoCatch);
     show(*starParticles);
@@ -98,11 +130,14 @@ void DinoThiefRun::forbitDelay() {
     sound().forDinoSound();
     invoke(&DinoThiefRun::forDinooff, 1.0f);
     eng::GameObject& flyer = *dinoCatch;
+    // The shrink runs on by itself: the landing comes with the jump's end (1.35 s after the tap), not
+    // with the end of the longer shrink.
     Sequence::on(gameObject())
         .then(Tween::moveY(flyer, flyer.transform().position().y + 1.0f, 0.4f).ease(eng::Ease::Linear))
-        .then(Tween::scale(flyer, 0.5f, 1.0f))
+        .call([this] { Tween::scale(*dinoCatch, 0.5f, 1.0f).linkTo(gameObject()); })
+        .wait(0.2f)
         // Onto the car itself (its parent now): the car drives on during the flight.
-        .with(Tween::localJump(flyer, {0.0f, 0.0f, 0.0f}, 2.0f, 1, 0.5f).delay(0.2f))
+        .then(Tween::localJump(flyer, {0.0f, 0.0f, 0.0f}, 2.0f, 1, 0.5f))
         .call([this] {
             forCarDown->getComponent<eng::Animator>()->play("policeCar");
             show(*carParticles);

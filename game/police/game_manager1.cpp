@@ -147,11 +147,13 @@ void GameManager1::endOfRoad() {
     sm.StopLoop4();
     sm.StopLoop3();
     sm.PlayEffect2(sm.carHeavy);
+    // The car's own engine hum as well: it hummed on over the end, the fail panel and the loading.
+    if (auto* hum = player->getComponent<eng::AudioSource>()) hum->stop();
     hit->play();
     thiefJumpsOut();
     if (GameManager::Instance().Count < kCatchesToWin) {
         invoke(&GameManager1::forFailPanel, 4.0f);
-        invoke(&GameManager1::forLoadScene, 5.5f);
+        invoke(&GameManager1::forLoadScene, kFailLeavesAt);
     } else {
         sm.PlayEffect2(sm.yay);
         show(*winPar);

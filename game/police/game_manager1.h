@@ -21,6 +21,9 @@ class GameManager1 : public eng::Behaviour {
     static constexpr float kPushesEnd = 406.0f;
     // Catches needed at the end of the road for the chase to count as won.
     static constexpr int kCatchesToWin = 10;
+    // Too few caught: the catch results follow the fail panel (at 4 s) when its spoken line (4.2 s) is
+    // over, not at 5.5 s, which cut it off.
+    static constexpr float kFailLeavesAt = 8.6f;
 
     eng::UiText* DistanceTXT = nullptr;
     eng::UiText* RecordTXT = nullptr;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/fx/animator.h"
+#include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
@@ -53,6 +54,12 @@ void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
         &textOf(kit::anchor(kit::text(s, ui, "LastRecord", "", {0, 430}, {400, 50}, 30), kit::Edge::Top));
     // Written in the language in use, and again when it changes (the banner too).
     f.record->gameObject().addComponent<LocalText>().given = false;
+    // The drive's own: hidden over the raids, shown when the drive is handed over.
+    for (const char* name : {"DitanceSlider", "DistanceTXT", "CoinIcon", "CoinTXT", "LastRecord"}) {
+        eng::GameObject& go = ui.transform().find(name)->gameObject();
+        go.setActive(false);
+        f.driveOnly.push_back(&go);
+    }
 }
 
 eng::GameObject& panel(eng::Scene& s, eng::GameObject& ui, const char* name, const char* picture) {
@@ -89,6 +96,14 @@ Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hi
     f.pedals->setEnabled(false);
     f.race = pedals.gas;
     f.brake = pedals.brake;
+    // Over the gas pedal, pointing down at it (the picture points up), kept to the pedal's corner.
+    f.raceHand = &kit::anchor(kit::image(s, ui, "raceAssistance", "pointing_hand", {730, -60}, {200, 220}),
+                              kit::Edge::BottomRight);
+    f.raceHand->transform().setLocalRotation(180.0f);
+    f.raceHand->getComponent<eng::UiImage>()->setRaycastTarget(false);
+    f.raceHand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(30.0f, 0.9f)}));
+    f.raceHand->setActive(false);
+    kit::buttonOf(*f.race).onPress().add([hand = f.raceHand] { hand->setActive(false); });
     speedoMeter(s, ui, f);
     progress(s, ui, f);
     f.startPanel = &kit::image(s, ui, "showStartPanel", "police_start_panel", {0, 20}, {960, 640});

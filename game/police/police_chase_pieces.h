@@ -144,6 +144,7 @@ struct Interface {
     eng::GameObject* canvas = nullptr;
     eng::GameObject* race = nullptr;
     eng::GameObject* brake = nullptr;
+    eng::GameObject* raceHand = nullptr;  // points at the gas pedal until it is first pressed
     eng::GameObject* speedoMeter = nullptr;
     eng::GameObject* startPanel = nullptr;
     eng::GameObject* backButton = nullptr;
@@ -161,6 +162,7 @@ struct Interface {
     eng::GameObject* watchAdPanel = nullptr;
     eng::UiText* catched = nullptr;
     eng::UiText* remain = nullptr;
+    std::vector<eng::GameObject*> driveOnly;  // the road bar, distance and coins
 };
 Interface buildInterface(eng::Scene& s, CarController& car, ScrollBackGround& hills);
 

@@ -13,7 +13,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
 #include "engine/ui/ui_button.h"
+#include "engine/services/stored_settings.h"
+#include "game/core/hesitation_voice.h"
 #include "game/core/scroll_back_ground.h"
+#include "game/core/stored_keys.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
@@ -38,6 +41,8 @@ constexpr float kClimbFrom = 70.0f;
 constexpr float kClimbTo = 380.0f;
 // Where the getaway car waits for the police car after its first run.
 constexpr float kWaitX = 62.0f;
+// The road's first point; the crates that close it stand on it.
+constexpr float kRoadStart = -40.0f;
 
 float roadProfile(float x) {
     if (x <= kClimbFrom) return kStartGround;
@@ -60,10 +65,10 @@ World buildSkyAndCamera(eng::Scene& s) {
     DrivingView view = buildDrivingView(s, 6.5f, {0.0f, -5.5f, -10.0f});
     World w{.camera = view.camera, .hills = view.hills, .skies = view.skies};
     w.director = &w.camera->addComponent<dinoControl>();
-    // The car is held a little below mid-height: the road and the thieves on it stay clear of the pedals
-    // and the speed meter, with the sky above for the catch cards.
+    // The car is held a little above mid-height: the road and the thieves on it (their tap areas, on
+    // the hills ahead too) stay above the pedals and the speed meter, with the sky above for the cards.
     auto& follow = w.camera->addComponent<SmoothFollow2D>();
-    follow.position = {0.3f, 0.46f};
+    follow.position = {0.3f, 0.56f};
     follow.setEnabled(false);
     return w;
 }
@@ -96,6 +101,20 @@ Finish buildFinish(eng::Scene& s) {
     return f;
 }
 
+// The start of the road closed by a stack of crates the car backs into: past its first point there
+// is no road, and a car reversed off it fell for ever.
+void buildRoadStart(eng::Scene& s) {
+    constexpr float kCrate = 1.3f;
+    eng::GameObject& wall = s.createObject("RoadStart");
+    wall.transform().setPosition({kRoadStart + kCrate * 0.5f, kStartGround + 5.0f, 0});
+    wall.addComponent<eng::BoxCollider2D>(Vec2{kCrate, 10.0f});
+    for (int k = 0; k < 3; ++k) {
+        const float y = kStartGround + kCrate * (static_cast<float>(k) + 0.5f);
+        kit::sizedSprite(s, nullptr, "RoadStartCrate_" + std::to_string(k), "road_crate",
+                         {kRoadStart + kCrate * 0.5f, y, 0}, {kCrate, kCrate}, 5);
+    }
+}
+
 // The police car meets the road and its own stop only: not the getaway car, nor the getaway car's
 // barrier.
 void separateLayers() {
@@ -119,6 +138,8 @@ void wireDirector(dinoControl& d, const World& w, const PoliceCar& p, const Geta
     d.forCarDown = p.body;
     d.brake = ui.brake;
     d.race = ui.race;
+    d.raceAssist = ui.raceHand;
+    d.driveInterface = ui.driveOnly;
     d.car = p.root;
     d.dino = l.dino;
     d.backimage = l.backimage;
@@ -187,12 +208,42 @@ void wireRunManager(GameManager1& m, const GetawayCar& g, const Finish& f, const
     kit::buttonOf(*ui.lostHome).onClick().add([&m] { m.forLostMenu(5); });
 }
 
+// Voice lines said again, or said at all, when the child presses nothing for a while.
+constexpr int kDriveFastVoice = 6;
+constexpr int kTapTheDinoVoice = 8;
+constexpr int kSomeGotAwayVoice = 39;
+constexpr int kTryAgainVoice = 40;
+constexpr int kAskAGrownUpVoice = 42;
+constexpr int kPressThePedalVoice = 45;
+
+HesitationVoice& hint(eng::GameObject& go, int voice, float delay) {
+    auto& h = go.addComponent<HesitationVoice>();
+    h.voice = voice;
+    h.delay = delay;
+    return h;
+}
+
+// Every screen of the chase that asks something speaks: the lesson's thief, the pedals (with the hand),
+// the drive once the getaway car waits, and the panels of the end.
+void speak(const dinoControl& d, const GameManager1& run, const Lesson& l, const Interface& ui) {
+    hint(*l.dino, kTapTheDinoVoice, 5.0f).applies = [] {
+        return eng::StoredSettings::getInt(keys::DinoTutorial) == 0;
+    };
+    hint(*ui.race, kPressThePedalVoice, 2.0f).applies = [&run] { return !run.ended(); };
+    hint(*ui.speedoMeter, kDriveFastVoice, 6.0f).applies = [&d, &run] { return d.check && !run.ended(); };
+    // Said as the panel shows: the catch results follow it a few seconds later.
+    hint(*ui.failPanel, kSomeGotAwayVoice, 0.2f);
+    // The lost menu stands the game still: its wait counts real seconds.
+    hint(*ui.lostMenu, kTryAgainVoice, 3.0f).realTime = true;
+    hint(*ui.watchAdPanel, kAskAGrownUpVoice, 4.0f);
+}
+
 }  // namespace
 
 const std::vector<Vec2>& roadPoints() {
     static const std::vector<Vec2> pts = [] {
         std::vector<Vec2> v;
-        for (float x = -40.0f; x <= kRoadEnd; x += 10.0f) v.push_back({x, roadProfile(x)});
+        for (float x = kRoadStart; x <= kRoadEnd; x += 10.0f) v.push_back({x, roadProfile(x)});
         return v;
     }();
     return pts;
@@ -215,6 +266,7 @@ void buildPoliceChase(eng::Scene& s) {
     GetawayCar getaway = buildGetawayCar(s);
     std::vector<DinoThiefRun*> thieves = buildThieves(s, police);
     buildCoins(s);
+    buildRoadStart(s);
     Finish finish = buildFinish(s);
     separateLayers();
     eng::GameObject& runDinos = s.createObject("RunDinos");
@@ -226,9 +278,11 @@ void buildPoliceChase(eng::Scene& s) {
     Interface ui = buildInterface(s, *police.car, *world.hills);
     dinoControl& director = *world.director;
     for (DinoThiefRun* t : thieves) t->control = &director;
+    director.roaming = thieves;
     kit::buttonOf(*ui.backButton).onClick().add([&director] { director.forBack(); });
     wireDirector(director, world, police, getaway, intro, lesson, std::move(cards), manager, runDinos, finish,
                  ui);
     buildRaids(s, intro, police, director);
     wireRunManager(run, getaway, finish, ui);
+    speak(director, run, lesson, ui);
 }

@@ -17,14 +17,19 @@ namespace {
 
 using eng::Vec2;
 
-// The small thieves' pictures: 1.5 x 1.75 units; a finger-sized tap area around each.
+// The small thieves' pictures: 1.5 x 1.75 units; a finger-sized tap area around each, twice the
+// picture's width: a child's tap comes late on a thief running off in front of a rolling car.
 constexpr Vec2 kThiefSize{1.5f, 1.75f};
-constexpr Vec2 kThiefTapArea{2.2f, 2.4f};
+constexpr Vec2 kThiefTapArea{3.0f, 2.4f};
 constexpr float kFirstThiefX = 34.0f;
 constexpr float kThiefSpacing = 26.0f;
 // Each roams between three way points this far apart, at a child's walking pace.
 constexpr float kRoamStep = 3.0f;
 constexpr float kRoamSpeed = 1.6f;
+// How far in front of the police car's centre a thief keeps; a press this near its tap area is a miss
+// the child hears.
+constexpr float kThiefAhead = 4.0f;
+constexpr float kNearMiss = 1.5f;
 
 eng::GameObject& tapArea(eng::GameObject& go, Vec2 size) {
     go.setLayer(kThiefLayer);
@@ -72,6 +77,11 @@ DinoThiefRun& thief(eng::Scene& s, int i, const PoliceCar& car,
     kit::fadingBurst(*run.starParticles, {"fire_star"}, 8, 3.0f, 0.4f, 27);
     run.starParticles->setActive(false);
     run.dinoMove = kRoamSpeed;
+    // Just in front of the car's bumper (its half length 2.2 and a little): where the child looks, clear
+    // of the car and of both pedals.
+    run.ahead = kThiefAhead;
+    run.groundAt = groundAt;
+    run.nearMiss = kNearMiss;
     run.carBody = car.body;
     run.forCarDown = car.body;
     run.carParticles = car.carParticles;
@@ -123,6 +133,7 @@ std::vector<eng::GameObject*> buildCatchCards(eng::Scene& s, eng::GameObject& ca
             kit::sizedSprite(s, &card, "Mark", "police_catch_card_mark", {0, 0, 0}, kCard, 61)
                 .setActive(false);
         }
+        card.setActive(false);  // until it drops in
         cards.push_back(&card);
     }
     return cards;

@@ -108,6 +108,7 @@ const Clip kClips[] = {
     {"RescuePeople", Rule::Whole, false},
     {"phone", Rule::Whole, true},
     {"missionFail", Rule::Whole, true},
+    {"missWhoosh", Rule::Window, false},
 };
 
 constexpr int kVoiceCount = 32;
@@ -204,8 +205,8 @@ TEST(SoundClips, TheTableNamesEachFieldOnce) {
     for (const Clip& c : kClips) names.push_back(c.name);
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::adjacent_find(names.begin(), names.end()), names.end());
-    // 74 clip fields besides the two lists, plus four dinosaur calls.
-    EXPECT_EQ(names.size(), 78u);
+    // 75 clip fields besides the two lists, plus four dinosaur calls.
+    EXPECT_EQ(names.size(), 79u);
 }
 
 TEST(SoundClips, EveryVoiceLineIsSpokenAtTheCommonLevel) {

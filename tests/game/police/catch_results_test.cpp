@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/fx/animator.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "game/core/stored_keys.h"
 #include "game/police/for_economy.h"
 #include "game/spine/game_fixture.h"
@@ -61,11 +63,39 @@ TEST_F(CatchResultsTest, BadgesCardsAndTheWayOnFollowTheCatch) {
     }
 }
 
+// The retry button in its corner leaves every card clear, on a phone, a wide phone and a tablet.
+TEST_F(CatchResultsTest, NoButtonSitsOverACard) {
+    openWith(3);
+    auto* renderer = engine().system<eng::Renderer>();
+    const auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    struct Shape {
+        int w, h;
+    };
+    for (Shape shape : {Shape{1280, 720}, Shape{2400, 1080}, Shape{2048, 1536}}) {
+        SCOPED_TRACE(testing::Message() << shape.w << "x" << shape.h);
+        // The fixture's renderer sets its own size each frame: measured between frames.
+        eng::Screen::setSize(shape.w, shape.h);
+        for (const char* button : {"forRetry", "forBack", "forDinoButton"}) {
+            eng::Rect b{};
+            ASSERT_TRUE(renderer->screenRect(obj(button), b));
+            for (eng::GameObject* card : director->dinos) {
+                eng::Rect c{};
+                ASSERT_TRUE(renderer->screenRect(card->transform().parent()->gameObject(), c));
+                EXPECT_FALSE(overlaps(b, c)) << button << " over " << card->name();
+            }
+        }
+    }
+    eng::Screen::setSize(1280, 720);
+}
+
 TEST_F(CatchResultsTest, TheAdvertWatchedToTheEndCompletesTheCatch) {
     openWith(3);
     run(4.0f + 1.5f + 2.6f);
     ASSERT_TRUE(isActive("watchAdPanel"));
     tap("watchAd");
+    passGate();
     run(5.3f);  // the house advert runs five seconds, then rewards
     EXPECT_FALSE(isActive("watchAdPanel"));
     EXPECT_TRUE(director->rewardStarted());
@@ -78,10 +108,39 @@ TEST_F(CatchResultsTest, TheAdvertWatchedToTheEndCompletesTheCatch) {
     EXPECT_EQ(settings().getInt(keys::BankComplete), 1);
 }
 
+// A short catch ends on the advert's panel, whose big button a child may tap: the film is asked for
+// behind the grown-ups' gate. A child's tap, a wrong key or the gate's cross start no advert; the
+// parent's answer does. The results praise the catch, and the panel asks for a grown-up, when nobody
+// presses anything.
+TEST_F(CatchResultsTest, TheAdvertIsAGrownUpsChoiceAndEveryScreenSpeaks) {
+    openWith(3);
+    const auto rewarded = [&] { return static_cast<int>(adverts().requests().size()) - interstitials(); };
+    run(4.1f);
+    EXPECT_EQ(playedOn("effectSource4", "41"), 1);
+    run(1.5f + 2.5f);
+    ASSERT_TRUE(isActive("watchAdPanel"));
+    run(4.1f);
+    EXPECT_EQ(playedOn("effectSource4", "42"), 1);
+    tap("watchAd");
+    EXPECT_TRUE(gate().asking());
+    EXPECT_EQ(rewarded(), 0);
+    tap("GateCancel");
+    EXPECT_FALSE(gate().asking());
+    tap("watchAd");
+    tap(std::string("GateKey") + std::to_string((gate().answer() / 10 + 1) % 10));  // a wrong first digit
+    EXPECT_FALSE(gate().asking());
+    EXPECT_EQ(rewarded(), 0);
+    EXPECT_TRUE(isActive("watchAdPanel"));
+    tap("watchAd");
+    passGate();
+    EXPECT_EQ(rewarded(), 1);
+}
+
 TEST_F(CatchResultsTest, AnAdvertEndingAfterTheChildLeftChangesNothing) {
     openWith(3);
     run(4.0f + 1.5f + 2.6f);
     tap("watchAd");
+    passGate();
     tap("forBack");
     run(6.0f);
     EXPECT_NE(sceneIndex(), scene::CatchResults);

@@ -4,15 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
+#include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/car_controller.h"
 #include "game/driving/car_input.h"
 #include "game/police/dead_trigger.h"
 #include "game/police/dino_control.h"
@@ -129,14 +134,20 @@ TEST_F(PoliceChaseTest, TheRobberyHandsTheDriveOverWhenThePoliceCarHasRolledIn) 
         run(c.handOver - 0.15f);
         EXPECT_FALSE(manager->enabled());
         EXPECT_FALSE(isActive("handAssistance"));
+        // Over the raid the drive's interface (the road bar, distance, coins, empty cards) is not drawn.
+        for (const char* name : {"DitanceSlider", "DistanceTXT", "CoinTXT", "dinoCards_0", "dinoCards_14"})
+            EXPECT_FALSE(isActive(name)) << name;
         run(0.3f);
         const bool drive = c.bank || c.jew;
+        EXPECT_EQ(isActive("DitanceSlider"), drive);
+        EXPECT_EQ(isActive("CoinTXT"), drive);
         EXPECT_EQ(manager->enabled(), drive);
         EXPECT_EQ(director->canv->getComponent<CarInput>()->enabled(), drive);
         EXPECT_EQ(isActive("handAssistance"), drive);
         EXPECT_FALSE(gm().CutScene);
         run(3.0f);
         EXPECT_EQ(manager->started(), drive);
+        EXPECT_EQ(isActive("dinoCards_14"), drive);
     }
 }
 
@@ -292,6 +303,20 @@ TEST_F(PoliceChaseTest, TheRoadMarkStopsThePushesBeforeTheEnd) {
     EXPECT_FALSE(manager->ended());
 }
 
+// Reversing all the way back meets the crates at the start of the road: the car stays on the road.
+TEST_F(PoliceChaseTest, ReversingStopsAtTheStartOfTheRoad) {
+    handOver();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    for (int f = 0; f < static_cast<int>(15.0f / kDt); ++f) {
+        car.brakeUp();
+        frames(1);
+    }
+    const eng::Vec3 at = obj("policeCar").transform().position();
+    EXPECT_GT(at.x, policeScene::roadPoints().front().x);
+    EXPECT_GT(at.y, policeScene::groundAt(at.x));
+    EXPECT_FALSE(isActive("youLostMenu"));
+}
+
 // A drive that stops short of the end never leaves the scene by itself.
 TEST_F(PoliceChaseTest, ADriveShortOfTheEndStaysInTheScene) {
     handOver();
@@ -310,16 +335,22 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         bool won;
         float leavesAt;
     };
-    for (Case c : {Case{9, false, 5.5f}, Case{10, true, 5.3f}, Case{14, true, 5.3f}}) {
+    for (Case c : {Case{9, false, GameManager1::kFailLeavesAt}, Case{10, true, 5.3f}, Case{14, true, 5.3f}}) {
         SCOPED_TRACE(c.count);
         openChase();
         handOver();
         gm().Count = c.count;
         gm().loading = scene::MainMenu;
+        // The child's finger stays down, as on the gas pedal that the end of the road hides.
+        auto* input = engine().system<eng::Input>();
+        input->injectPointer(160.0f, 176.0f, true);
         driveTo(GameManager1::kEndOfRoad - 0.5f);
         EXPECT_FALSE(manager->ended());
+        auto& hum = *obj("policeCar").getComponent<eng::AudioSource>();
+        EXPECT_TRUE(hum.isPlaying());
         driveTo(GameManager1::kEndOfRoad + 0.3f);
         ASSERT_TRUE(manager->ended());
+        EXPECT_FALSE(hum.isPlaying());  // the engine is off
         EXPECT_TRUE(gm().isHit);
         EXPECT_FALSE(isActive("race"));
         EXPECT_FALSE(isActive("brake"));
@@ -345,15 +376,57 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         run(0.2f);
         EXPECT_EQ(isActive("failPanel"), !c.won);
         EXPECT_EQ(playedOn("loopSource3", "missionFail"), c.won ? 0 : 1);
-        run(c.leavesAt - 4.1f - 0.1f);
+        run(0.3f);
+        EXPECT_EQ(playedOn("effectSource4", "39"), c.won ? 0 : 1);  // "Some dinos got away"
+        run(c.leavesAt - 4.1f - 0.1f - 0.3f);
         EXPECT_EQ(gm().loading, scene::MainMenu);
         EXPECT_EQ(sceneIndex(), scene::PoliceChase);
         run(0.2f);
         EXPECT_EQ(gm().loading, scene::CatchResults);
+        input->injectPointer(160.0f, 176.0f, false);
         // Through the loading scene, and the third pass's advert when it shows.
         ASSERT_TRUE(runUntilScene(scene::CatchResults, 7.0f));
         played_.clear();
     }
+}
+
+// A child who presses nothing hears what to do on every screen of the chase: the lesson's "tap the dino"
+// again, the pedals' line (a hand points at the gas pedal until it is pressed), "drive fast" again once
+// the getaway car waits, the lost menu's line while the game stands still.
+TEST_F(PoliceChaseTest, EveryScreenSpeaksToAChildWhoWaits) {
+    const auto said = [&](const char* voice) { return playedOn("effectSource4", voice); };
+    handOver();
+    run(0.5f);
+    EXPECT_EQ(said("8"), 1);  // the lesson's own line
+    run(5.0f);
+    EXPECT_EQ(said("8"), 2);
+    tap("dino");
+    run(1.4f);
+    ASSERT_TRUE(isActive("race"));
+    EXPECT_TRUE(isActive("raceAssistance"));
+    EXPECT_EQ(said("45"), 0);
+    run(2.1f);
+    EXPECT_EQ(said("45"), 1);  // "Press the pedal to drive the police car!"
+    run(2.0f);
+    EXPECT_EQ(said("6"), 1);   // the getaway car waits: "drive fast"
+    run(6.1f);
+    EXPECT_EQ(said("6"), 2);
+    auto* input = engine().system<eng::Input>();
+    eng::Rect gas{};
+    ASSERT_TRUE(engine().system<eng::Renderer>()->screenRect(obj("race"), gas));
+    input->injectPointer(gas.x + gas.w * 0.5f, gas.y + gas.h * 0.5f, true);
+    frames(2);
+    EXPECT_FALSE(isActive("raceAssistance"));
+    input->injectPointer(gas.x + gas.w * 0.5f, gas.y + gas.h * 0.5f, false);
+    frames(1);
+    // Lost on the roof: the game stands still, and the menu still speaks.
+    roof().onTriggerEnter(ground());
+    run(3.1f);
+    ASSERT_TRUE(isActive("youLostMenu"));
+    ASSERT_EQ(eng::Time::timeScale(), 0.0f);
+    run(3.2f);
+    EXPECT_EQ(said("40"), 1);  // "Tap the round arrow to try again!"
+    eng::Time::setTimeScale(1.0f);
 }
 
 // --- The crash ----------------------------------------------------------------------------------
@@ -538,6 +611,148 @@ TEST_F(PoliceChaseTest, ATapCatchesAThiefOnceAndItFliesIntoThePoliceCar) {
     EXPECT_FALSE(marked(5));
 }
 
+// The car bounces when the caught thief lands in it: 0.25 s, the rise (0.4 s), 0.2 s and the jump (0.5 s)
+// after the tap, not at the end of the shrink that runs beside the jump.
+TEST_F(PoliceChaseTest, TheCarBouncesWhenTheCaughtThiefLands) {
+    lookAt("Thief_0/dino");
+    tapWorld(centreOf("Thief_0/dino"));
+    ASSERT_EQ(gm().Count, 1);
+    auto& body = *obj("forCarDown").getComponent<eng::Animator>();
+    float seconds = 2.0f * kDt;  // the tap went down two frames ago
+    ASSERT_TRUE(runUntil(
+        [&] {
+            seconds += kDt;
+            return body.isInState("policeCar");
+        },
+        3.0f));
+    EXPECT_NEAR(seconds, 1.35f, 0.05f);
+    EXPECT_EQ(playedOn("effectSource3", "dinoCarImp"), 1);
+}
+
+// Driven at full gas along the road, every free thief runs in front of the police car's bumper, never
+// under or behind it, and its tap area (a finger's size around its picture) stays clear of both pedals;
+// let go of the gas, the car stops and the thief in front waits there to be tapped.
+TEST_F(PoliceChaseTest, ThievesRunInFrontOfTheCarClearOfThePedals) {
+    handOver();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    auto* renderer = engine().system<eng::Renderer>();
+    eng::Rect pedals[2];
+    ASSERT_TRUE(renderer->screenRect(obj("race"), pedals[0]));
+    ASSERT_TRUE(renderer->screenRect(obj("brake"), pedals[1]));
+    const auto overlaps = [](const eng::Rect& a, const eng::Rect& b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    // 48 dp: 100 pixels of a 1080-pixel-high screen.
+    const float finger = 100.0f * eng::Camera::main()->pixelRect().h / 1080.0f;
+    int inView = 0;
+    for (int f = 0; f < static_cast<int>(32.0f / kDt); ++f) {
+        car.Acceleration();
+        frames(1);
+        for (int i = 0; i < policeScene::kThieves; ++i) {
+            eng::GameObject& dino = obj("Thief_" + std::to_string(i) + "/dino");
+            const eng::Bounds b = dino.getComponent<eng::Collider>()->bounds();
+            ASSERT_GT(b.min.x, policeX() + 2.2f) << "thief " << i << " at x " << policeX();
+            eng::Rect area{}, picture{};
+            if (!eng::Renderer::worldBoundsToScreen(b.min.x, b.min.y, b.max.x, b.max.y, area)) continue;
+            if (area.x > eng::Camera::main()->pixelRect().w) continue;  // not in view yet
+            ++inView;
+            ASSERT_TRUE(renderer->screenRect(dino, picture));
+            EXPECT_GE(std::min(area.w, area.h), finger) << i;
+            EXPECT_TRUE(area.x <= picture.x && area.x + area.w >= picture.x + picture.w) << i;
+            for (const eng::Rect& pedal : pedals)
+                ASSERT_FALSE(overlaps(area, pedal)) << "thief " << i << " with the car at " << policeX();
+        }
+    }
+    EXPECT_GT(inView, 0);
+    EXPECT_GT(policeX(), 250.0f);
+    // Let go: the car stops and the nearest thief is still in front of it, in view.
+    for (int f = 0; f < static_cast<int>(4.0f / kDt); ++f) {
+        car.GasBrakeRelease();
+        frames(1);
+    }
+    int waiting = 0;
+    for (int i = 0; i < policeScene::kThieves; ++i)
+        waiting += isActive("Thief_" + std::to_string(i) + "/dino") &&
+                           obj("Thief_" + std::to_string(i) + "/dino").transform().position().x < policeX() + 8.0f
+                       ? 1
+                       : 0;
+    EXPECT_GT(waiting, 0);
+}
+
+// A tap that misses a thief by a little is heard (a soft whoosh); a catch is heard as a catch only, and
+// a tap far from every thief says nothing.
+TEST_F(PoliceChaseTest, AMissedTapNearAThiefIsHeard) {
+    lookAt("Thief_0/dino");
+    const eng::Bounds b = obj("Thief_0/dino").getComponent<eng::Collider>()->bounds();
+    struct Case {
+        const char* what;
+        eng::Vec2 at;
+        int whoosh, catches;
+    };
+    const Case cases[] = {
+        {"just right of it", {b.max.x + 0.6f, b.center().y}, 1, 0},
+        {"just above it", {b.center().x, b.max.y + 0.6f}, 1, 0},
+        {"far off", {b.max.x + 4.0f, b.max.y + 3.0f}, 0, 0},
+        {"on it", b.center(), 0, 1},
+        {"where it was, caught", b.center(), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int whoosh = playedOn("effectSource", "missWhoosh");
+        const int count = gm().Count;
+        tapWorld(c.at);
+        EXPECT_EQ(playedOn("effectSource", "missWhoosh") - whoosh, c.whoosh);
+        EXPECT_EQ(gm().Count - count, c.catches);
+    }
+}
+
+// A child with one finger on the gas who sees a thief come into view lets go after half a second and
+// taps, a second after seeing it, where it saw the thief 0.3 s before; then drives on. Along the whole
+// road that child catches ten or more.
+TEST_F(PoliceChaseTest, AChildReactingInASecondCatchesTenOrMore) {
+    handOver();
+    director->forStopCarVelocity();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    const auto inView = [](eng::GameObject& dino) {
+        if (!dino.activeInHierarchy()) return false;
+        const eng::Vec2 at = eng::Camera::main()->worldToScreen(
+            {dino.transform().position().x, dino.transform().position().y});
+        const eng::Rect view = eng::Camera::main()->pixelRect();
+        return at.x > view.x && at.x < view.x + view.w && at.y > view.y && at.y < view.y + view.h;
+    };
+    int seenAt = -1;
+    eng::Vec2 aim{};
+    for (int f = 0; f < static_cast<int>(120.0f / kDt) && !manager->ended(); ++f) {
+        eng::GameObject* next = nullptr;
+        for (int i = 0; i < policeScene::kThieves && !next; ++i) {
+            eng::GameObject& d = obj("Thief_" + std::to_string(i) + "/dino");
+            if (inView(d)) next = &d;
+        }
+        if (!next) seenAt = -1;
+        if (next && seenAt < 0) seenAt = f;
+        const float since = seenAt < 0 ? 0.0f : static_cast<float>(f - seenAt) * kDt;
+        if (since < 0.5f) {
+            car.Acceleration();
+        } else {
+            car.GasBrakeRelease();
+        }
+        if (next && std::fabs(since - 0.7f) < kDt * 0.5f) {
+            const eng::Vec3 p = next->transform().position();
+            aim = {p.x, p.y};
+        }
+        if (next && std::fabs(since - 1.0f) < kDt * 0.5f) {
+            tapWorld(aim);
+            seenAt = -1;
+            continue;
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(manager->ended());
+    EXPECT_GE(gm().Count, GameManager1::kCatchesToWin);
+}
+
 // Card k is marked on the k-th catch; catches past the last card mark nothing and break nothing.
 TEST_F(PoliceChaseTest, CatchesMarkTheirCardsAndMoreCatchesThanCardsMarkNothing) {
     const int cards = static_cast<int>(director->dinoCards.size());
@@ -633,6 +848,34 @@ TEST_F(PoliceChaseTest, AfterTheStopTheGetawayRunsOffTwiceAndIsRammedTwice) {
     EXPECT_TRUE(obj("frontwheel").getComponent<eng::Animator>()->enabled());
 }
 
+// Driven at full gas from the getaway car's first stop, the police car catches up with it through both
+// run-offs and rams it twice well before the road mark; the getaway car is never far ahead.
+TEST_F(PoliceChaseTest, AtFullGasThePoliceCarRamsTheGetawayBeforeTheEnd) {
+    handOver();
+    director->forStopCarVelocity();
+    director->forRaceOn();
+    auto& car = *obj("policeCar").getComponent<CarController>();
+    float farthest = 0.0f, lastRamAt = 0.0f;
+    for (int f = 0; f < static_cast<int>(60.0f / kDt) && !gm().isHit && !director->lastPushDone(); ++f) {
+        car.Acceleration();
+        frames(1);
+        if (director->Run) farthest = std::max(farthest, director->diff);
+        lastRamAt = policeX();
+    }
+    EXPECT_TRUE(director->Run);
+    EXPECT_TRUE(director->secondPushDone());
+    EXPECT_TRUE(director->End);
+    ASSERT_TRUE(director->lastPushDone());
+    EXPECT_LT(lastRamAt, GameManager1::kPushesEnd - 100.0f);
+    EXPECT_LT(farthest, 30.0f);
+    // Rammed the last time, it speeds off to the barrier and waits there.
+    for (int f = 0; f < static_cast<int>(30.0f / kDt) && !gm().isHit; ++f) {
+        car.Acceleration();
+        frames(1);
+    }
+    EXPECT_NEAR(obj("autoCar").transform().position().x, policeScene::kBarrierX - 2.4f, 1.0f);
+}
+
 // Past the road mark no push comes, at whatever point of the chase the car is.
 TEST_F(PoliceChaseTest, NoPushPastTheRoadMark) {
     const float chain[] = {19.5f, 21.5f, 9.5f};
@@ -642,7 +885,10 @@ TEST_F(PoliceChaseTest, NoPushPastTheRoadMark) {
         handOver();
         director->forStopCarVelocity();
         frames(1);
-        for (int k = 0; k < done; ++k) ASSERT_GT(chaseAt(chain[k]), 1.0f);
+        for (int k = 0; k < done; ++k) {
+            if (k == 1) ASSERT_NEAR(chaseAt(23.0f), 0.0f, 0.2f);  // out of reach between the run-offs
+            ASSERT_GT(chaseAt(chain[k]), 1.0f);
+        }
         driveTo(GameManager1::kPushesEnd + 0.5f);
         ASSERT_TRUE(gm().isHit);
         const int money = playedOn("effectSource2", "moneyExplodes");
