@@ -886,7 +886,9 @@ TEST_F(PoliceChaseTest, NoPushPastTheRoadMark) {
         director->forStopCarVelocity();
         frames(1);
         for (int k = 0; k < done; ++k) {
-            if (k == 1) ASSERT_NEAR(chaseAt(23.0f), 0.0f, 0.2f);  // out of reach between the run-offs
+            if (k == 1) {
+                ASSERT_NEAR(chaseAt(23.0f), 0.0f, 0.2f);  // out of reach between the run-offs
+            }
             ASSERT_GT(chaseAt(chain[k]), 1.0f);
         }
         driveTo(GameManager1::kPushesEnd + 0.5f);
