@@ -127,8 +127,9 @@ TEST_F(PickingTest, NoPieceInViewShowsTheWayToTheNearest) {
         run(garbagePicker::kLostSeconds + 0.1f);
         EXPECT_TRUE(isActive(hand));
         EXPECT_FALSE(isActive(other));
-        // Said at the first loss, not again within a few seconds.
-        EXPECT_EQ(playedOn("effectSource4", std::to_string(garbagePicker::kLostVoice)), 1);
+        // Said at the first loss (after a line still sounding), not again within a few seconds.
+        EXPECT_TRUE(runUntil(
+            [&] { return playedOn("effectSource4", std::to_string(garbagePicker::kLostVoice)) == 1; }, 4.0f));
         run(garbagePicker::kArrowsVoiceAfter);
         EXPECT_EQ(playedOn("effectSource4", "17"), arrowsBefore + 1);
     }

@@ -142,7 +142,8 @@ TEST_F(MissionHubTest, ALockedMissionsPanelSpeaksAndItsCardHasOnePadlock) {
         openHub(m.vehicle);
         played_.clear();
         tap(m.button);
-        EXPECT_EQ(playedOn("effectSource4", line), 1);
+        // A line asked while another sounds waits for its end.
+        EXPECT_TRUE(runUntil([&] { return playedOn("effectSource4", line) == 1; }, 4.0f));
         run(7.0f);
         EXPECT_EQ(playedOn("effectSource4", line), 2);
         tap(m.panel);

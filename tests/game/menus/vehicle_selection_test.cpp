@@ -64,7 +64,8 @@ TEST_F(VehicleSelectionTest, ALockPanelSpeaksAndSaysItAgain) {
         SCOPED_TRACE(vehicle);
         played_.clear();
         tap(vehicle);
-        EXPECT_EQ(playedOn("effectSource4", line), 1);
+        // A line asked while another sounds waits for its end.
+        EXPECT_TRUE(runUntil([&] { return playedOn("effectSource4", line) == 1; }, 4.0f));
         run(7.0f);
         EXPECT_EQ(playedOn("effectSource4", line), 2);
         run(7.0f);

@@ -407,8 +407,8 @@ TEST_F(PoliceChaseTest, EveryScreenSpeaksToAChildWhoWaits) {
     EXPECT_EQ(said("45"), 0);
     run(2.1f);
     EXPECT_EQ(said("45"), 1);  // "Press the pedal to drive the police car!"
-    run(2.0f);
-    EXPECT_EQ(said("6"), 1);   // the getaway car waits: "drive fast"
+    // The getaway car waits: "drive fast", after the pedal's line.
+    EXPECT_TRUE(runUntil([&] { return said("6") == 1; }, 4.0f));
     run(6.1f);
     EXPECT_EQ(said("6"), 2);
     auto* input = engine().system<eng::Input>();
