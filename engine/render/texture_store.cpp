@@ -293,8 +293,13 @@ int TextureStore::decodeQueued(double budgetMs) {
         if (queue_.empty()) break;
         jobEntry_ = queue_.back();
         queue_.pop_back();
-        job_ = std::async(std::launch::async, &TextureStore::readPicture,
-                          manifest_.fullPath(*jobEntry_->source));
+        job_ = std::async(std::launch::async, [path = manifest_.fullPath(*jobEntry_->source)] {
+            Decoded d = readPicture(path);
+            // A failed decode leaves its message in SDL's storage for this thread, which SDL frees
+            // only for threads it started.
+            SDL_TLSCleanup();
+            return d;
+        });
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
     }
     return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);
