@@ -106,8 +106,8 @@ bool findDisplay(bool scripted, std::string& error) {
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!scripted && driver &&
         (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
-        error = "there is no display to open the game's window on (SDL video driver \"" + std::string(driver) +
-                "\"); run it on a desktop, or headless with --headless --script FILE";
+        error = "there is no display to open the game's window on (SDL video driver \"" +
+                std::string(driver) + "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;
     }
     return true;

@@ -41,6 +41,8 @@ GameFile::GameFile(const std::string& path, Mode mode) : path_(path) {
             why_ = "it is a link, and the game does not write through links";
         } else if (err == ENXIO) {
             why_ = "it is a pipe or a socket, not a file";
+        } else if (err == ENOENT && mode != Mode::Read) {
+            why_ = "its folder is missing";
         } else {
             fail(err);
         }
