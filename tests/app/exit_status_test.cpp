@@ -40,11 +40,13 @@ class GameRun : public ::testing::Test {
 
     std::string script(const char* name) const { return (dir_ / name).string(); }
 
-    // The real binary on the showcase scene, headless, with `args` after the usual ones.
+    // The real binary on the showcase scene, headless, with `args` after the usual ones; a run that
+    // hangs is ended, and fails.
     Outcome play(const std::string& args) const {
         const fs::path err = dir_ / "err.txt";
         const int status = scenarios::runBinary(scenarios::headlessOver(dir_ / "data") + " --scene 4 " +
-                                                args + " > /dev/null 2> '" + err.string() + "'");
+                                                    args + " > /dev/null 2> '" + err.string() + "'",
+                                                "timeout 30 ");
         return {status, scenarios::readAll(err)};
     }
 
