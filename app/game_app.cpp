@@ -98,19 +98,14 @@ bool findDisplay(bool scripted, std::string& error) {
         ::dup2(saved, STDERR_FILENO);
         ::close(saved);
     }
-    if (!started) {
-        error = std::string("there is no display to open the game's window on (") + SDL_GetError() +
-                "); run it on a desktop, or headless with --headless --script FILE";
-        return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!scripted && driver &&
-        (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
-        error = "there is no display to open the game's window on (SDL video driver \"" +
-                std::string(driver) + "\"); run it on a desktop, or headless with --headless --script FILE";
-        return false;
-    }
-    return true;
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    const bool nothingShown =
+        driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
+    if (started && (scripted || !nothingShown)) return true;
+    error = "there is no display to open the game's window on (" +
+            (started ? "SDL video driver \"" + std::string(driver) + "\"" : std::string(SDL_GetError())) +
+            "); run it on a desktop, or headless with --headless --script FILE";
+    return false;
 }
 
 // The collider the pointer means: of all colliders under it, the one drawn on top.
