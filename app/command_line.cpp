@@ -71,6 +71,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             }
         } else if (a == "--assets") {
             if (!value(c.assetsDir)) return std::nullopt;
+            if (c.assetsDir.empty()) {
+                error = "--assets needs a folder";
+                return std::nullopt;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.seed)) {

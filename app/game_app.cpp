@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <cstdlib>
 
 #include "advert_overlay.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
+#include "engine/core/game_file.h"
 #include "engine/core/printable.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
@@ -50,7 +53,7 @@ bool GameApp::findAssets(std::string& error) {
         std::string b = base ? base : "./";
         SDL_free(base);
         for (const std::string& candidate : {b + "assets", b + "../assets"}) {
-            if (std::ifstream(candidate + "/manifest.txt")) {
+            if (!eng::GameFile(candidate + "/manifest.txt", eng::GameFile::Mode::Read).missing()) {
                 dir = candidate;
                 break;
             }
@@ -74,6 +77,36 @@ bool GameApp::findAssets(std::string& error) {
 }
 
 namespace {
+
+// SDL's video, started before the sound device and the renderer so that a start without a display is
+// one line, not the sound library's complaints first. SDL falls back to a driver that shows nothing
+// when there is no display; a window nobody sees would look like a hang. A scripted run ends on its
+// own, so it may play in such a window.
+bool findDisplay(bool scripted, std::string& error) {
+    // Without a display named, the drivers SDL tries and finds nothing for write their own lines.
+    const bool quiet = !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY");
+    const int saved = quiet ? ::dup(STDERR_FILENO) : -1;
+    if (saved >= 0) {
+        std::fflush(stderr);
+        if (FILE* null = std::fopen("/dev/null", "w")) {
+            ::dup2(::fileno(null), STDERR_FILENO);
+            std::fclose(null);
+        }
+    }
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (saved >= 0) {
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+    }
+    const char* driver = started ? SDL_GetCurrentVideoDriver() : nullptr;
+    const bool nothingShown =
+        driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
+    if (started && (scripted || !nothingShown)) return true;
+    error = "there is no display to open the game's window on (" +
+            (started ? "SDL video driver \"" + std::string(driver) + "\"" : std::string(SDL_GetError())) +
+            "); run it on a desktop, or headless with --headless --script FILE";
+    return false;
+}
 
 // The collider the pointer means: of all colliders under it, the one drawn on top.
 eng::GameObject* topColliderAt(eng::Vec2 world) {
@@ -118,6 +151,7 @@ bool GameApp::start(std::string& error) {
     if (!findAssets(error)) return false;
     dataDir_ = eng::DataFolder::resolve(options_.dataDir, &error);
     if (dataDir_.empty()) return false;
+    if (!options_.headless && !findDisplay(!options_.script.empty(), error)) return false;
 
     if (options_.headless || options_.seedGiven) {
         eng::Random::seed(options_.seed);
@@ -152,15 +186,6 @@ bool GameApp::start(std::string& error) {
     auto& renderer = e.addSystem<eng::Renderer>(std::move(ro));
     if (!renderer.ok()) {
         error = renderer.error();
-        return false;
-    }
-    // SDL falls back to a driver that shows nothing when there is no display; a window nobody sees
-    // would look like a hang. A scripted run ends on its own, so it may play in such a window.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!options_.headless && options_.script.empty() && driver &&
-        (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen")) {
-        error = "there is no display to open the game's window on (SDL video driver \"" + std::string(driver) +
-                "\"); run it on a desktop, or headless with --headless --script FILE";
         return false;
     }
     if (options_.headless) renderer.setDrawEvery(options_.drawEvery);
@@ -230,18 +255,10 @@ int GameApp::run() {
     std::string error;
     std::string scriptText;
     if (!options_.script.empty()) {
-        // A folder opens like a file and then fails to read: only a read without error counts.
-        std::FILE* in = std::fopen(options_.script.c_str(), "rb");
-        bool read = in != nullptr;
-        if (in) {
-            char buf[4096];
-            for (size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) scriptText.append(buf, n);
-            read = !std::ferror(in);
-            std::fclose(in);
-        }
-        if (!read) {
-            std::fprintf(stderr, "rescue-squad: cannot read the script %s\n",
-                         eng::printable(options_.script).c_str());
+        eng::GameFile in(options_.script, eng::GameFile::Mode::Read);
+        if (!in.readAll(scriptText)) {
+            std::fprintf(stderr, "rescue-squad: cannot read the script %s: %s\n",
+                         eng::printable(options_.script).c_str(), in.why().c_str());
             return kCouldNotStart;
         }
     }

@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/core/game_file.h"
+
 namespace eng {
 
 AudioClip::AudioClip(std::string name, unsigned buffer, int channels, int rate, int frames)
@@ -45,8 +47,12 @@ std::unique_ptr<AudioClip> AudioClip::loadWav(std::string name, const std::strin
         return nullptr;
     };
     if (!alcGetCurrentContext()) return fail("no audio device is open");
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return fail(SDL_GetError());
+    std::string why;
+    SDL_RWops* rw = GameFile::openRW(path, &why);
+    if (!rw) {
+        if (error) *error = why;
+        return nullptr;
+    }
     SDL_AudioSpec wavFormat;
     Uint8* data = nullptr;
     Uint32 len = 0;

@@ -1,25 +1,24 @@
 #include "engine/core/asset_manifest.h"
 
-#include <SDL.h>
-
 #include <sstream>
 
+#include "engine/core/game_file.h"
 #include "engine/core/manifest_format.h"
 #include "engine/core/printable.h"
 
 namespace eng {
 
 bool AssetManifest::readAll(const std::string& path, std::string& out) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return false;
-    Sint64 size = SDL_RWsize(rw);
-    if (size < 0) size = 0;
-    out.resize(static_cast<size_t>(size));
-    size_t got = size > 0 ? SDL_RWread(rw, out.data(), 1, static_cast<size_t>(size)) : 0;
-    SDL_RWclose(rw);
-    out.resize(got);
-    return true;
+    return GameFile::read(path, out, nullptr);
 }
+
+namespace {
+// Nothing there, or something the game cannot read (a folder, a pipe, a file it may not open).
+std::string unreadable(const GameFile& f, const std::string& what, const char* missingHint) {
+    if (f.missing()) return "missing " + what + missingHint;
+    return "unreadable " + what + ": " + f.why();
+}
+}  // namespace
 
 bool AssetManifest::load(const std::string& dir, std::string* error) {
     dir_ = dir;
@@ -31,9 +30,10 @@ bool AssetManifest::load(const std::string& dir, std::string* error) {
     };
     const std::string path = dir + "/manifest.txt";
     std::string text;
-    if (!readAll(path, text)) {
-        return fail("missing asset manifest " + printable(path) +
-                    " (build the project, or pass --assets DIR)");
+    GameFile list(path, GameFile::Mode::Read);
+    if (!list.readAll(text)) {
+        return fail(unreadable(list, "asset manifest " + printable(path),
+                               " (build the project, or pass --assets DIR)"));
     }
     size_t pos = 0;
     int lineNo = 0;
@@ -86,7 +86,8 @@ bool AssetManifest::load(const std::string& dir, std::string* error) {
     for (const Entry& e : entries_) {
         const std::string file = dir + "/" + e.path;
         const std::string what = e.kind + " \"" + printable(e.name) + "\" (" + printable(file) + ")";
-        if (!readAll(file, bytes)) return fail("missing asset " + what);
+        GameFile asset(file, GameFile::Mode::Read);
+        if (!asset.readAll(bytes)) return fail(unreadable(asset, "asset " + what, ""));
         if (long(bytes.size()) != e.bytes) {
             return fail("damaged asset " + what + ": " + std::to_string(bytes.size()) + " bytes, expected " +
                         std::to_string(e.bytes));

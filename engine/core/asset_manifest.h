@@ -26,7 +26,7 @@ class AssetManifest {
     // Reads `dir`/manifest.txt, whole as the build wrote it (its end line's count and checksum), and
     // checks that every entry exists with its size and checksum. On failure returns false with no
     // entries and says in `error` which asset (or which manifest line) is wrong. Files are read through
-    // SDL_RWops so that a packaged build works too.
+    // GameFile: a folder, a pipe or a device in the place of one is an unreadable asset.
     bool load(const std::string& dir, std::string* error);
     const Entry* find(std::string_view kind, std::string_view name) const;
     // A sprite or ui picture by name, whichever kind it is.
@@ -34,7 +34,7 @@ class AssetManifest {
     std::string fullPath(const Entry& e) const { return dir_ + "/" + e.path; }
     const std::string& dir() const { return dir_; }
     const std::vector<Entry>& entries() const { return entries_; }
-    // Reads a whole file through SDL_RWops, as load() reads the assets; false when it cannot be opened.
+    // Reads a whole file as load() reads the assets; false when it cannot be opened or read.
     static bool readAll(const std::string& path, std::string& out);
     // Adds an entry without a file check (tests).
     void add(Entry e) { entries_.push_back(std::move(e)); }

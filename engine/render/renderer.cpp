@@ -110,7 +110,10 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     if (options_.firstScene >= 0) {
         store->prefetch(options_.firstScene);
         TextureStore* s = store.get();
-        reading = std::async(std::launch::async, [s] { s->readQueued(); });
+        reading = std::async(std::launch::async, [s] {
+            s->readQueued();
+            SDL_TLSCleanup();  // a failed decode's message, kept by SDL for this thread it did not start
+        });
     }
     const bool opened = openWindow();
     if (reading.valid()) reading.get();

@@ -5,6 +5,9 @@
 
 #include <cstdio>
 
+#include "engine/core/game_file.h"
+#include "engine/core/printable.h"
+
 namespace eng {
 
 namespace {
@@ -46,10 +49,12 @@ TTF_Font* TextCache::font(int px) {
     auto it = fonts_.find(px);
     if (it != fonts_.end()) return it->second;
     if (!fontOk_ || fontPath_.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(fontPath_.c_str(), "rb");
+    std::string why;
+    SDL_RWops* rw = GameFile::openRW(fontPath_, &why);
     TTF_Font* f = rw ? TTF_OpenFontRW(rw, 1, px) : nullptr;
     if (!f) {
-        std::fprintf(stderr, "rescue-squad: cannot open the font %s: %s\n", fontPath_.c_str(), TTF_GetError());
+        if (rw) why = "cannot open the font " + printable(fontPath_) + ": " + TTF_GetError();
+        std::fprintf(stderr, "rescue-squad: %s\n", why.c_str());
         fontOk_ = false;
         return nullptr;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "engine/core/asset_manifest.h"
+#include "engine/core/game_file.h"
 
 namespace eng {
 
@@ -75,11 +76,8 @@ std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decod
 // thread: it touches no renderer.
 TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
     Decoded d;
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) {
-        d.error = "cannot open " + path + ": " + SDL_GetError();
-        return d;
-    }
+    SDL_RWops* rw = GameFile::openRW(path, &d.error);
+    if (!rw) return d;
     d.surface = IMG_Load_RW(rw, 1);
     if (!d.surface) {
         d.error = "cannot decode " + path + ": " + IMG_GetError();
@@ -295,8 +293,13 @@ int TextureStore::decodeQueued(double budgetMs) {
         if (queue_.empty()) break;
         jobEntry_ = queue_.back();
         queue_.pop_back();
-        job_ = std::async(std::launch::async, &TextureStore::readPicture,
-                          manifest_.fullPath(*jobEntry_->source));
+        job_ = std::async(std::launch::async, [path = manifest_.fullPath(*jobEntry_->source)] {
+            Decoded d = readPicture(path);
+            // A failed decode leaves its message in SDL's storage for this thread, which SDL frees
+            // only for threads it started.
+            SDL_TLSCleanup();
+            return d;
+        });
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
     }
     return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);

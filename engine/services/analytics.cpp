@@ -1,8 +1,7 @@
 #include "engine/services/analytics.h"
 
-#include <cerrno>
-#include <cstring>
-
+#include "engine/core/game_file.h"
+#include "engine/core/printable.h"
 #include "engine/core/time.h"
 
 namespace eng {
@@ -26,9 +25,9 @@ void appendJsonString(std::string& out, std::string_view s) {
 }
 }  // namespace
 
-Analytics::Analytics() : file_(nullptr, std::fclose) {}
+Analytics::Analytics() = default;
 
-Analytics::Analytics(const std::string& folder) : path_(folder + "/events.jsonl"), file_(nullptr, std::fclose) {}
+Analytics::Analytics(const std::string& folder) : path_(folder + "/events.jsonl") {}
 
 Analytics::~Analytics() = default;
 
@@ -71,12 +70,15 @@ void Analytics::progression(ProgressionStatus status, std::string_view name1, st
         e.names.emplace_back(n);
     }
     if (!path_.empty() && !fileFailed_) {
-        if (!file_) file_.reset(std::fopen(path_.c_str(), "a"));
-        const std::string line = toJson(e) + "\n";
-        if (!file_ || std::fputs(line.c_str(), file_.get()) < 0 || std::fflush(file_.get()) != 0) {
+        // A folder, a pipe or a link in the file's place is set aside, as the stored settings do: the
+        // events are never written through a link to another file.
+        if (!file_.ok() && GameFile::setAside(path_)) file_ = GameFile(path_, GameFile::Mode::Append);
+        if (!file_.write(toJson(e) + "\n")) {
             fileFailed_ = true;
+            const std::string why =
+                file_.why().empty() ? "what stands in its place cannot be set aside" : file_.why();
             std::fprintf(stderr, "rescue-squad: analytics: cannot append to %s (%s); events kept in memory\n",
-                         path_.c_str(), std::strerror(errno));
+                         printable(path_).c_str(), why.c_str());
         }
     }
     events_.push_back(std::move(e));

@@ -1,20 +1,21 @@
 #pragma once
 
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/engine_system.h"
+#include "engine/core/game_file.h"
 
 namespace eng {
 
 enum class ProgressionStatus { Start, Complete, Fail };
 
 // Progression events only. Each is kept in memory and, when a data folder is given, appended to
-// events.jsonl there as {"t":<game time>,"status":"Start","names":["a","b"]}. Nothing that
+// events.jsonl there as {"t":<game time>,"status":"Start","names":["a","b"]}. What stands in that
+// file's place (a folder, a pipe, a link) is set aside; a failed append is said once on stderr, and
+// the events are then kept in memory only while play goes on. Nothing that
 // identifies the child or the device is ever recorded: no ids, no device names, no wall-clock time.
 class Analytics : public EngineSystem {
 public:
@@ -50,7 +51,7 @@ public:
 
 private:
     std::string path_;
-    std::unique_ptr<FILE, int (*)(FILE*)> file_;
+    GameFile file_;
     bool fileFailed_ = false;
     bool initialized_ = false;
     std::vector<Event> events_;

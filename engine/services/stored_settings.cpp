@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/game_file.h"
 #include "engine/core/printable.h"
 
 namespace eng {
@@ -109,28 +110,18 @@ struct Parsed {
 };
 
 // Only a regular file is read: a folder, a pipe or a device in its place reads as missing (a pipe
-// would block the start for good).
+// would block the start for good). A read that fails keeps what came before it.
 Parsed parseFile(const std::string& path) {
     Parsed p;
-    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return p;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        p.notAFile = true;
-        ::close(fd);
+    GameFile f(path, GameFile::Mode::Read);
+    if (!f.ok()) {
+        p.notAFile = f.notAFile();
         return p;
     }
     p.exists = true;
     std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) != 0;) {
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        text.append(buf, size_t(n));
-    }
-    ::close(fd);
+    f.readAll(text);
+    f.close();
 
     bool header = false, ended = false, afterEnd = false;
     long declared = -1;
@@ -173,19 +164,6 @@ Parsed parseFile(const std::string& path) {
     }
     p.whole = header && ended && !afterEnd && p.badLines == 0 && declared == long(p.entries.size());
     return p;
-}
-
-bool writeAll(int fd, const std::string& s) {
-    size_t off = 0;
-    while (off < s.size()) {
-        ssize_t w = ::write(fd, s.data() + off, s.size() - off);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        off += size_t(w);
-    }
-    return true;
 }
 
 }  // namespace
@@ -265,24 +243,9 @@ std::string StoredSettings::serialise(const std::map<std::string, int32_t, std::
 
 namespace {
 
-bool isRegularOrMissing(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) != 0 ? errno == ENOENT : S_ISREG(st.st_mode);
-}
-
-// Clears `path` of anything but a regular file (a folder, a link, a pipe): an empty folder is removed,
-// anything else is renamed beside it to the first free "<name>.aside-N", so nothing the user put
-// there is lost and the save can go on. False with `failed` naming the file when it cannot be done.
+// GameFile::setAside, with `failed` naming the file when it cannot be done.
 bool setAside(const std::string& path, std::string* failed) {
-    if (isRegularOrMissing(path)) return true;
-    if (::rmdir(path.c_str()) == 0) return true;
-    for (int n = 1; n < 1000; ++n) {
-        const std::string aside = path + ".aside-" + std::to_string(n);
-        struct stat st {};
-        if (::lstat(aside.c_str(), &st) == 0 || errno != ENOENT) continue;
-        if (::rename(path.c_str(), aside.c_str()) == 0) return true;
-        break;
-    }
+    if (GameFile::setAside(path)) return true;
     *failed = path;
     return false;
 }
@@ -298,12 +261,9 @@ bool StoredSettings::writeFile(bool keepPrevious) {
     if (ok) {
         step = "write";
         failed = temp;
-        int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-        ok = fd >= 0;
-        if (ok) {
-            ok = writeAll(fd, text) && ::fsync(fd) == 0;
-            ok = (::close(fd) == 0) && ok;
-        }
+        GameFile file(temp, GameFile::Mode::Replace);
+        ok = file.write(text) && ::fsync(file.fd()) == 0;
+        ok = file.close() && ok;
     }
     // The previous copy is replaced only by a current file: without one, it may be the only good copy.
     struct stat st {};

@@ -78,9 +78,10 @@ class AssetDir {
     int count_ = 0;
 };
 
-// An engine with a headless Renderer and one empty scene, live.
+// An engine with a headless Renderer and one empty scene, live; `firstScene` is the build index whose
+// known pictures the renderer reads ahead as it opens (none by default).
 struct RenderWorld {
-    explicit RenderWorld(AssetManifest m, int w = 1280, int h = 720, bool blits = true) {
+    explicit RenderWorld(AssetManifest m, int w = 1280, int h = 720, bool blits = true, int firstScene = -1) {
         BuildTable t;
         t.add(0, "test", [](Scene&) {});
         engine = std::make_unique<Engine>(std::move(t));
@@ -90,6 +91,7 @@ struct RenderWorld {
         o.height = h;
         o.manifest = std::move(m);
         o.softwareBlits = blits;
+        o.firstScene = firstScene;
         renderer = &engine->addSystem<Renderer>(std::move(o));
         engine->scenes().loadScene(0);
         engine->scenes().applyPending();

@@ -289,6 +289,31 @@ TEST(TextureStore, LoadAllNamesABrokenPicture) {
     EXPECT_NE(error.find("broken"), std::string::npos) << error;
 }
 
+// A picture that does not decode on a worker (the first scene's, read while the window opens, or a
+// scene's decoded ahead of it) is the placeholder, as one decoded when first drawn. The sanitizer build
+// holds that the worker leaves nothing of SDL's behind: the message of the failure is kept per thread.
+TEST(TextureStore, APictureThatFailsToDecodeOnAWorkerIsAPlaceholder) {
+    for (const bool firstScene : {true, false}) {
+        SCOPED_TRACE(firstScene ? "the first scene's" : "decoded ahead");
+        AssetDir assets;
+        assets.picture("good", 16, 16, 0xFF0000, 0x00FF00);
+        assets.raw("broken", std::string("\x89PNG\r\n\x1a\n", 8) + "and then no picture at all");
+        std::ofstream(assets.path(TextureStore::kScenePicturesFile)) << "16 good broken\n";
+        ::testing::internal::CaptureStderr();
+        RenderWorld w(assets.manifest(), 1280, 720, true, firstScene ? 16 : -1);
+        TextureStore& store = w.renderer->textures();
+        if (!firstScene) {
+            store.prefetch(16);
+            drainDecodes(store);
+        }
+        store.beginScene(16);
+        EXPECT_TRUE(store.isPlaceholder(store.sprite("broken")));
+        EXPECT_FALSE(store.isPlaceholder(store.sprite("good")));
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("cannot decode " + assets.path("art/broken.png")), std::string::npos) << err;
+    }
+}
+
 // Pictures go with the scene that asked for them unless the next scene is known to use them too; the
 // records stay (pointers held by components remain good), a released picture comes back when drawn,
 // and the pictures a scene is known to use can be decoded ahead of it.

@@ -114,7 +114,15 @@ TEST_F(SequenceSteps, WaitsFollowTheSequenceClock) {
 }
 
 TEST_F(SequenceSteps, EndsSilentlyWithItsOwnerItsStepsOrTheScene) {
-    enum class End { Handle, KillAll, OwnerDestroyed, StepObjectDestroyed, StepTweenKilled, SceneLeft };
+    enum class End {
+        Handle,
+        KillAll,
+        OwnerDestroyed,
+        StepObjectDestroyed,
+        StepTweenKilled,
+        SceneLeft,
+        GivenAnEndedTween
+    };
     const struct {
         const char* what;
         End end;
@@ -125,6 +133,7 @@ TEST_F(SequenceSteps, EndsSilentlyWithItsOwnerItsStepsOrTheScene) {
         {"a step's object destroyed", End::StepObjectDestroyed},
         {"a step's tween killed", End::StepTweenKilled},
         {"the scene left", End::SceneLeft},
+        {"a step given a tween that has ended", End::GivenAnEndedTween},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -156,6 +165,12 @@ TEST_F(SequenceSteps, EndsSilentlyWithItsOwnerItsStepsOrTheScene) {
             case End::SceneLeft:
                 engine_->scenes().loadScene(1);
                 break;
+            case End::GivenAnEndedTween: {
+                Tween ended = Tween::moveY(obj("a"), 1.0f, 0.1f);
+                ended.kill();
+                s.then(ended);
+                break;
+            }
         }
         run(1.0f);
         EXPECT_EQ(calls, 0);

@@ -2,6 +2,7 @@
 // to a piece or after its departure, the arrows on the way, the last piece, the departure and the end).
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -236,6 +237,24 @@ TEST_F(PickingTest, TheLastPieceSendsTheBoatOff) {
     EXPECT_EQ(playedOn("effectSource3", "confetWin"), 1);
     EXPECT_TRUE(runUntilScene(scene::Loading, 5.5f));
     EXPECT_EQ(gm().loading, scene::RubbishSorting);
+}
+
+// Each piece the arm lifts lies in a spot of its own in the net, the first in the first spot: three side
+// by side across the net's middle, left to right, then a row above them.
+TEST_F(PickingTest, EachPieceLiesInItsOwnSpotInTheNet) {
+    std::vector<eng::Vec3> at;
+    for (int k = 0; k < 4; ++k) {
+        pickAndWait(k);
+        ASSERT_TRUE(inTheNet(k));
+        at.push_back(picker->items[static_cast<size_t>(k)]->transform().localPosition());
+    }
+    EXPECT_FLOAT_EQ(at[1].y, at[0].y);
+    EXPECT_FLOAT_EQ(at[2].y, at[0].y);
+    EXPECT_LT(at[0].x, at[1].x);
+    EXPECT_LT(at[1].x, at[2].x);
+    EXPECT_NEAR(at[0].x + at[2].x, 0.0f, 1e-4f) << "the first row is centred on the net";
+    EXPECT_FLOAT_EQ(at[3].x, at[0].x);
+    EXPECT_GT(at[3].y, at[0].y);
 }
 
 TEST_F(PickingTest, TheSeventhPickCheersAndTheWholeSeaIsSeventeenPieces) {

@@ -201,6 +201,8 @@ TEST_F(MainMenuTest, TheGateRefusesAWrongAnswerOrCancelAndOpensNothing) {
             EXPECT_EQ(playedOn("effectSource3", "buttonClick"), c.firstRight ? 3 : 2);
             // Nothing left armed: the keys of a closed gate, and yes, do nothing.
             gate().key(want[0] - '0');
+            EXPECT_EQ(playedOn("effectSource3", "buttonClick"), c.firstRight ? 3 : 2)
+                << "a closed gate took a digit";
             button("yes").click();
             EXPECT_TRUE(urls().empty());
             EXPECT_FALSE(isActive("Popup"));

@@ -70,6 +70,15 @@ TEST_F(SpokenHintsTest, EachScreenSpeaksItsHintOnceWhenTheChildHesitates) {
             pressNothing();
         }
         EXPECT_EQ(spoken(c.voice), 0) << "spoke over a busy child";
+
+        open(c.scene);
+        played_.clear();
+        auto* input = engine().system<eng::Input>();
+        input->injectPointer(160, 3, true);
+        run(c.within + 4.0f);
+        EXPECT_EQ(spoken(c.voice), 0) << "spoke to a child with a finger on the screen";
+        input->injectPointer(160, 3, false);
+        frames(1);
     }
 }
 

@@ -110,4 +110,19 @@ TEST_F(RobberyTest, EachLandingBreaksAPaneThenTheCrownIsTakenAndASecondVisitBrea
     EXPECT_EQ(playedOn("effectSource4", "1"), voices + 1) << "the voice says the crown is gone";
 }
 
+// The crown lands in the thief's hands in the shop (8 s) and goes with him as he walks off: it is carried,
+// not left on the floor where it landed.
+TEST_F(RobberyTest, TheCrownLeavesTheShopWithTheThief) {
+    openRaid(false);
+    eng::Transform& crown = obj("jew/cutScene/crown").transform();
+    eng::Transform& thief = obj("jew/cutScene/dino").transform();
+    run(8.1f);
+    const eng::Vec3 landed = crown.position();
+    const float inHands = landed.x - thief.position().x;
+    run(1.0f);
+    EXPECT_TRUE(crown.gameObject().activeInHierarchy());
+    EXPECT_LT(crown.position().x, landed.x - 2.0f) << "left where it landed";
+    EXPECT_NEAR(crown.position().x - thief.position().x, inHands, 0.01f);
+}
+
 }  // namespace

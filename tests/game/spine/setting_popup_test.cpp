@@ -267,7 +267,7 @@ TEST_F(SettingPopupTest, OpeningAndClosingClicksAreHeardAtTheSoundSetting) {
         int on;
         float heard;
     };
-    for (Case c : {Case{50, 1, 0.5f}, Case{30, 1, 0.3f}, Case{30, 0, 0.0f}}) {
+    for (Case c : {Case{50, 1, 0.5f}, Case{30, 1, 0.3f}, Case{30, 0, 0.0f}, Case{100, 1, 1.0f}}) {
         SCOPED_TRACE("level " + std::to_string(c.level) + " on " + std::to_string(c.on));
         settings().set(keys::SoundLevel, c.level);
         settings().set(keys::Volume, c.on);
