@@ -1,4 +1,4 @@
-# Turns the sources under assets/ into <build>/assets: PNG art, WAV sounds, voices and music, the font,
+# Turns the sources under assets/ into <build>/assets: PNG art, Ogg Vorbis sounds, voices and music, the font,
 # and manifest.txt, written last, which the game checks at start-up. One command per output, so an edit
 # rebuilds only what it touches.
 
@@ -13,6 +13,10 @@ find_program(RS_ESPEAK espeak-ng)
 if(NOT RS_ESPEAK)
   message(FATAL_ERROR "espeak-ng not found: install the Debian package espeak-ng (scripts/install-deps.sh)")
 endif()
+find_program(RS_OGGENC oggenc)
+if(NOT RS_OGGENC)
+  message(FATAL_ERROR "oggenc not found: install the Debian package vorbis-tools (scripts/install-deps.sh)")
+endif()
 find_program(RS_OPTIPNG optipng)
 if(NOT RS_OPTIPNG)
   message(FATAL_ERROR "optipng not found: install the Debian package optipng (scripts/install-deps.sh)")
@@ -22,8 +26,9 @@ if(NOT RS_FONT_FILE)
   message(FATAL_ERROR "DejaVuSans-Bold.ttf not found: install the Debian package fonts-dejavu-core (scripts/install-deps.sh)")
 endif()
 
+set(RS_ASSET_WORK ${PROJECT_BINARY_DIR}/assets-work)
 file(MAKE_DIRECTORY ${RS_ASSET_OUT}/art ${RS_ASSET_OUT}/sounds ${RS_ASSET_OUT}/voice ${RS_ASSET_OUT}/music
-     ${RS_ASSET_OUT}/fonts ${PROJECT_BINARY_DIR}/assets-work)
+     ${RS_ASSET_OUT}/fonts ${RS_ASSET_WORK} ${RS_ASSET_WORK}/sounds ${RS_ASSET_WORK}/voice ${RS_ASSET_WORK}/music)
 
 set(RS_ASSET_FILES "")    # every output, for the manifest's dependencies
 set(RS_ASSET_LIST "")     # "<kind> <name> <path>" lines, for the manifest tool
@@ -34,6 +39,25 @@ set(RS_ART_PNGS "")
 set(RS_SOUND_RATE 16000)
 set(RS_MUSIC_RATE 16000)
 set(RS_VOICE_RATE 16000)
+
+# Sounds are made as WAV under assets-work/ (checked there: level, loops) and shipped as Ogg Vorbis at
+# this quality (oggenc's -q scale; 3 keeps speech and the chiptunes clean at a seventh of the size).
+set(RS_VORBIS_QUALITY 3)
+
+# Ships the built WAV `wav` as <folder>/<name>.ogg under <build>/assets, listed in the manifest as
+# `kind` `name`: the one step from a built sound to the shipped file.
+function(rs_ship_sound kind name folder wav)
+  set(ogg ${RS_ASSET_OUT}/${folder}/${name}.ogg)
+  add_custom_command(OUTPUT ${ogg}
+    COMMAND ${RS_OGGENC} --quiet --quality ${RS_VORBIS_QUALITY} --output ${ogg} ${wav}
+    DEPENDS ${wav}
+    COMMENT "Compressing ${folder}/${name}"
+    VERBATIM)
+  list(APPEND RS_ASSET_FILES ${ogg})
+  string(APPEND RS_ASSET_LIST "${kind} ${name} ${folder}/${name}.ogg\n")
+  set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
+  set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
+endfunction()
 
 # --- art -----------------------------------------------------------------------------------------------
 # optipng recompresses losslessly; -nc -nb keep the 8-bit RGBA layout rsvg-convert writes, so every PNG
@@ -78,14 +102,13 @@ function(rs_add_recipes folder kind rate)
   list(SORT recipes)
   foreach(recipe ${recipes})
     get_filename_component(name ${recipe} NAME_WE)
-    set(wav ${RS_ASSET_OUT}/${folder}/${name}.wav)
+    set(wav ${RS_ASSET_WORK}/${folder}/${name}.wav)
     add_custom_command(OUTPUT ${wav}
       COMMAND $<TARGET_FILE:rs_synth> render ${recipe} ${wav} --rate ${rate}
       DEPENDS ${recipe} rs_synth
       COMMENT "Synthesising ${folder}/${name}"
       VERBATIM)
-    list(APPEND RS_ASSET_FILES ${wav})
-    string(APPEND RS_ASSET_LIST "${kind} ${name} ${folder}/${name}.wav\n")
+    rs_ship_sound(${kind} ${name} ${folder} ${wav})
   endforeach()
   set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
   set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
@@ -118,15 +141,14 @@ foreach(entry IN LISTS rs_voice_raw)
   endif()
   list(APPEND rs_voice_seen ${index})
   set(raw ${PROJECT_BINARY_DIR}/assets-work/voice_${index}.wav)
-  set(wav ${RS_ASSET_OUT}/voice/${index}.wav)
+  set(wav ${RS_ASSET_WORK}/voice/${index}.wav)
   add_custom_command(OUTPUT ${wav}
     COMMAND ${RS_ESPEAK} -v en-us+f3 -s 150 -p 60 -w ${raw} "${text}"
     COMMAND $<TARGET_FILE:rs_synth> normalise ${raw} ${wav} --rate ${RS_VOICE_RATE}
     DEPENDS rs_synth
     COMMENT "Speaking voice ${index}"
     VERBATIM)
-  list(APPEND RS_ASSET_FILES ${wav})
-  string(APPEND RS_ASSET_LIST "voice ${index} voice/${index}.wav\n")
+  rs_ship_sound(voice ${index} voice ${wav})
 endforeach()
 list(LENGTH rs_voice_seen rs_voice_count)
 if(rs_voice_count EQUAL 0)

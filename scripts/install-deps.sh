@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev libopenal-dev libtweeny-dev
-  librsvg2-bin optipng espeak-ng fonts-dejavu-core
+  libvorbis-dev librsvg2-bin optipng espeak-ng vorbis-tools fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick clang-format
 )
