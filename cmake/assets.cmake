@@ -96,6 +96,18 @@ foreach(svg ${RS_ART_SVGS})
   string(APPEND RS_ASSET_LIST "${kind} ${stem} art/${stem}.png\n")
 endforeach()
 
+# The largest size each picture is drawn at, as the scenarios found it (scripts/drawn-sizes.sh): the game
+# decodes a picture at that size on its screen. Not in the manifest: without it pictures are held whole.
+if(EXISTS ${RS_ASSET_SRC}/art/drawn_sizes.txt)
+  set(rs_drawn_sizes ${RS_ASSET_OUT}/drawn_sizes.txt)
+  add_custom_command(OUTPUT ${rs_drawn_sizes}
+    COMMAND ${CMAKE_COMMAND} -E copy ${RS_ASSET_SRC}/art/drawn_sizes.txt ${rs_drawn_sizes}
+    DEPENDS ${RS_ASSET_SRC}/art/drawn_sizes.txt
+    COMMENT "Copying the drawn sizes"
+    VERBATIM)
+  list(APPEND RS_ASSET_FILES ${rs_drawn_sizes})
+endif()
+
 # --- synthesised sounds and music -----------------------------------------------------------------------
 function(rs_add_recipes folder kind rate)
   file(GLOB recipes CONFIGURE_DEPENDS ${RS_ASSET_SRC}/${folder}/*.txt)

@@ -1,0 +1,100 @@
+#include "engine/render/picture_scale.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace eng {
+
+namespace {
+
+// The source pixels (or rows) one output pixel covers: `count` from `first`, with their weights (the
+// part of each that lies under it, adding up to 1) at `weights[at]`.
+struct Span {
+    int first = 0;
+    int count = 0;
+    int at = 0;
+};
+
+void coverage(int from, int to, std::vector<Span>& spans, std::vector<float>& weights) {
+    const double step = static_cast<double>(from) / to;
+    spans.resize(static_cast<size_t>(to));
+    weights.clear();
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step, b = std::min(static_cast<double>(from), (i + 1) * step);
+        const int first = static_cast<int>(std::floor(a));
+        const int last = std::min(from - 1, static_cast<int>(std::ceil(b)) - 1);
+        spans[static_cast<size_t>(i)] = {first, last - first + 1, static_cast<int>(weights.size())};
+        for (int k = first; k <= last; ++k) {
+            const double lo = std::max(a, static_cast<double>(k)), hi = std::min(b, k + 1.0);
+            weights.push_back(static_cast<float>((hi - lo) / (b - a)));
+        }
+    }
+}
+
+}  // namespace
+
+SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
+    if (!source || width <= 0 || height <= 0) return nullptr;
+    SDL_Surface* rgba = source->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? source
+                            : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return nullptr;
+    width = std::min(width, rgba->w);
+    height = std::min(height, rgba->h);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out) {
+        if (rgba != source) SDL_FreeSurface(rgba);
+        return nullptr;
+    }
+    std::vector<Span> columns, rows;
+    std::vector<float> columnWeights, rowWeights;
+    coverage(rgba->w, width, columns, columnWeights);
+    coverage(rgba->h, height, rows, rowWeights);
+    // Each output row sums the rows under it, each first narrowed to the output's width.
+    std::vector<float> narrowed(static_cast<size_t>(width) * 4), sum(static_cast<size_t>(width) * 4);
+    SDL_LockSurface(rgba);
+    SDL_LockSurface(out);
+    for (int y = 0; y < height; ++y) {
+        std::fill(sum.begin(), sum.end(), 0.0f);
+        const Span& r = rows[static_cast<size_t>(y)];
+        for (int k = 0; k < r.count; ++k) {
+            const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + (r.first + k) * rgba->pitch;
+            for (int x = 0; x < width; ++x) {
+                const Span& c = columns[static_cast<size_t>(x)];
+                float pr = 0, pg = 0, pb = 0, pa = 0;
+                for (int j = 0; j < c.count; ++j) {
+                    const Uint8* p = src + (c.first + j) * 4;
+                    const float wa = columnWeights[static_cast<size_t>(c.at + j)] * p[3];
+                    pr += wa * p[0];
+                    pg += wa * p[1];
+                    pb += wa * p[2];
+                    pa += wa;
+                }
+                float* n = &narrowed[static_cast<size_t>(x) * 4];
+                n[0] = pr, n[1] = pg, n[2] = pb, n[3] = pa;
+            }
+            const float wy = rowWeights[static_cast<size_t>(r.at + k)];
+            for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * narrowed[i];
+        }
+        Uint8* dst = static_cast<Uint8*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < width; ++x) {
+            const float* s = &sum[static_cast<size_t>(x) * 4];
+            Uint8* d = dst + x * 4;
+            if (s[3] <= 0.0f) {
+                d[0] = d[1] = d[2] = d[3] = 0;
+                continue;
+            }
+            for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<Uint8>(std::clamp(s[ch] / s[3] + 0.5f, 0.0f, 255.0f));
+            d[3] = static_cast<Uint8>(std::clamp(s[3] + 0.5f, 0.0f, 255.0f));
+        }
+    }
+    SDL_UnlockSurface(out);
+    SDL_UnlockSurface(rgba);
+    if (rgba != source) SDL_FreeSurface(rgba);
+    return out;
+}
+
+}  // namespace eng
