@@ -53,8 +53,10 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
     std::vector<float> columnWeights, rowWeights;
     coverage(rgba->w, width, columns, columnWeights);
     coverage(rgba->h, height, rows, rowWeights);
-    // Each output row sums the rows under it, each first narrowed to the output's width.
+    // Each output row sums the rows under it, each first narrowed to the output's width (once: a row
+    // that two output rows share is the last of one and the first of the next).
     std::vector<float> narrowed(static_cast<size_t>(width) * 4), sum(static_cast<size_t>(width) * 4);
+    int narrowedRow = -1;
     SDL_LockSurface(rgba);
     SDL_LockSurface(out);
     for (int y = 0; y < height; ++y) {
@@ -62,7 +64,7 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
         const Span& r = rows[static_cast<size_t>(y)];
         for (int k = 0; k < r.count; ++k) {
             const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + (r.first + k) * rgba->pitch;
-            for (int x = 0; x < width; ++x) {
+            for (int x = 0; x < width && narrowedRow != r.first + k; ++x) {
                 const Span& c = columns[static_cast<size_t>(x)];
                 float pr = 0, pg = 0, pb = 0, pa = 0;
                 for (int j = 0; j < c.count; ++j) {
@@ -76,6 +78,7 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
                 float* n = &narrowed[static_cast<size_t>(x) * 4];
                 n[0] = pr, n[1] = pg, n[2] = pb, n[3] = pa;
             }
+            narrowedRow = r.first + k;
             const float wy = rowWeights[static_cast<size_t>(r.at + k)];
             for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * narrowed[i];
         }
