@@ -21,6 +21,7 @@ struct TextureStore::Entry {
     Sprite sprite;
     bool placeholder = false;
     bool kept = false;  // asked for before the first scene
+    bool oneAtATime = false;  // decoded when wanted only (showOneAtATime)
     unsigned long long usedBy = 0;  // a bit per build index (below 64) that ever asked for it
     // The largest on-screen pixels per picture pixel any scene draws it at, on a screen whose
     // guaranteed area is kReferenceHeight tall (0: not known, held whole).
@@ -146,6 +147,39 @@ void TextureStore::finishJob(bool keep) {
     }
 }
 
+void TextureStore::showOneAtATime(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it != entries_.end()) {
+        it->second->oneAtATime = true;
+        return;
+    }
+    const AssetManifest::Entry* m = manifest_.findPicture(name);
+    if (!m) return;
+    Entry& e = addEntry(name, m);
+    e.texture.width = m->width;
+    e.texture.height = m->height;
+    e.oneAtATime = true;
+}
+
+void TextureStore::want(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second->source || it->second->placeholder) return;
+    Entry* e = it->second.get();
+    if (e->texture.handle || e == jobEntry_) return;
+    if (std::find(growing_.begin(), growing_.end(), e) == growing_.end()) growing_.push_back(e);
+}
+
+void TextureStore::release(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end() || it->second->placeholder) return;
+    Entry& e = *it->second;
+    if (&e == jobEntry_) finishJob(false);
+    growing_.erase(std::remove(growing_.begin(), growing_.end(), &e), growing_.end());
+    if (!e.texture.handle) return;
+    SDL_DestroyTexture(e.texture.handle);
+    e.texture.handle = nullptr;
+}
+
 void TextureStore::drawnLarger(const Texture& t, float scale) {
     auto it = entries_.find(std::string_view(t.name));
     if (it == entries_.end() || &it->second->texture != &t || !it->second->source) return;
@@ -195,7 +229,7 @@ TextureStore::Entry* TextureStore::load(std::string_view name, std::string* erro
         Entry* e = it->second.get();
         e->usedBy |= bitOf(sceneIndex_);
         if (!sceneBegun_) e->kept = true;
-        if (!e->texture.handle) decodeInto(*e, error);
+        if (!e->texture.handle && !e->oneAtATime) decodeInto(*e, error);
         return e;
     }
     Entry& e = addEntry(name, manifest_.findPicture(name));
@@ -355,7 +389,7 @@ int TextureStore::beginScene(int buildIndex) {
     if (jobEntry_) finishJob((jobEntry_->usedBy & next) != 0);
     int n = 0;
     for (auto& [name, e] : entries_) {
-        if (e->kept || e->placeholder || (e->usedBy & next) || !e->texture.handle) continue;
+        if (e->kept || e->placeholder || ((e->usedBy & next) && !e->oneAtATime) || !e->texture.handle) continue;
         SDL_DestroyTexture(e->texture.handle);
         e->texture.handle = nullptr;
         ++n;
@@ -371,7 +405,7 @@ void TextureStore::prefetch(int buildIndex) {
     const unsigned long long bit = bitOf(buildIndex);
     queue_.clear();
     for (auto& [name, e] : entries_) {
-        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source)
+        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source && !e->oneAtATime)
             queue_.push_back(e.get());
     }
     // Largest last, so decoded first: a decode briefly needs its picture twice over, and the peak is

@@ -42,6 +42,13 @@ public:
     bool hasSprite(std::string_view name) const;
     // True for the placeholder that sprite() hands out for a missing or broken picture.
     bool isPlaceholder(const Sprite* s) const;
+    // Pictures a scene shows one at a time (a stage after another): marked so, sprite() and the scene's
+    // prefetch leave them undecoded and a scene change frees them; want() has one decoded on the worker
+    // ahead of its turn (decodeQueued), release() frees it after. Drawing one that is not resident
+    // decodes it on the spot. Unknown names are ignored.
+    void showOneAtATime(std::string_view name);
+    void want(std::string_view name);
+    void release(std::string_view name);
     // A plain white 1x1 sprite, for coloured rectangles and particles without art.
     const Sprite* white();
     // Decodes every texture now (benchmarks, start-up checks); false names the first failure in `error`.
@@ -122,7 +129,7 @@ private:
     int sceneIndex_ = -1;
     long restores_ = 0;
     std::vector<Entry*> queue_;
-    std::vector<Entry*> growing_;  // drawn larger than held
+    std::vector<Entry*> growing_;  // drawn larger than held, or wanted
     std::future<Decoded> job_;
     Entry* jobEntry_ = nullptr;
     std::vector<std::pair<Entry*, Decoded>> read_;
