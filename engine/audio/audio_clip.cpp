@@ -92,7 +92,8 @@ long rwTell(void* rw) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWop
 
 }  // namespace
 
-std::unique_ptr<AudioClip> AudioClip::loadVorbis(std::string name, const std::string& path, std::string* error) {
+std::unique_ptr<AudioClip> AudioClip::loadVorbis(std::string name, const std::string& path,
+                                                  std::string* error) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<AudioClip> {
         if (error) *error = path + ": " + why;
         return nullptr;
@@ -108,7 +109,9 @@ std::unique_ptr<AudioClip> AudioClip::loadVorbis(std::string name, const std::st
     }
     std::unique_ptr<OggVorbis_File, int (*)(OggVorbis_File*)> file(&vf, ov_clear);
     const vorbis_info* info = ov_info(&vf, -1);
-    if (!info || info->channels < 1 || info->channels > 2) return fail("holds other than one or two channels");
+    if (!info || info->channels < 1 || info->channels > 2) {
+        return fail("holds other than one or two channels");
+    }
     const int channels = info->channels;
     const long rate = info->rate;
     std::vector<int16_t> pcm;

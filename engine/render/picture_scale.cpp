@@ -53,8 +53,9 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
     std::vector<float> columnWeights, rowWeights;
     coverage(rgba->w, width, columns, columnWeights);
     coverage(rgba->h, height, rows, rowWeights);
-    // Each output row sums the rows under it, each first narrowed to the output's width (once: a row
-    // that two output rows share is the last of one and the first of the next).
+    // Each output row sums the rows under it, each first premultiplied and narrowed to the output's
+    // width (once: a row that two output rows share is the last of one and the first of the next).
+    std::vector<float> premultiplied(static_cast<size_t>(rgba->w) * 4);
     std::vector<float> narrowed(static_cast<size_t>(width) * 4), sum(static_cast<size_t>(width) * 4);
     int narrowedRow = -1;
     SDL_LockSurface(rgba);
@@ -63,22 +64,26 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         const Span& r = rows[static_cast<size_t>(y)];
         for (int k = 0; k < r.count; ++k) {
-            const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + (r.first + k) * rgba->pitch;
-            for (int x = 0; x < width && narrowedRow != r.first + k; ++x) {
-                const Span& c = columns[static_cast<size_t>(x)];
-                float pr = 0, pg = 0, pb = 0, pa = 0;
-                for (int j = 0; j < c.count; ++j) {
-                    const Uint8* p = src + (c.first + j) * 4;
-                    const float wa = columnWeights[static_cast<size_t>(c.at + j)] * p[3];
-                    pr += wa * p[0];
-                    pg += wa * p[1];
-                    pb += wa * p[2];
-                    pa += wa;
+            if (narrowedRow != r.first + k) {
+                narrowedRow = r.first + k;
+                const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + narrowedRow * rgba->pitch;
+                float* pm = premultiplied.data();
+                for (int x = 0; x < rgba->w; ++x, src += 4, pm += 4) {
+                    const float a = src[3];
+                    pm[0] = src[0] * a, pm[1] = src[1] * a, pm[2] = src[2] * a, pm[3] = a;
                 }
-                float* n = &narrowed[static_cast<size_t>(x) * 4];
-                n[0] = pr, n[1] = pg, n[2] = pb, n[3] = pa;
+                const float* weights = columnWeights.data();
+                float* n = narrowed.data();
+                for (const Span& c : columns) {
+                    float acc[4] = {0, 0, 0, 0};
+                    const float* p = premultiplied.data() + static_cast<size_t>(c.first) * 4;
+                    const float* wj = weights + c.at;
+                    for (int j = 0; j < c.count; ++j, p += 4) {
+                        for (int ch = 0; ch < 4; ++ch) acc[ch] += wj[j] * p[ch];
+                    }
+                    for (int ch = 0; ch < 4; ++ch) *n++ = acc[ch];
+                }
             }
-            narrowedRow = r.first + k;
             const float wy = rowWeights[static_cast<size_t>(r.at + k)];
             for (size_t i = 0; i < sum.size(); ++i) sum[i] += wy * narrowed[i];
         }
@@ -90,7 +95,10 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
                 d[0] = d[1] = d[2] = d[3] = 0;
                 continue;
             }
-            for (int ch = 0; ch < 3; ++ch) d[ch] = static_cast<Uint8>(std::clamp(s[ch] / s[3] + 0.5f, 0.0f, 255.0f));
+            const float unmultiply = 1.0f / s[3];
+            for (int ch = 0; ch < 3; ++ch) {
+                d[ch] = static_cast<Uint8>(std::clamp(s[ch] * unmultiply + 0.5f, 0.0f, 255.0f));
+            }
             d[3] = static_cast<Uint8>(std::clamp(s[3] + 0.5f, 0.0f, 255.0f));
         }
     }

@@ -305,7 +305,8 @@ std::string TextureStore::drawnSizesText() const {
     for (auto& [name, e] : entries_) {
         if (e->placeholder || e->texture.drawnScale <= 0.0f) continue;
         char scale[32];
-        std::snprintf(scale, sizeof scale, "%.3f", std::ceil(e->texture.drawnScale * toReference * 1000.0f) / 1000.0f);
+        const float reference = std::ceil(e->texture.drawnScale * toReference * 1000.0f) / 1000.0f;
+        std::snprintf(scale, sizeof scale, "%.3f", reference);
         out += std::string(kDrawnSizeWord) + ' ' + name + ' ' + scale + '\n';
     }
     return out;
@@ -316,7 +317,9 @@ TextureStore::Size TextureStore::heldSize(const Entry& e) const {
     const float scale = e.drawnScale * Screen::guaranteedRect().h / kReferenceHeight;
     if (scale >= 1.0f) return {};
     // Rounded up: never below the drawn size.
-    auto up = [scale](int n) { return std::max(1, static_cast<int>(std::ceil(static_cast<float>(n) * scale - 1e-3f))); };
+    auto up = [scale](int n) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(n) * scale - 1e-3f)));
+    };
     return {up(e.source->width), up(e.source->height)};
 }
 
@@ -389,7 +392,8 @@ int TextureStore::beginScene(int buildIndex) {
     if (jobEntry_) finishJob((jobEntry_->usedBy & next) != 0);
     int n = 0;
     for (auto& [name, e] : entries_) {
-        if (e->kept || e->placeholder || ((e->usedBy & next) && !e->oneAtATime) || !e->texture.handle) continue;
+        const bool nextUses = (e->usedBy & next) && !e->oneAtATime;
+        if (e->kept || e->placeholder || nextUses || !e->texture.handle) continue;
         SDL_DestroyTexture(e->texture.handle);
         e->texture.handle = nullptr;
         ++n;

@@ -14,7 +14,9 @@ void put(SDL_Surface* s, int x, int y, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
     p[0] = r, p[1] = g, p[2] = b, p[3] = a;
 }
 
-const Uint8* at(SDL_Surface* s, int x, int y) { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
+const Uint8* at(SDL_Surface* s, int x, int y) {
+    return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+}
 
 // Each pixel of the smaller picture is the mean of what it covers, colours weighted by their alpha: a
 // transparent neighbour thins the edge without darkening it, and a pixel split by a boundary shares out.

@@ -414,7 +414,9 @@ TEST(TextureStore, HoldsPicturesAtTheSizeTheyAreDrawnAt) {
 // released, and at a scene change, they go.
 TEST(TextureStore, PicturesShownOneAtATimeComeWhenWantedAndGoWhenReleased) {
     AssetDir assets;
-    for (const char* name : {"stage_one", "stage_two", "always"}) assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    for (const char* name : {"stage_one", "stage_two", "always"}) {
+        assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    }
     RenderWorld w(assets.manifest());
     TextureStore& store = w.renderer->textures();
     store.beginScene(3);
