@@ -295,6 +295,10 @@ std::string TextureStore::usesText() const {
         }
         if (!line.empty()) out += std::to_string(i) + line + '\n';
     }
+    // So that a scene's prefetch leaves them before the scene itself has said so.
+    for (auto& [name, e] : entries_) {
+        if (e->oneAtATime && !e->placeholder) out += std::string(kOneAtATimeWord) + ' ' + name + '\n';
+    }
     return out;
 }
 
@@ -329,8 +333,17 @@ int TextureStore::readUses(std::string_view text) {
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
-        if (line.substr(0, line.find(' ')) == kDrawnSizeWord) {
+        const std::string_view word = line.substr(0, line.find(' '));
+        if (word == kDrawnSizeWord) {
             learnt += readDrawnSize(line);
+            continue;
+        }
+        if (word == kOneAtATimeWord && line.size() > word.size() + 1) {
+            const std::string_view name = line.substr(word.size() + 1);
+            if (manifest_.findPicture(name)) {
+                showOneAtATime(name);
+                ++learnt;
+            }
             continue;
         }
         int index = -1;

@@ -67,6 +67,8 @@ public:
     // lines are skipped) and returns the pictures it learnt of. A picture with a known drawn size is
     // decoded at that size on this screen (never above its own), a picture without one whole.
     static constexpr const char* kDrawnSizeWord = "drawn";
+    // usesText also lists the pictures shown one at a time ("one-at-a-time stadium_inside").
+    static constexpr const char* kOneAtATimeWord = "one-at-a-time";
     std::string usesText() const;
     std::string drawnSizesText() const;
     int readUses(std::string_view text);

@@ -443,6 +443,16 @@ TEST(TextureStore, PicturesShownOneAtATimeComeWhenWantedAndGoWhenReleased) {
     drainDecodes(store);
     EXPECT_EQ(two->texture->handle, nullptr);
     EXPECT_EQ(store.resident(), 1);
+    // Nor does a first visit in another run, before the scene has said so: the build's list tells.
+    const std::string text = store.usesText();
+    EXPECT_NE(text.find("one-at-a-time stage_one\n"), std::string::npos) << text;
+    RenderWorld next(assets.manifest());
+    TextureStore& fresh = next.renderer->textures();
+    fresh.readUses(text);
+    fresh.beginScene(7);
+    fresh.prefetch(3);
+    drainDecodes(fresh);
+    EXPECT_EQ(fresh.resident(), 1);
 }
 
 }  // namespace
