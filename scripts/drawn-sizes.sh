@@ -4,10 +4,13 @@
 # every frame drawn at 1920 x 1080, plus 5 % for what moves between two frames (a pulse, a zoom).
 # Several scenarios play at once (at most half the cores).
 # The game decodes each picture at that size on its screen; run this after changing what scenes draw.
-#   scripts/drawn-sizes.sh [BUILD_DIR]   (default: build)
+#   scripts/drawn-sizes.sh [BUILD_DIR [SCENARIO...]]   (default: build, every scenario)
+# With SCENARIO names, only those are played and what they find is added to the file as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
+shift || true
+only=("$@")
 game=$build/app/rescue-squad
 [[ -x $game ]] || { echo "drawn-sizes: build the game first ($game)" >&2; exit 1; }
 scenarios=$root/tests/scenarios
@@ -42,9 +45,18 @@ play() {
 }
 export -f play header script_of
 export game scenarios work
-ls "$scenarios"/*.txt | xargs -n1 basename | sed 's/\.txt$//' | while read -r n; do
-  [[ -z $(header "$scenarios/$n.txt" expect-exit) ]] && echo "$n"
-done | xargs -P "$(( ($(nproc) + 1) / 2 ))" -I{} bash -c 'play {}'
-cat "$work"/*/drawn.txt | awk '$1 == "drawn" { if (!($2 in m) || $3 > m[$2]) m[$2] = $3 }
-  END { for (k in m) printf "drawn %s %.3f\n", k, m[k] * 1.05 }' | sort -k2 > "$root/assets/art/drawn_sizes.txt"
+{
+  if [[ ${#only[@]} -gt 0 ]]; then
+    printf '%s\n' "${only[@]}"
+  else
+    ls "$scenarios"/*.txt | xargs -n1 basename | sed 's/\.txt$//' | while read -r n; do
+      [[ -z $(header "$scenarios/$n.txt" expect-exit) ]] && echo "$n"
+    done
+  fi
+} | xargs -P "$(( ($(nproc) + 1) / 2 ))" -I{} bash -c 'play {}'
+found=$(cat "$work"/*/drawn.txt | awk '$1 == "drawn" { printf "drawn %s %.3f\n", $2, $3 * 1.05 }')
+kept=""
+[[ ${#only[@]} -gt 0 && -f $root/assets/art/drawn_sizes.txt ]] && kept=$(cat "$root/assets/art/drawn_sizes.txt")
+printf '%s\n%s\n' "$kept" "$found" | awk '$1 == "drawn" { if (!($2 in m) || $3 > m[$2]) m[$2] = $3 }
+  END { for (k in m) printf "drawn %s %.3f\n", k, m[k] }' | sort -k2 > "$root/assets/art/drawn_sizes.txt"
 echo "drawn-sizes: $(wc -l < "$root/assets/art/drawn_sizes.txt") pictures in assets/art/drawn_sizes.txt"
