@@ -1,6 +1,7 @@
 #include "engine/render/picture_scale.h"
 
 #include <SDL.h>
+#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,23 +43,32 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
                             ? source
                             : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_RGBA32, 0);
     if (!rgba) return nullptr;
-    width = std::min(width, rgba->w);
-    height = std::min(height, rgba->h);
+    SDL_LockSurface(rgba);
+    SDL_Surface* out = downscaleRows(
+        rgba->w, rgba->h,
+        [rgba](int k) { return static_cast<const unsigned char*>(rgba->pixels) + k * rgba->pitch; }, width,
+        height);
+    SDL_UnlockSurface(rgba);
+    if (rgba != source) SDL_FreeSurface(rgba);
+    return out;
+}
+
+SDL_Surface* downscaleRows(int sourceWidth, int sourceHeight,
+                           const std::function<const unsigned char*(int)>& row, int width, int height) {
+    if (sourceWidth <= 0 || sourceHeight <= 0 || width <= 0 || height <= 0) return nullptr;
+    width = std::min(width, sourceWidth);
+    height = std::min(height, sourceHeight);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!out) {
-        if (rgba != source) SDL_FreeSurface(rgba);
-        return nullptr;
-    }
+    if (!out) return nullptr;
     std::vector<Span> columns, rows;
     std::vector<float> columnWeights, rowWeights;
-    coverage(rgba->w, width, columns, columnWeights);
-    coverage(rgba->h, height, rows, rowWeights);
+    coverage(sourceWidth, width, columns, columnWeights);
+    coverage(sourceHeight, height, rows, rowWeights);
     // Each output row sums the rows under it, each first premultiplied and narrowed to the output's
     // width (once: a row that two output rows share is the last of one and the first of the next).
-    std::vector<float> premultiplied(static_cast<size_t>(rgba->w) * 4);
+    std::vector<float> premultiplied(static_cast<size_t>(sourceWidth) * 4);
     std::vector<float> narrowed(static_cast<size_t>(width) * 4), sum(static_cast<size_t>(width) * 4);
     int narrowedRow = -1;
-    SDL_LockSurface(rgba);
     SDL_LockSurface(out);
     for (int y = 0; y < height; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
@@ -66,9 +76,14 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
         for (int k = 0; k < r.count; ++k) {
             if (narrowedRow != r.first + k) {
                 narrowedRow = r.first + k;
-                const Uint8* src = static_cast<const Uint8*>(rgba->pixels) + narrowedRow * rgba->pitch;
+                const Uint8* src = row(narrowedRow);
+                if (!src) {
+                    SDL_UnlockSurface(out);
+                    SDL_FreeSurface(out);
+                    return nullptr;
+                }
                 float* pm = premultiplied.data();
-                for (int x = 0; x < rgba->w; ++x, src += 4, pm += 4) {
+                for (int x = 0; x < sourceWidth; ++x, src += 4, pm += 4) {
                     const float a = src[3];
                     pm[0] = src[0] * a, pm[1] = src[1] * a, pm[2] = src[2] * a, pm[3] = a;
                 }
@@ -103,8 +118,66 @@ SDL_Surface* downscalePicture(SDL_Surface* source, int width, int height) {
         }
     }
     SDL_UnlockSurface(out);
-    SDL_UnlockSurface(rgba);
-    if (rgba != source) SDL_FreeSurface(rgba);
+    return out;
+}
+
+namespace {
+
+void readFromRw(png_structp png, png_bytep into, png_size_t size) {
+    auto* rw = static_cast<SDL_RWops*>(png_get_io_ptr(png));
+    if (SDL_RWread(rw, into, 1, size) != size) png_error(png, "the file ends early");
+}
+
+void pngError(png_structp png, png_const_charp message) {
+    auto* why = static_cast<std::string*>(png_get_error_ptr(png));
+    if (why) *why = message;
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+}  // namespace
+
+SDL_Surface* decodePngSmaller(const std::string& path, int width, int height, std::string* error) {
+    std::string why;
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &why, pngError, pngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<unsigned char> line;
+    SDL_Surface* volatile out = nullptr;  // set between setjmp and a possible longjmp
+    // libpng reports errors by longjmp: nothing with a destructor is made between here and the end of
+    // the reading, and the rows are read behind a jump point of their own.
+    if (png && info && setjmp(png_jmpbuf(png)) == 0) {
+        png_set_read_fn(png, rw, readFromRw);
+        png_read_info(png, info);
+        const int w = static_cast<int>(png_get_image_width(png, info));
+        const int h = static_cast<int>(png_get_image_height(png, info));
+        const bool plain = png_get_bit_depth(png, info) == 8 &&
+                           png_get_interlace_type(png, info) == PNG_INTERLACE_NONE &&
+                           png_get_color_type(png, info) == PNG_COLOR_TYPE_RGBA;
+        if (plain) {
+            line.resize(static_cast<size_t>(w) * 4);
+            int next = 0;
+            out = downscaleRows(
+                w, h,
+                [&](int k) -> const unsigned char* {
+                    // A damaged row jumps back here, not through the downscale's frames.
+                    if (setjmp(png_jmpbuf(png)) != 0) return nullptr;
+                    for (; next <= k; ++next) png_read_row(png, line.data(), nullptr);
+                    return line.data();
+                },
+                width, height);
+        } else {
+            why = "not an 8-bit RGBA PNG without interlacing";
+        }
+    }
+    if (png) png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    SDL_RWclose(rw);
+    if (!out && error) *error = why.empty() ? "cannot decode" : why;
     return out;
 }
 

@@ -92,6 +92,15 @@ std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decod
 TextureStore::Decoded TextureStore::readPicture(const std::string& path, Size held) {
     Decoded d;
     d.held = held;
+    if (held.width > 0) {
+        // Held smaller: decoded straight to that size, never whole (a picture of another kind is read
+        // whole below and made smaller after).
+        d.surface = decodePngSmaller(path, held.width, held.height, nullptr);
+        if (d.surface) {
+            d.opaque = allOpaque(d.surface);
+            return d;
+        }
+    }
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
     if (!rw) {
         d.error = "cannot open " + path + ": " + SDL_GetError();
