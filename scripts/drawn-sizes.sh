@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes assets/art/drawn_sizes.txt: the largest size each picture is drawn at, found by playing every
 # scenario of tests/scenarios (each after the ones it comes after, as the scenario test plays them) with
-# every frame drawn at 1920 x 1080, plus 5 % for what moves between two frames (a pulse, a zoom).
+# every frame drawn at 1920 x 1080, plus 10 % for what moves between two frames (a pulse or a zoom seen
+# at another frame rate).
 # Several scenarios play at once (at most half the cores).
 # The game decodes each picture at that size on its screen; run this after changing what scenes draw.
 #   scripts/drawn-sizes.sh [BUILD_DIR [SCENARIO...]]   (default: build, every scenario)
@@ -54,7 +55,7 @@ export game scenarios work
     done
   fi
 } | xargs -P "$(( ($(nproc) + 1) / 2 ))" -I{} bash -c 'play {}'
-found=$(cat "$work"/*/drawn.txt | awk '$1 == "drawn" { printf "drawn %s %.3f\n", $2, $3 * 1.05 }')
+found=$(cat "$work"/*/drawn.txt | awk '$1 == "drawn" { printf "drawn %s %.3f\n", $2, $3 * 1.1 }')
 kept=""
 [[ ${#only[@]} -gt 0 && -f $root/assets/art/drawn_sizes.txt ]] && kept=$(cat "$root/assets/art/drawn_sizes.txt")
 printf '%s\n%s\n' "$kept" "$found" | awk '$1 == "drawn" { if (!($2 in m) || $3 > m[$2]) m[$2] = $3 }
