@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,21 @@ TEST(TextureStore, HoldsPicturesAtTheSizeTheyAreDrawnAt) {
         EXPECT_EQ(half->worldSize(), (Vec2{0.5f, 0.25f}));
         EXPECT_EQ(store.sprite("whole")->texture->heldWidth, c.width >= 1920 ? 0 : 43);
         EXPECT_EQ(store.sprite("unknown")->texture->heldWidth, 0);
+    }
+    // A damaged picture held smaller is a placeholder, as it would be whole.
+    {
+        AssetDir broken;
+        broken.picture("cut", 64, 32, 0xFF0000, 0x00FF00);
+        std::string bytes;
+        {
+            std::ifstream in(broken.path("art/cut.png"), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        broken.raw("cut_short", bytes.substr(0, bytes.size() / 2));
+        RenderWorld w(broken.manifest(), 1920, 1080);
+        TextureStore& store = w.renderer->textures();
+        store.readUses("drawn cut_short 0.5\n");
+        EXPECT_TRUE(store.isPlaceholder(store.sprite("cut_short")));
     }
     // Drawn at twice the size it is held at: the next decodes bring the whole picture.
     RenderWorld w(assets.manifest(), 1920, 1080);
