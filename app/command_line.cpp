@@ -20,7 +20,8 @@ const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
            "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE]\n"
-           "                    [--lang en|de|es|fr|it] [--monkey EVENTS] [--help]\n"
+           "                    [--lang en|de|es|fr|it] [--monkey EVENTS] [--scene-report]\n"
+           "                    [--list-drawn-sizes FILE] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -39,6 +40,10 @@ const char* CommandLine::usage() {
            "                   open every scene once, write the pictures each uses to FILE, and exit\n"
            "  --monkey EVENTS  headless: random taps, holds, drags, waits and the panel, EVENTS from each\n"
            "                   scene (or only --scene N); exit 1 on a hang or a scene it could not leave\n"
+           "  --scene-report   with --script: print each scene's peak and resident memory and its worst\n"
+           "                   frame entering it, as the scene gives way\n"
+           "  --list-drawn-sizes FILE\n"
+           "                   at the end, write the largest size each picture was drawn at to FILE\n"
            "\n"
            "exit status: 0 played, or every script command passed\n"
            "             1 the run started and failed (a script check, a screenshot or trace not written)\n"
@@ -117,6 +122,10 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(c.trace)) return std::nullopt;
         } else if (a == "--list-scene-pictures") {
             if (!value(c.listScenePictures)) return std::nullopt;
+        } else if (a == "--scene-report") {
+            c.sceneReport = true;
+        } else if (a == "--list-drawn-sizes") {
+            if (!value(c.listDrawnSizes)) return std::nullopt;
         } else if (a == "--monkey") {
             if (!value(v)) return std::nullopt;
             if (!toNumber(v, c.monkey) || c.monkey < 1) {

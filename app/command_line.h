@@ -28,6 +28,11 @@ struct CommandLine {
     std::string lang;
     // Opens every scene once and writes which pictures each asks for (the build's scene_pictures.txt).
     std::string listScenePictures;
+    // Headless scripts: a line a scene as it gives way, its peak and resident memory and its worst
+    // frame entering it (the memory benchmark).
+    bool sceneReport = false;
+    // At the end of the run, writes the largest size each picture was drawn at (scripts/drawn-sizes.sh).
+    std::string listDrawnSizes;
     // Headless: this many monkey events from each scene of the build table (or only --scene N).
     long monkey = 0;
 

@@ -293,6 +293,11 @@ int GameApp::run() {
         std::fprintf(stderr, "rescue-squad: %s\n", broken.what());
         return kFailed;
     }
+    if (!options_.listDrawnSizes.empty() &&
+        !writeText(options_.listDrawnSizes, engine_->system<eng::Renderer>()->textures().drawnSizesText()) &&
+        status == 0) {
+        status = kFailed;
+    }
     // A trace that lost lines is a failed run, whatever the script found.
     if (!trace_.close(error)) {
         std::fprintf(stderr, "rescue-squad: %s\n", error.c_str());
@@ -311,15 +316,17 @@ int GameApp::listScenePictures() {
         e.scenes().applyPending();
         e.frame(1.0f / 60.0f);
     }
-    const std::string text = renderer->textures().usesText();
-    std::FILE* out = std::fopen(options_.listScenePictures.c_str(), "wb");
+    return writeText(options_.listScenePictures, renderer->textures().usesText()) ? 0 : kFailed;
+}
+
+bool GameApp::writeText(const std::string& path, const std::string& text) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
     const bool written = out && std::fwrite(text.data(), 1, text.size(), out) == text.size();
     if (!out || std::fclose(out) != 0 || !written) {
-        std::fprintf(stderr, "rescue-squad: cannot write %s\n",
-                     eng::printable(options_.listScenePictures).c_str());
-        return kFailed;
+        std::fprintf(stderr, "rescue-squad: cannot write %s\n", eng::printable(path).c_str());
+        return false;
     }
-    return 0;
+    return true;
 }
 
 int GameApp::runWindow() {

@@ -37,6 +37,8 @@ class GameApp {
     int runWindow();
     int runHeadless();
     int listScenePictures();
+    // Writes `text` to `path`; false (and a line on stderr) when it cannot.
+    static bool writeText(const std::string& path, const std::string& text);
 
     CommandLine options_;
     eng::AssetManifest manifest_;

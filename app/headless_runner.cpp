@@ -1,5 +1,8 @@
 #include "headless_runner.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,7 +31,9 @@ HeadlessRunner::HeadlessRunner(eng::Engine& engine, const CommandLine& options, 
 
 bool HeadlessRunner::frame() {
     if (quit_) return false;
+    const Uint64 start = options_.sceneReport ? SDL_GetPerformanceCounter() : 0;
     engine_.frame(dt_);
+    if (options_.sceneReport) reportScenes(start);
     if (engine_.quitRequested()) quit_ = true;
     return !quit_;
 }
@@ -351,6 +356,34 @@ double statusMiB(const char* key) {
 }
 }  // namespace
 
+void HeadlessRunner::reportScenes(unsigned long long frameStart) {
+    const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) * 1000.0 /
+                      static_cast<double>(SDL_GetPerformanceFrequency());
+    const int now = engine_.scenes().active().buildIndex();
+    if (now != reportedScene_) {
+        printSceneReport();
+        reportedScene_ = now;
+        sceneFrames_ = 0;
+        worstEntering_ = 0.0;
+        // The peak from here on is this scene's (Linux: writing 5 to clear_refs resets VmHWM).
+        if (std::FILE* f = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", f);
+            std::fclose(f);
+        }
+    }
+    // Entering: the frame that built the scene and the rest of its first second.
+    if (sceneFrames_++ < static_cast<int>(options_.fps)) worstEntering_ = std::max(worstEntering_, ms);
+}
+
+void HeadlessRunner::printSceneReport() {
+    if (reportedScene_ < 0) return;
+    const double peak = statusMiB("VmHWM:");
+    runPeak_ = std::max(runPeak_, peak);
+    std::printf("scene %d: peak %.1f MiB, resident %.1f MiB at its end, worst frame entering %.1f ms\n",
+                reportedScene_, peak, statusMiB("VmRSS:"), worstEntering_);
+    std::fflush(stdout);
+}
+
 void HeadlessRunner::printMemory(const std::string& label) const {
     std::printf("%s: resident %.1f MiB, peak %.1f MiB, game time %.2f s\n", label.c_str(),
                 statusMiB("VmRSS:"), statusMiB("VmHWM:"), eng::Time::unscaledTime());
@@ -408,6 +441,11 @@ int HeadlessRunner::run(const Script& script) {
                          why.c_str());
             return 1;
         }
+    }
+    if (options_.sceneReport) {
+        printSceneReport();
+        // Each scene's report restarts the system's peak, so the run's is the largest of theirs.
+        std::printf("run: peak %.1f MiB\n", runPeak_);
     }
     return 0;
 }

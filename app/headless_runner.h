@@ -57,10 +57,17 @@ class HeadlessRunner {
     bool answerGate(const Script::Command& c, std::string& why);
     bool dump(const std::string& path, std::string& why) const;
     void printMemory(const std::string& label) const;
+    // --scene-report: after each frame; a scene's line is printed when it gives way (and at the end).
+    void reportScenes(unsigned long long frameStart);
+    void printSceneReport();
 
     eng::Engine& engine_;
     const CommandLine& options_;
     std::string scriptName_;
     float dt_;
     bool quit_ = false;
+    int reportedScene_ = -1;
+    int sceneFrames_ = 0;
+    double worstEntering_ = 0.0;
+    double runPeak_ = 0.0;
 };

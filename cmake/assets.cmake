@@ -1,4 +1,4 @@
-# Turns the sources under assets/ into <build>/assets: PNG art, WAV sounds, voices and music, the font,
+# Turns the sources under assets/ into <build>/assets: PNG art, Ogg Vorbis sounds, voices and music, the font,
 # and manifest.txt, written last, which the game checks at start-up. One command per output, so an edit
 # rebuilds only what it touches.
 
@@ -9,6 +9,10 @@ find_program(RS_RSVG_CONVERT rsvg-convert)
 if(NOT RS_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert not found: install the Debian package librsvg2-bin (scripts/install-deps.sh)")
 endif()
+find_program(RS_OGGENC oggenc)
+if(NOT RS_OGGENC)
+  message(FATAL_ERROR "oggenc not found: install the Debian package vorbis-tools (scripts/install-deps.sh)")
+endif()
 find_program(RS_OPTIPNG optipng)
 if(NOT RS_OPTIPNG)
   message(FATAL_ERROR "optipng not found: install the Debian package optipng (scripts/install-deps.sh)")
@@ -18,8 +22,9 @@ if(NOT RS_FONT_FILE)
   message(FATAL_ERROR "DejaVuSans-Bold.ttf not found: install the Debian package fonts-dejavu-core (scripts/install-deps.sh)")
 endif()
 
+set(RS_ASSET_WORK ${PROJECT_BINARY_DIR}/assets-work)
 file(MAKE_DIRECTORY ${RS_ASSET_OUT}/art ${RS_ASSET_OUT}/sounds ${RS_ASSET_OUT}/voice ${RS_ASSET_OUT}/music
-     ${RS_ASSET_OUT}/fonts ${PROJECT_BINARY_DIR}/assets-work)
+     ${RS_ASSET_OUT}/fonts ${RS_ASSET_WORK} ${RS_ASSET_WORK}/sounds ${RS_ASSET_WORK}/voice ${RS_ASSET_WORK}/music)
 
 set(RS_ASSET_FILES "")    # every output, for the manifest's dependencies
 set(RS_ASSET_LIST "")     # "<kind> <name> <path>" lines, for the manifest tool
@@ -30,6 +35,25 @@ set(RS_ART_PNGS "")
 set(RS_SOUND_RATE 16000)
 set(RS_MUSIC_RATE 16000)
 set(RS_VOICE_RATE 16000)
+
+# Sounds are made as WAV under assets-work/ (checked there: level, loops) and shipped as Ogg Vorbis at
+# this quality (oggenc's -q scale; 3 keeps speech and the chiptunes clean at a seventh of the size).
+set(RS_VORBIS_QUALITY 3)
+
+# Ships the built WAV `wav` as <folder>/<name>.ogg under <build>/assets, listed in the manifest as
+# `kind` `name`: the one step from a built sound to the shipped file.
+function(rs_ship_sound kind name folder wav)
+  set(ogg ${RS_ASSET_OUT}/${folder}/${name}.ogg)
+  add_custom_command(OUTPUT ${ogg}
+    COMMAND ${RS_OGGENC} --quiet --quality ${RS_VORBIS_QUALITY} --output ${ogg} ${wav}
+    DEPENDS ${wav}
+    COMMENT "Compressing ${folder}/${name}"
+    VERBATIM)
+  list(APPEND RS_ASSET_FILES ${ogg})
+  string(APPEND RS_ASSET_LIST "${kind} ${name} ${folder}/${name}.ogg\n")
+  set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
+  set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
+endfunction()
 
 # --- art -----------------------------------------------------------------------------------------------
 # optipng recompresses losslessly; -nc -nb keep the 8-bit RGBA layout rsvg-convert writes, so every PNG
@@ -68,20 +92,31 @@ foreach(svg ${RS_ART_SVGS})
   string(APPEND RS_ASSET_LIST "${kind} ${stem} art/${stem}.png\n")
 endforeach()
 
+# The largest size each picture is drawn at, as the scenarios found it (scripts/drawn-sizes.sh): the game
+# decodes a picture at that size on its screen. Not in the manifest: without it pictures are held whole.
+if(EXISTS ${RS_ASSET_SRC}/art/drawn_sizes.txt)
+  set(rs_drawn_sizes ${RS_ASSET_OUT}/drawn_sizes.txt)
+  add_custom_command(OUTPUT ${rs_drawn_sizes}
+    COMMAND ${CMAKE_COMMAND} -E copy ${RS_ASSET_SRC}/art/drawn_sizes.txt ${rs_drawn_sizes}
+    DEPENDS ${RS_ASSET_SRC}/art/drawn_sizes.txt
+    COMMENT "Copying the drawn sizes"
+    VERBATIM)
+  list(APPEND RS_ASSET_FILES ${rs_drawn_sizes})
+endif()
+
 # --- synthesised sounds and music -----------------------------------------------------------------------
 function(rs_add_recipes folder kind rate)
   file(GLOB recipes CONFIGURE_DEPENDS ${RS_ASSET_SRC}/${folder}/*.txt)
   list(SORT recipes)
   foreach(recipe ${recipes})
     get_filename_component(name ${recipe} NAME_WE)
-    set(wav ${RS_ASSET_OUT}/${folder}/${name}.wav)
+    set(wav ${RS_ASSET_WORK}/${folder}/${name}.wav)
     add_custom_command(OUTPUT ${wav}
       COMMAND $<TARGET_FILE:rs_synth> render ${recipe} ${wav} --rate ${rate}
       DEPENDS ${recipe} rs_synth
       COMMENT "Synthesising ${folder}/${name}"
       VERBATIM)
-    list(APPEND RS_ASSET_FILES ${wav})
-    string(APPEND RS_ASSET_LIST "${kind} ${name} ${folder}/${name}.wav\n")
+    rs_ship_sound(${kind} ${name} ${folder} ${wav})
   endforeach()
   set(RS_ASSET_FILES ${RS_ASSET_FILES} PARENT_SCOPE)
   set(RS_ASSET_LIST "${RS_ASSET_LIST}" PARENT_SCOPE)
@@ -130,15 +165,14 @@ function(rs_add_voice_language lang file prefix)
     endif()
     list(APPEND seen ${index})
     set(raw_wav ${PROJECT_BINARY_DIR}/assets-work/voice_${prefix}${index}.wav)
-    set(wav ${RS_ASSET_OUT}/voice/${prefix}${index}.wav)
+    set(wav ${RS_ASSET_WORK}/voice/${prefix}${index}.wav)
     add_custom_command(OUTPUT ${wav}
       COMMAND ${RS_PICO2WAVE} -l ${RS_VOICE_PICO_${lang}} -w ${raw_wav} "${text}"
       COMMAND $<TARGET_FILE:rs_synth> normalise ${raw_wav} ${wav} --rate ${RS_VOICE_RATE} --max-pause 0.5
       DEPENDS rs_synth
       COMMENT "Speaking voice ${prefix}${index}"
       VERBATIM)
-    list(APPEND RS_ASSET_FILES ${wav})
-    string(APPEND RS_ASSET_LIST "voice ${prefix}${index} voice/${prefix}${index}.wav\n")
+    rs_ship_sound(voice ${prefix}${index} voice ${wav})
   endforeach()
   list(LENGTH seen count)
   if(count EQUAL 0)

@@ -6,9 +6,9 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libpng-dev
   libbox2d-dev libopenal-dev libtweeny-dev
-  librsvg2-bin optipng fonts-dejavu-core
+  libvorbis-dev librsvg2-bin optipng vorbis-tools fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick clang-format
 )

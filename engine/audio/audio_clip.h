@@ -18,6 +18,10 @@ public:
     // Loads a WAV file through SDL_RWops (any PCM layout SDL reads), converted to 16-bit, mono or
     // stereo (more channels are mixed down to stereo). nullptr and `error` set on failure.
     static std::unique_ptr<AudioClip> loadWav(std::string name, const std::string& path, std::string* error);
+    // Decodes a whole Ogg Vorbis file (mono or stereo) through SDL_RWops.
+    static std::unique_ptr<AudioClip> loadVorbis(std::string name, const std::string& path, std::string* error);
+    // loadVorbis for a path ending in ".ogg", loadWav for any other.
+    static std::unique_ptr<AudioClip> load(std::string name, const std::string& path, std::string* error);
     // Interleaved samples, `frames` per channel (tests synthesise tones with it).
     static std::unique_ptr<AudioClip> fromSamples(std::string name, const int16_t* samples, int frames,
                                                   int channels, int sampleRate);

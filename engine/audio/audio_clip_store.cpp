@@ -30,7 +30,7 @@ AudioClip* AudioClipStore::load(std::string_view name) {
             const AssetManifest::Entry* e = manifest_->find(kind, name);
             if (!e) continue;
             std::string error;
-            auto clip = AudioClip::loadWav(std::string(name), manifest_->fullPath(*e), &error);
+            auto clip = AudioClip::load(std::string(name), manifest_->fullPath(*e), &error);
             if (clip) return add(std::move(clip));
             why = error;
             break;

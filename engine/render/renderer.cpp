@@ -108,6 +108,9 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
     auto store = std::make_unique<TextureStore>(nullptr, options_.manifest);
     std::future<void> reading;
     if (options_.firstScene >= 0) {
+        // Pictures are decoded at the size they are drawn at on this screen: the asked-for size stands
+        // in for the window's until it exists (a picture read for another size is read again).
+        if (options_.width > 0 && options_.height > 0) Screen::setSize(options_.width, options_.height);
         store->prefetch(options_.firstScene);
         TextureStore* s = store.get();
         reading = std::async(std::launch::async, [s] {

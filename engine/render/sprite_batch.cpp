@@ -153,6 +153,16 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
     float sv0 = sp->srcW > 0 ? sp->srcY / th : 0.0f;
     float sv1 = sp->srcW > 0 ? (sp->srcY + sp->srcH) / th : 1.0f;
     SDL_Color col = toSdl(d.color);
+    // How large it is drawn, for the store's list of drawn sizes (pictures are decoded at that size).
+    const float drawn = std::max(std::fabs(w * sx_) / static_cast<float>(std::max(1, sp->pixelWidth())),
+                                 std::fabs(h * sy_) / static_cast<float>(std::max(1, sp->pixelHeight())));
+    if (drawn > tex.drawnScale) {
+        tex.drawnScale = drawn;
+        const float held = static_cast<float>(tex.heldW()) / static_cast<float>(tex.width);
+        if (tex.heldWidth > 0 && drawn > held * 1.02f && tex.store) tex.store->drawnLarger(tex, drawn);
+    }
+    // Source rectangles in the pixels held, which may be fewer than the picture's own.
+    const float hw = static_cast<float>(tex.heldW()), hh = static_cast<float>(tex.heldH());
 
     float px[2][4], py[2][4];
     int nx = wrapPieces(d.uvOffset.x, px);
@@ -179,10 +189,10 @@ void SpriteBatch::drawSprite(const SpriteDraw& d) {
                 float ly = y0 + (qy0 + qy1) * 0.5f * h;
                 Vec2 c = map({d.position.x + lx * cs - ly * sn, d.position.y + lx * sn + ly * cs});
                 float ua = texU(qx0), ub = texU(qx1), va = texV(qy0), vb = texV(qy1);
-                SDL_Rect src{static_cast<int>(std::lround(std::min(ua, ub) * tw)),
-                             static_cast<int>(std::lround(std::min(va, vb) * th)),
-                             static_cast<int>(std::lround(std::fabs(ub - ua) * tw)),
-                             static_cast<int>(std::lround(std::fabs(vb - va) * th))};
+                SDL_Rect src{static_cast<int>(std::lround(std::min(ua, ub) * hw)),
+                             static_cast<int>(std::lround(std::min(va, vb) * hh)),
+                             static_cast<int>(std::lround(std::fabs(ub - ua) * hw)),
+                             static_cast<int>(std::lround(std::fabs(vb - va) * hh))};
                 if (src.w <= 0 || src.h <= 0) continue;
                 // Mirrored where screen direction and texture direction disagree.
                 bool flipH = ((qx1 - qx0) * w * sx_ > 0.0f) != (ub > ua);

@@ -6,10 +6,14 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/core/asset_manifest.h"
 #include "engine/core/game_file.h"
+#include "engine/render/picture_scale.h"
+#include "engine/render/screen.h"
 
 namespace eng {
 
@@ -18,12 +22,19 @@ struct TextureStore::Entry {
     Sprite sprite;
     bool placeholder = false;
     bool kept = false;  // asked for before the first scene
+    bool oneAtATime = false;  // decoded when wanted only (showOneAtATime)
     unsigned long long usedBy = 0;  // a bit per build index (below 64) that ever asked for it
+    // The largest on-screen pixels per picture pixel any scene draws it at, on a screen whose
+    // guaranteed area is kReferenceHeight tall (0: not known, held whole).
+    float drawnScale = 0.0f;
     const AssetManifest::Entry* source = nullptr;
 };
 
 namespace {
 constexpr float kWorldPixelsPerUnit = 128.0f;
+// Interface art is made for a 1920 x 1080 canvas, world art at 128 pixels a unit for the same screen:
+// drawn sizes are kept as they would be on a screen whose guaranteed area is this tall.
+constexpr float kReferenceHeight = 1080.0f;
 
 SDL_Texture* solidTexture(SDL_Renderer* r, Uint32 rgba, int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
@@ -57,11 +68,16 @@ bool allOpaque(SDL_Surface* s) {
 }
 
 // Uploads a decoded picture (and frees its pixels). Empty string on success.
-std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decoded& d, Texture& out) {
+// `own` is the picture's own size (the manifest's; zero: the decoded size).
+std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decoded& d, Texture& out,
+                   int ownWidth, int ownHeight) {
     if (!d.error.empty()) return d.error;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, d.surface);
-    out.width = d.surface->w;
-    out.height = d.surface->h;
+    const bool own = ownWidth > 0 && ownHeight > 0;
+    out.width = own ? ownWidth : d.surface->w;
+    out.height = own ? ownHeight : d.surface->h;
+    out.heldWidth = d.surface->w == out.width && d.surface->h == out.height ? 0 : d.surface->w;
+    out.heldHeight = out.heldWidth ? d.surface->h : 0;
     out.opaque = d.opaque;
     SDL_FreeSurface(d.surface);
     d.surface = nullptr;
@@ -74,14 +90,31 @@ std::string upload(SDL_Renderer* r, const std::string& path, TextureStore::Decod
 
 // Decodes a PNG through SDL_RWops, so a packaged build reads it the same way. Safe off the render
 // thread: it touches no renderer.
-TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
+TextureStore::Decoded TextureStore::readPicture(const std::string& path, Size held) {
     Decoded d;
+    d.held = held;
+    if (held.width > 0) {
+        // Held smaller: decoded straight to that size, never whole (a picture of another kind is read
+        // whole below and made smaller after).
+        d.surface = decodePngSmaller(path, held.width, held.height, nullptr);
+        if (d.surface) {
+            d.opaque = allOpaque(d.surface);
+            return d;
+        }
+    }
     SDL_RWops* rw = GameFile::openRW(path, &d.error);
     if (!rw) return d;
     d.surface = IMG_Load_RW(rw, 1);
     if (!d.surface) {
         d.error = "cannot decode " + path + ": " + IMG_GetError();
         return d;
+    }
+    if (held.width > 0 && (held.width < d.surface->w || held.height < d.surface->h)) {
+        SDL_Surface* smaller = downscalePicture(d.surface, held.width, held.height);
+        if (smaller) {
+            SDL_FreeSurface(d.surface);
+            d.surface = smaller;
+        }
     }
     d.opaque = allOpaque(d.surface);
     return d;
@@ -90,7 +123,7 @@ TextureStore::Decoded TextureStore::readPicture(const std::string& path) {
 void TextureStore::readQueued() {
     for (Entry* e : queue_) {
         if (e->texture.handle || e->placeholder) continue;
-        read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source)));
+        read_.emplace_back(e, readPicture(manifest_.fullPath(*e->source), heldSize(*e)));
     }
     queue_.clear();
 }
@@ -107,19 +140,75 @@ void TextureStore::finishJob(bool keep) {
     Decoded d = job_.get();
     if (keep && !e->texture.handle) {
         decodeInto(*e, nullptr, &d);
+    } else if (keep && d.surface && !e->placeholder && d.surface->w > e->texture.heldW()) {
+        // Drawn larger than it was held: the larger copy takes the old one's place.
+        SDL_Texture* old = e->texture.handle;
+        e->texture.handle = nullptr;
+        if (decodeInto(*e, nullptr, &d)) {
+            SDL_DestroyTexture(old);
+        } else {
+            e->texture.handle = old;
+        }
     } else if (d.surface) {
         SDL_FreeSurface(d.surface);
     }
 }
 
+void TextureStore::showOneAtATime(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it != entries_.end()) {
+        it->second->oneAtATime = true;
+        return;
+    }
+    const AssetManifest::Entry* m = manifest_.findPicture(name);
+    if (!m) return;
+    Entry& e = addEntry(name, m);
+    e.texture.width = m->width;
+    e.texture.height = m->height;
+    e.oneAtATime = true;
+}
+
+void TextureStore::want(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end() || !it->second->source || it->second->placeholder) return;
+    Entry* e = it->second.get();
+    if (e->texture.handle || e == jobEntry_) return;
+    if (std::find(growing_.begin(), growing_.end(), e) == growing_.end()) growing_.push_back(e);
+}
+
+void TextureStore::release(std::string_view name) {
+    auto it = entries_.find(name);
+    if (it == entries_.end() || it->second->placeholder) return;
+    Entry& e = *it->second;
+    if (&e == jobEntry_) finishJob(false);
+    growing_.erase(std::remove(growing_.begin(), growing_.end(), &e), growing_.end());
+    if (!e.texture.handle) return;
+    SDL_DestroyTexture(e.texture.handle);
+    e.texture.handle = nullptr;
+}
+
+void TextureStore::drawnLarger(const Texture& t, float scale) {
+    auto it = entries_.find(std::string_view(t.name));
+    if (it == entries_.end() || &it->second->texture != &t || !it->second->source) return;
+    Entry& e = *it->second;
+    const float reference = scale * kReferenceHeight / std::max(1.0f, Screen::guaranteedRect().h);
+    if (reference <= e.drawnScale * 1.02f) return;
+    e.drawnScale = reference;
+    if (std::find(growing_.begin(), growing_.end(), &e) == growing_.end()) growing_.push_back(&e);
+}
+
 TextureStore::TextureStore(SDL_Renderer* renderer, const AssetManifest& manifest)
     : renderer_(renderer), manifest_(manifest) {
     queue_.reserve(256);
+    growing_.reserve(64);
     // Which scene opens with which pictures, as the build found them: lets the loading scene decode a
     // scene's pictures ahead of its first visit. Optional; without it the store learns as scenes open.
     if (manifest_.dir().empty()) return;
     std::string text;
     if (AssetManifest::readAll(manifest_.dir() + "/" + kScenePicturesFile, text)) readUses(text);
+    // The size each picture is drawn at, as the game's scenarios found it; without it pictures are held
+    // whole.
+    if (AssetManifest::readAll(manifest_.dir() + "/" + kDrawnSizesFile, text)) readUses(text);
 }
 
 TextureStore::~TextureStore() {
@@ -147,7 +236,7 @@ TextureStore::Entry* TextureStore::load(std::string_view name, std::string* erro
         Entry* e = it->second.get();
         e->usedBy |= bitOf(sceneIndex_);
         if (!sceneBegun_) e->kept = true;
-        if (!e->texture.handle) decodeInto(*e, error);
+        if (!e->texture.handle && !e->oneAtATime) decodeInto(*e, error);
         return e;
     }
     Entry& e = addEntry(name, manifest_.findPicture(name));
@@ -176,9 +265,16 @@ bool TextureStore::decodeInto(Entry& e, std::string* error, Decoded* ready) {
         problem = "no picture named \"" + e.texture.name + "\" in the asset manifest";
     } else {
         const std::string path = manifest_.fullPath(*e.source);
+        const Size held = heldSize(e);
+        // A picture read before the screen's size was known is read again when it is held otherwise.
+        if (ready && !(ready->held == held) && ready->error.empty()) {
+            SDL_FreeSurface(ready->surface);
+            ready->surface = nullptr;
+            ready = nullptr;
+        }
         Decoded now;
-        if (!ready) now = readPicture(path);
-        problem = upload(renderer_, path, ready ? *ready : now, e.texture);
+        if (!ready) now = readPicture(path, held);
+        problem = upload(renderer_, path, ready ? *ready : now, e.texture, e.source->width, e.source->height);
     }
     if (problem.empty()) return true;
     std::fprintf(stderr, "rescue-squad: %s; drawing a placeholder\n", problem.c_str());
@@ -206,7 +302,36 @@ std::string TextureStore::usesText() const {
         }
         if (!line.empty()) out += std::to_string(i) + line + '\n';
     }
+    // So that a scene's prefetch leaves them before the scene itself has said so.
+    for (auto& [name, e] : entries_) {
+        if (e->oneAtATime && !e->placeholder) out += std::string(kOneAtATimeWord) + ' ' + name + '\n';
+    }
     return out;
+}
+
+std::string TextureStore::drawnSizesText() const {
+    std::string out;
+    // Drawn sizes as on the reference screen, rounded up, so a picture is never held below them.
+    const float toReference = kReferenceHeight / std::max(1.0f, Screen::guaranteedRect().h);
+    for (auto& [name, e] : entries_) {
+        if (e->placeholder || e->texture.drawnScale <= 0.0f) continue;
+        char scale[32];
+        const float reference = std::ceil(e->texture.drawnScale * toReference * 1000.0f) / 1000.0f;
+        std::snprintf(scale, sizeof scale, "%.3f", reference);
+        out += std::string(kDrawnSizeWord) + ' ' + name + ' ' + scale + '\n';
+    }
+    return out;
+}
+
+TextureStore::Size TextureStore::heldSize(const Entry& e) const {
+    if (!e.source || e.source->width <= 0 || e.source->height <= 0 || e.drawnScale <= 0.0f) return {};
+    const float scale = e.drawnScale * Screen::guaranteedRect().h / kReferenceHeight;
+    if (scale >= 1.0f) return {};
+    // Rounded up: never below the drawn size.
+    auto up = [scale](int n) {
+        return std::max(1, static_cast<int>(std::ceil(static_cast<float>(n) * scale - 1e-3f)));
+    };
+    return {up(e.source->width), up(e.source->height)};
 }
 
 int TextureStore::readUses(std::string_view text) {
@@ -215,6 +340,19 @@ int TextureStore::readUses(std::string_view text) {
         const size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));
+        const std::string_view word = line.substr(0, line.find(' '));
+        if (word == kDrawnSizeWord) {
+            learnt += readDrawnSize(line);
+            continue;
+        }
+        if (word == kOneAtATimeWord && line.size() > word.size() + 1) {
+            const std::string_view name = line.substr(word.size() + 1);
+            if (manifest_.findPicture(name)) {
+                showOneAtATime(name);
+                ++learnt;
+            }
+            continue;
+        }
         int index = -1;
         bool first = true;
         while (!line.empty()) {
@@ -247,17 +385,41 @@ int TextureStore::readUses(std::string_view text) {
     return learnt;
 }
 
+int TextureStore::readDrawnSize(std::string_view line) {
+    // "drawn NAME SCALE"
+    line.remove_prefix(std::min(line.size(), std::string_view(kDrawnSizeWord).size() + 1));
+    const size_t space = line.find(' ');
+    if (space == std::string_view::npos) return 0;
+    const std::string_view name = line.substr(0, space);
+    const std::string number(line.substr(space + 1));
+    char* end = nullptr;
+    const float scale = std::strtof(number.c_str(), &end);
+    const AssetManifest::Entry* m = manifest_.findPicture(name);
+    if (!m || end == number.c_str() || *end != '\0' || !(scale > 0.0f) || scale > 1e4f) return 0;
+    auto it = entries_.find(name);
+    Entry* e = it != entries_.end() ? it->second.get() : nullptr;
+    if (!e) {
+        e = &addEntry(name, m);
+        e->texture.width = m->width;
+        e->texture.height = m->height;
+    }
+    e->drawnScale = std::max(e->drawnScale, scale);
+    return 1;
+}
+
 int TextureStore::beginScene(int buildIndex) {
     const unsigned long long next = bitOf(buildIndex);
     if (jobEntry_) finishJob((jobEntry_->usedBy & next) != 0);
     int n = 0;
     for (auto& [name, e] : entries_) {
-        if (e->kept || e->placeholder || (e->usedBy & next) || !e->texture.handle) continue;
+        const bool nextUses = (e->usedBy & next) && !e->oneAtATime;
+        if (e->kept || e->placeholder || nextUses || !e->texture.handle) continue;
         SDL_DestroyTexture(e->texture.handle);
         e->texture.handle = nullptr;
         ++n;
     }
     queue_.clear();
+    growing_.clear();
     sceneBegun_ = true;
     sceneIndex_ = buildIndex;
     return n;
@@ -267,7 +429,7 @@ void TextureStore::prefetch(int buildIndex) {
     const unsigned long long bit = bitOf(buildIndex);
     queue_.clear();
     for (auto& [name, e] : entries_) {
-        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source)
+        if ((e->usedBy & bit) && !e->texture.handle && !e->placeholder && e->source && !e->oneAtATime)
             queue_.push_back(e.get());
     }
     // Largest last, so decoded first: a decode briefly needs its picture twice over, and the peak is
@@ -279,7 +441,7 @@ void TextureStore::prefetch(int buildIndex) {
 }
 
 int TextureStore::decodeQueued(double budgetMs) {
-    if (queue_.empty() && !jobEntry_) return 0;
+    if (queue_.empty() && growing_.empty() && !jobEntry_) return 0;
     const Uint64 start = SDL_GetPerformanceCounter();
     const double perMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
     // One picture at a time is read and decoded on a worker; its upload (the renderer's part) is here.
@@ -290,16 +452,22 @@ int TextureStore::decodeQueued(double budgetMs) {
         }
         while (!queue_.empty() && (queue_.back()->texture.handle || queue_.back()->placeholder))
             queue_.pop_back();
-        if (queue_.empty()) break;
-        jobEntry_ = queue_.back();
-        queue_.pop_back();
-        job_ = std::async(std::launch::async, [path = manifest_.fullPath(*jobEntry_->source)] {
-            Decoded d = readPicture(path);
-            // A failed decode leaves its message in SDL's storage for this thread, which SDL frees
-            // only for threads it started.
-            SDL_TLSCleanup();
-            return d;
-        });
+        if (queue_.empty() && growing_.empty()) break;
+        if (!queue_.empty()) {
+            jobEntry_ = queue_.back();
+            queue_.pop_back();
+        } else {
+            jobEntry_ = growing_.back();
+            growing_.pop_back();
+        }
+        job_ = std::async(std::launch::async,
+                          [path = manifest_.fullPath(*jobEntry_->source), held = heldSize(*jobEntry_)] {
+                              Decoded d = readPicture(path, held);
+                              // A failed decode leaves its message in SDL's storage for this thread, which
+                              // SDL frees only for threads it started.
+                              SDL_TLSCleanup();
+                              return d;
+                          });
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
     }
     return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);
@@ -330,7 +498,7 @@ const Sprite* TextureStore::white() {
     if (!whiteEntry_) {
         whiteEntry_ = std::make_unique<Entry>();
         white_ = solidTexture(renderer_, 0xFFFFFFFF, 1);
-        whiteEntry_->texture = Texture{"white", 1, 1, white_};
+        whiteEntry_->texture = Texture{.name = "white", .width = 1, .height = 1, .handle = white_};
         whiteEntry_->sprite.texture = &whiteEntry_->texture;
         whiteEntry_->sprite.pixelsPerUnit = 1.0f;
     }

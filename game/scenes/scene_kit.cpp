@@ -23,6 +23,18 @@ const eng::Sprite* sprite(std::string_view name) {
     return r ? r->textures().sprite(name) : nullptr;
 }
 
+void showOneAtATime(std::string_view name) {
+    if (auto* r = eng::Engine::current().system<eng::Renderer>()) r->textures().showOneAtATime(name);
+}
+
+void wantPicture(std::string_view name) {
+    if (auto* r = eng::Engine::current().system<eng::Renderer>()) r->textures().want(name);
+}
+
+void releasePicture(std::string_view name) {
+    if (auto* r = eng::Engine::current().system<eng::Renderer>()) r->textures().release(name);
+}
+
 eng::GameObject& camera(eng::Scene& s, float size, eng::Vec3 position) {
     eng::GameObject& go = s.createObject("Main Camera");
     go.setTag("MainCamera");

@@ -30,6 +30,11 @@ namespace kit {
 
 // A picture by its stem; nullptr (and the renderer's placeholder) when the game runs without art.
 const eng::Sprite* sprite(std::string_view name);
+// A picture shown in one stage of a scene only, before the scene asks for it: it is not decoded with the
+// scene but when wanted, ahead of its stage, and released after it (eng::TextureStore::showOneAtATime).
+void showOneAtATime(std::string_view name);
+void wantPicture(std::string_view name);
+void releasePicture(std::string_view name);
 
 // The main camera ("Main Camera", tagged "MainCamera"); size is half the view height in world units.
 eng::GameObject& camera(eng::Scene& s, float size = 5.625f, eng::Vec3 position = {0, 0, -10});

@@ -10,6 +10,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
+#include "game/scenes/scene_kit.h"
+#include "game/stadium/stadium_rescue_pieces.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ void heliControlFifa::afterSidewaysStep() {
 // same fade again (a new sequence in the frame update each time), to the same end.
 void heliControlFifa::arrive() {
     ++arrivals;
+    kit::wantPicture(stadiumScene::kInsideBurning);
     hide(*control);
     show(*bgBack);
     Sequence::on(gameObject())
@@ -78,6 +81,7 @@ void heliControlFifa::forHeliTap() {
     sound().PlayLoop3(sound().heliWaterSplash);
     hide(*taphand);
     setAnimator(*InnerStadium, true);
+    kit::wantPicture(stadiumScene::kInsideDoused);
     invoke(&heliControlFifa::forStopWater, kWaterSeconds);
 }
 
@@ -86,6 +90,8 @@ void heliControlFifa::forStopWater() {
     // 5.
     sm.StopLoop3();
     sm.StopLoop();
+    // Doused long since: the burning picture is not shown again.
+    kit::releasePicture(stadiumScene::kInsideBurning);
     hide(*water);
     show(*bgBack);
     sm.StopLoop2();

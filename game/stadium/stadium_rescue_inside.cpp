@@ -113,12 +113,16 @@ void buildAmbulanceAndStretcher(eng::Scene& s, Inside& in) {
 
 Inside buildInside(eng::Scene& s, eng::GameObject& camera) {
     Inside in;
+    // The burning inside, then the doused one, each some 20 MB: decoded when the helicopter nears the
+    // stadium and as the water falls, the burning one freed once doused (heliControlFifa).
+    kit::showOneAtATime(kInsideBurning);
+    kit::showOneAtATime(kInsideDoused);
     in.InnerStadium =
-        &pictureOnWork(s, &camera, "InnerStadium", "stadium_inside_burning", kCameraChild, kFullPicture, 0);
+        &pictureOnWork(s, &camera, "InnerStadium", kInsideBurning, kCameraChild, kFullPicture, 0);
     in.InnerStadium
         ->addComponent<eng::Animator>(kit::oneState(
             "douse",
-            {eng::AnimTrack::frameSwap({kit::sprite("stadium_inside_burning"), kit::sprite("stadium_inside")},
+            {eng::AnimTrack::frameSwap({kit::sprite(kInsideBurning), kit::sprite(kInsideDoused)},
                                        1.0f / kDousedAfter)
                  .at(0.0f, 2.0f * kDousedAfter)},
             false))

@@ -36,6 +36,9 @@ inline constexpr eng::Vec2 kFullView{32.0f, 16.0f};
 // taller) cover the same view on 20:9 and 4:3 screens.
 inline constexpr eng::Vec2 kFullPicture{kFullView.x * 1.25f, kFullView.y * 4.0f / 3.0f};
 inline constexpr eng::Vec3 kCameraChild{0.0f, 0.0f, 10.0f};
+// The stadium's inside as the helicopter finds it, and once the water has put the fire out.
+inline constexpr const char* kInsideBurning = "stadium_inside_burning";
+inline constexpr const char* kInsideDoused = "stadium_inside";
 inline constexpr float kStadiumX = 276.0f;
 inline constexpr float kFlightGround = -8.0f;
 inline constexpr eng::Vec3 kFlightStart{-4.0f, -2.6f, 0.0f};

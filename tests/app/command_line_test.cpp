@@ -31,6 +31,7 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--lang", "DE"}, "--lang wants en, de, es, fr or it"},
         {{"--lang"}, "--lang needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--list-drawn-sizes"}, "--list-drawn-sizes needs a value"},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -44,7 +45,8 @@ TEST(CommandLine, ReadsEveryOption) {
     auto c = CommandLine::parse(
         {"--headless", "--data-dir", "d",       "--assets",     "a",    "--seed",  "7", "--size",
          "640x360",    "--fps",      "30",      "--draw-every", "5",    "--scene", "4", "--script",
-         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none", "--lang",  "it"},
+         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none", "--lang",  "it", "--scene-report",
+         "--list-drawn-sizes", "drawn.txt"},
         error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -57,6 +59,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->scene, 4);
     EXPECT_EQ(c->ads, "none");
     EXPECT_EQ(c->lang, "it");
+    EXPECT_TRUE(c->sceneReport);
+    EXPECT_EQ(c->listDrawnSizes, "drawn.txt");
 }
 
 TEST(Script, MalformedLinesAreNamed) {
@@ -206,16 +210,16 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
                   fs::copy_options::overwrite_existing);
     {
-        std::fstream wav(dir / "assets/sounds/buttonClick.wav",
+        std::fstream ogg(dir / "assets/sounds/buttonClick.ogg",
                          std::ios::in | std::ios::out | std::ios::binary);
-        wav.seekp(100);
-        wav.put('\x55');
+        ogg.seekp(100);
+        ogg.put('\x55');
     }
     auto [noiseStatus, noise] = play();
     EXPECT_EQ(noiseStatus, 2);
     EXPECT_NE(noise.find("damaged asset sound \"buttonClick\""), std::string::npos) << noise;
 
-    fs::remove(dir / "assets/sounds/buttonClick.wav");
+    fs::remove(dir / "assets/sounds/buttonClick.ogg");
     fs::resize_file(dir / "assets/art/menu_play_button.png", 0);
     fs::copy_file(RS_ASSETS_DIR "/art/menu_play_button.png", dir / "assets/art/menu_play_button.png",
                   fs::copy_options::overwrite_existing);
@@ -224,7 +228,7 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
 
     // A whole list the build sealed, that lacks a sound the game plays: an effect, or one language's line.
-    fs::copy_file(RS_ASSETS_DIR "/sounds/buttonClick.wav", dir / "assets/sounds/buttonClick.wav",
+    fs::copy_file(RS_ASSETS_DIR "/sounds/buttonClick.ogg", dir / "assets/sounds/buttonClick.ogg",
                   fs::copy_options::overwrite_existing);
     for (const char* entry : {"sound yay ", "voice it_52 "}) {
         std::ifstream in(RS_ASSETS_DIR "/manifest.txt");

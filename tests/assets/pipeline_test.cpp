@@ -116,37 +116,37 @@ TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
                         sum("art/red_box.png") + " 40 24\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("sound beep sounds/beep.wav " + size("sounds/beep.wav") + " " +
-                        sum("sounds/beep.wav") + "\n"),
+    EXPECT_NE(text.find("sound beep sounds/beep.ogg " + size("sounds/beep.ogg") + " " +
+                        sum("sounds/beep.ogg") + "\n"),
               std::string::npos)
         << text;
     EXPECT_EQ(text.rfind("end ", std::string::npos), text.rfind('\n', text.size() - 2) + 1)
         << "the end line is last";
-    EXPECT_NE(text.find("voice 1 voice/1.wav "), std::string::npos) << text;
-    EXPECT_NE(text.find("voice de_1 voice/de_1.wav "), std::string::npos) << text;
+    EXPECT_NE(text.find("voice 1 voice/1.ogg "), std::string::npos) << text;
+    EXPECT_NE(text.find("voice de_1 voice/de_1.ogg "), std::string::npos) << text;
     EXPECT_NE(text.find("font DejaVuSans-Bold fonts/DejaVuSans-Bold.ttf "), std::string::npos) << text;
     // A recipe without a samplerate line takes its folder's rate; the voices are at theirs.
-    EXPECT_EQ(TestWav::load((out / "sounds/beep.wav").string()).rate, 16000);
-    EXPECT_EQ(TestWav::load((out / "voice/0.wav").string()).rate, 16000);
-    EXPECT_EQ(TestWav::load((out / "voice/de_0.wav").string()).rate, 16000);
+    EXPECT_EQ(TestWav::load((out / "sounds/beep.ogg").string()).rate, 16000);
+    EXPECT_EQ(TestWav::load((out / "voice/0.ogg").string()).rate, 16000);
+    EXPECT_EQ(TestWav::load((out / "voice/de_0.ogg").string()).rate, 16000);
 
     auto stamp = [&](const char* rel) { return fs::last_write_time(out / rel); };
-    auto png = stamp("art/red_box.png"), voice = stamp("voice/0.wav"), beep = stamp("sounds/beep.wav");
-    std::string before = size("sounds/beep.wav");
+    auto png = stamp("art/red_box.png"), voice = stamp("voice/0.ogg"), beep = stamp("sounds/beep.ogg");
+    std::string before = size("sounds/beep.ogg");
     put("assets/sounds/beep.txt", "tone sine A4 dur 0.6\n");
     ASSERT_EQ(build(), 0) << log_;
-    EXPECT_NE(stamp("sounds/beep.wav"), beep);
-    EXPECT_NE(size("sounds/beep.wav"), before);
+    EXPECT_NE(stamp("sounds/beep.ogg"), beep);
+    EXPECT_NE(size("sounds/beep.ogg"), before);
     EXPECT_EQ(stamp("art/red_box.png"), png) << "an edited recipe re-rasterised the art";
-    EXPECT_EQ(stamp("voice/0.wav"), voice) << "an edited recipe re-spoke the voices";
+    EXPECT_EQ(stamp("voice/0.ogg"), voice) << "an edited recipe re-spoke the voices";
 
     // Editing one voice line re-speaks that line only.
-    auto voice1 = stamp("voice/1.wav"), german1 = stamp("voice/de_1.wav");
+    auto voice1 = stamp("voice/1.ogg"), german1 = stamp("voice/de_1.ogg");
     put("assets/voice/lines.txt", "0\tHello!\n1\tTap the red truck!\n");
     ASSERT_EQ(build(), 0) << log_;
-    EXPECT_EQ(stamp("voice/0.wav"), voice);
-    EXPECT_NE(stamp("voice/1.wav"), voice1);
-    EXPECT_EQ(stamp("voice/de_1.wav"), german1) << "an English edit re-spoke the German line";
+    EXPECT_EQ(stamp("voice/0.ogg"), voice);
+    EXPECT_NE(stamp("voice/1.ogg"), voice1);
+    EXPECT_EQ(stamp("voice/de_1.ogg"), german1) << "an English edit re-spoke the German line";
 }
 
 }  // namespace

@@ -190,7 +190,7 @@ void expectSeamless(const TestWav& w, const std::string& what) {
 
 TEST(SoundClips, EveryClipFieldHasASoundAtTheCommonLevel) {
     for (const Clip& c : kClips) {
-        std::string what = std::string("sounds/") + c.name + ".wav";
+        std::string what = std::string("sounds/") + c.name + ".ogg";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
         expectFormat(w, Rates::NarrowOrBright, what);
@@ -211,7 +211,7 @@ TEST(SoundClips, TheTableNamesEachFieldOnce) {
 
 TEST(SoundClips, EveryVoiceLineIsSpokenAtTheCommonLevel) {
     for (int i = 0; i < kVoiceCount; ++i) {
-        std::string what = "voice/" + std::to_string(i) + ".wav";
+        std::string what = "voice/" + std::to_string(i) + ".ogg";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
         expectFormat(w, Rates::Narrow, what);
@@ -225,7 +225,7 @@ TEST(SoundClips, EveryVoiceLineIsSpokenAtTheCommonLevel) {
 
 TEST(SoundClips, MusicLoopsSeamlesslyAtTheCommonLevel) {
     for (const char* name : kMusic) {
-        std::string what = std::string("music/") + name + ".wav";
+        std::string what = std::string("music/") + name + ".ogg";
         SCOPED_TRACE(what);
         TestWav w = TestWav::load(kAssets + "/" + what);
         expectFormat(w, Rates::Narrow, what);

@@ -1,7 +1,9 @@
 #pragma once
 
 // A deliberately separate WAV reader for the asset tests, so a fault in the tools' own reader cannot hide
-// a fault in the files they wrote.
+// a fault in the files they wrote; shipped Ogg Vorbis files are decoded whole with libvorbisfile.
+
+#include <vorbis/vorbisfile.h>
 
 #include <cstdint>
 #include <cstring>
@@ -18,7 +20,9 @@ struct TestWav {
     int bits = 0;
     std::vector<double> samples;  // full scale = 1
 
+    // A path ending in ".ogg" is decoded to 16-bit samples.
     static TestWav load(const std::string& path) {
+        if (path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0) return loadVorbis(path);
         TestWav w;
         std::ifstream in(path, std::ios::binary);
         if (!in) {
@@ -57,6 +61,29 @@ struct TestWav {
             p += 8 + size + (size & 1);
         }
         w.error = path + ": no data chunk";
+        return w;
+    }
+
+    static TestWav loadVorbis(const std::string& path) {
+        TestWav w;
+        OggVorbis_File vf;
+        if (ov_fopen(path.c_str(), &vf) != 0) {
+            w.error = path + " is not an Ogg Vorbis file";
+            return w;
+        }
+        const vorbis_info* info = ov_info(&vf, -1);
+        w.channels = info ? info->channels : 0;
+        w.rate = info ? int(info->rate) : 0;
+        w.bits = 16;
+        int16_t chunk[4096];
+        int section = 0;
+        long got = 0;
+        while ((got = ov_read(&vf, reinterpret_cast<char*>(chunk), sizeof chunk, 0, 2, 1, &section)) > 0) {
+            for (long i = 0; i < got / 2; ++i) w.samples.push_back(chunk[i] / 32768.0);
+        }
+        ov_clear(&vf);
+        w.ok = got == 0 && w.channels > 0;
+        if (!w.ok) w.error = path + ": damaged Ogg Vorbis data";
         return w;
     }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -398,6 +400,101 @@ TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
     EXPECT_EQ(outlined->outline.width, outlined->fill.width + 6);
     EXPECT_EQ(texts.renders(), 2);
     EXPECT_EQ(texts.get("", 40), nullptr);
+}
+
+
+// A picture with a known drawn size is held at that size on this window (never above its own, and the
+// same on a screen that shows it whole), keeps its own size for sprites, and is drawn from what is held;
+// drawn larger, a larger copy takes its place.
+TEST(TextureStore, HoldsPicturesAtTheSizeTheyAreDrawnAt) {
+    AssetDir assets;
+    for (const char* name : {"half", "whole", "unknown"}) assets.picture(name, 64, 32, 0xFF0000, 0x00FF00);
+    const struct {
+        int width, height;
+        int halfHeld;  // held width of "half" (drawn at 0.5 on a 1080-tall screen)
+    } cases[] = {{1920, 1080, 32}, {1280, 720, 22}, {2400, 1080, 32}, {3840, 2160, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        RenderWorld w(assets.manifest(), c.width, c.height);
+        TextureStore& store = w.renderer->textures();
+        EXPECT_EQ(store.readUses("drawn half 0.5\ndrawn whole 1.0\ndrawn bad x\n"), 2);
+        const Sprite* half = store.sprite("half");
+        EXPECT_EQ(half->texture->width, 64);
+        EXPECT_EQ(half->texture->height, 32);
+        EXPECT_EQ(half->texture->heldWidth, c.halfHeld);
+        EXPECT_EQ(half->worldSize(), (Vec2{0.5f, 0.25f}));
+        EXPECT_EQ(store.sprite("whole")->texture->heldWidth, c.width >= 1920 ? 0 : 43);
+        EXPECT_EQ(store.sprite("unknown")->texture->heldWidth, 0);
+    }
+    // A damaged picture held smaller is a placeholder, as it would be whole.
+    {
+        AssetDir broken;
+        broken.picture("cut", 64, 32, 0xFF0000, 0x00FF00);
+        std::string bytes;
+        {
+            std::ifstream in(broken.path("art/cut.png"), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        broken.raw("cut_short", bytes.substr(0, bytes.size() / 2));
+        RenderWorld w(broken.manifest(), 1920, 1080);
+        TextureStore& store = w.renderer->textures();
+        store.readUses("drawn cut_short 0.5\n");
+        EXPECT_TRUE(store.isPlaceholder(store.sprite("cut_short")));
+    }
+    // Drawn at twice the size it is held at: the next decodes bring the whole picture.
+    RenderWorld w(assets.manifest(), 1920, 1080);
+    TextureStore& store = w.renderer->textures();
+    store.readUses("drawn half 0.5\n");
+    const Texture& t = *store.sprite("half")->texture;
+    store.drawnLarger(t, 1.0f);
+    drainDecodes(store);
+    EXPECT_EQ(t.heldWidth, 0);
+    EXPECT_NE(t.handle, nullptr);
+}
+
+// Pictures a scene shows one at a time are not decoded with it; wanted, they come in on the worker;
+// released, and at a scene change, they go.
+TEST(TextureStore, PicturesShownOneAtATimeComeWhenWantedAndGoWhenReleased) {
+    AssetDir assets;
+    for (const char* name : {"stage_one", "stage_two", "always"}) {
+        assets.picture(name, 16, 16, 0xFF0000, 0x00FF00);
+    }
+    RenderWorld w(assets.manifest());
+    TextureStore& store = w.renderer->textures();
+    store.beginScene(3);
+    store.showOneAtATime("stage_one");
+    store.showOneAtATime("stage_two");
+    store.showOneAtATime("no_such_picture");
+    const Sprite* one = store.sprite("stage_one");
+    const Sprite* two = store.sprite("stage_two");
+    store.sprite("always");
+    EXPECT_EQ(one->texture->handle, nullptr);
+    EXPECT_EQ(store.resident(), 1);
+    store.want("stage_one");
+    drainDecodes(store);
+    EXPECT_NE(one->texture->handle, nullptr);
+    EXPECT_EQ(two->texture->handle, nullptr);
+    store.want("stage_two");
+    store.release("stage_one");
+    drainDecodes(store);
+    EXPECT_EQ(one->texture->handle, nullptr);
+    EXPECT_NE(two->texture->handle, nullptr);
+    // The scene opened again (or the loading scene announcing it) decodes none of them.
+    store.beginScene(3);
+    store.prefetch(3);
+    drainDecodes(store);
+    EXPECT_EQ(two->texture->handle, nullptr);
+    EXPECT_EQ(store.resident(), 1);
+    // Nor does a first visit in another run, before the scene has said so: the build's list tells.
+    const std::string text = store.usesText();
+    EXPECT_NE(text.find("one-at-a-time stage_one\n"), std::string::npos) << text;
+    RenderWorld next(assets.manifest());
+    TextureStore& fresh = next.renderer->textures();
+    fresh.readUses(text);
+    fresh.beginScene(7);
+    fresh.prefetch(3);
+    drainDecodes(fresh);
+    EXPECT_EQ(fresh.resident(), 1);
 }
 
 }  // namespace
