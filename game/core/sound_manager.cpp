@@ -61,6 +61,8 @@ void SoundManager::forVoiceOvers(int index) {
         std::fprintf(stderr, "rescue-squad: no voice-over %d\n", index);
         return;
     }
+    lastVoice_ = index;
+    ++voicesSaid_;
     oneShot(effectSource4, VoiceOvers[static_cast<size_t>(index)]);
 }
 

@@ -68,6 +68,10 @@ class SoundManager : public eng::Behaviour {
     // panel silences the channels as its own click sounds).
     void PlayPress(int channel, eng::AudioClip* clip);
     void forVoiceOvers(int index);
+    // What was last said: the index of the last voice line asked for (-1: none yet) and how many have
+    // been asked for since the process began, so a listener can tell a line said again from silence.
+    static int lastVoice() { return lastVoice_; }
+    static long voicesSaid() { return voicesSaid_; }
     void forDinoSound();
     void PlayLoop(eng::AudioClip* clip);
     void PlayLoop2(eng::AudioClip* clip);
@@ -84,4 +88,8 @@ class SoundManager : public eng::Behaviour {
     // The name of every clip loadClips() asks the store for: the game's list of the sounds it needs
     // (start-up refuses assets without one of them).
     static std::vector<std::string> clipNames();
+
+  private:
+    static inline int lastVoice_ = -1;
+    static inline long voicesSaid_ = 0;
 };
