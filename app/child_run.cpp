@@ -183,6 +183,7 @@ int ChildRun::run() {
         std::printf("child: played %.1f s of game time, %ld moves\n", now(), moves);
         return 0;
     }
+    if (mission->catches > 0 && last == mission->mission) caught = GameManager::Instance().Count;
     const bool enough = mission->catches == 0 || caught >= mission->catches;
     if (done && enough) {
         std::printf("child: %s finished in %.1f s of game time, %ld moves%s\n", mission->name, now(), moves,

@@ -53,7 +53,7 @@ ChildPlayer::Understood ChildPlayer::understand(int index) {
         case 0:  // Press the pedal to drive the fire truck!
         case 45:  // Press the pedal to drive the police car!
         case 6:  // The car stopped! Drive fast and catch the dino!
-            return {I::Pedal, {"thief_jump", "roaming_thief", "thief_big", "getaway_car"}};
+            return {I::Pedal, {"thief_jump", "roaming_thief"}};
         case 8:  // Tap the dino to catch him!
             return {I::TapThing, {"thief_jump", "roaming_thief", "thief_big", "thief", "dino"}};
         case 5:   // Tap the fire to spray the water!
@@ -92,7 +92,7 @@ ChildPlayer::Understood ChildPlayer::understand(int index) {
         case 34:  // Drag each part into its place!
             return {I::Assemble, {}};
         case 35:  // Drag the foam onto the dirty spots!
-            return {I::Foam, {"spray_gun", "foam"}};
+            return {I::Foam, {"spray_gun"}};
         case 36:  // Now drag the brush to scrub it clean!
             return {I::Brush, {"brush"}};
         case 47:  // Drag each piece into the bin of the same colour!
@@ -186,15 +186,23 @@ bool ChildPlayer::visiblePoint(int index, eng::Vec2& at) const {
     return false;
 }
 
-ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words) const {
+ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words) {
     for (const char* w : words) {
+        std::vector<Target> found, fresh;
         for (int i = static_cast<int>(seen_.size()) - 1; i >= 0; --i) {
             if (!named(i, w) || isHand(i) || seen_[static_cast<size_t>(i)].alpha < 0.5f) continue;
             bool excluded = false;
             for (const char* x : kNotThief) excluded = excluded || named(i, x);
             eng::Vec2 at;
-            if (!excluded && visiblePoint(i, at)) return {i, at};
+            if (excluded || !visiblePoint(i, at)) continue;
+            found.push_back({i, at});
+            // Where a press just now changed nothing, a child tries another one.
+            bool tried = false;
+            for (eng::Vec2 p : recent_) tried = tried || dist(p, at) < 24.0f;
+            if (!tried) fresh.push_back({i, at});
         }
+        if (!fresh.empty()) return fresh[rng_() % fresh.size()];
+        if (!found.empty()) return found[rng_() % found.size()];
     }
     return {};
 }
@@ -297,10 +305,16 @@ ChildPlayer::Target ChildPlayer::button() {
     return found[pick(rng_)];
 }
 
+void ChildPlayer::pressed(eng::Vec2 p) {
+    recent_[recentNext_] = p;
+    recentNext_ = (recentNext_ + 1) % recent_.size();
+}
+
 void ChildPlayer::tap(eng::Vec2 p, const char* what, const std::string& name) {
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s %s at %.0f,%.0f", what, name.c_str(), p.x, p.y);
     lastTried_ = buf;
+    pressed(p);
     auto* input = engine_.system<eng::Input>();
     input->injectPointer(p.x, p.y, true);
     seconds(between(0.08f, 0.18f));
@@ -312,6 +326,7 @@ void ChildPlayer::hold(eng::Vec2 p, float s, const char* what, const std::string
     char buf[160];
     std::snprintf(buf, sizeof buf, "%s %s at %.0f,%.0f for %.1f s", what, name.c_str(), p.x, p.y, s);
     lastTried_ = buf;
+    pressed(p);
     auto* input = engine_.system<eng::Input>();
     input->injectPointer(p.x, p.y, true);
     seconds(s);

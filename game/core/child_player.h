@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -80,8 +81,10 @@ class ChildPlayer {
     bool named(int index, const char* word) const;
     const std::string& nameOf(int index) const;
     // The first visible picture whose name holds one of `words` (by the words' order, then the topmost).
-    Target find(const std::vector<const char*>& words) const;
-    Target find(const char* word) const { return find(std::vector<const char*>{word}); }
+    // One at random among them, those not pressed just now first.
+    Target find(const std::vector<const char*>& words);
+    Target find(const char* word) { return find(std::vector<const char*>{word}); }
+    void pressed(eng::Vec2 p);
     // The point a visible hint hand's finger touches, and the picture under it (not a hand).
     bool handPoint(eng::Vec2& tip, int& under) const;
     Target moving();
@@ -104,6 +107,9 @@ class ChildPlayer {
     std::vector<std::pair<const void*, eng::Vec2>> before_;
     // The distinct pictures of the last look, sorted, to tell a new screen.
     std::vector<const eng::Texture*> pictures_;
+    // The last few points pressed.
+    std::array<eng::Vec2, 3> recent_{eng::Vec2{-1e6f, -1e6f}, eng::Vec2{-1e6f, -1e6f}, eng::Vec2{-1e6f, -1e6f}};
+    size_t recentNext_ = 0;
     int voice_ = -1;
     long voicesHeard_ = 0;
     std::string lastTried_ = "nothing yet";
