@@ -32,6 +32,8 @@ struct Mission {
     int through;
     // Thieves to catch in the mission scene (0: no chase).
     int catches;
+    // Over once `through` opens (the ocean cleaning, whose sorting is a mission of its own).
+    bool endsThere = false;
 };
 
 // Every key of the unlock chain up to the helicopter's second mission.
@@ -55,7 +57,7 @@ const std::vector<Mission>& missions() {
          -1, 0},
         {"ocean", scene::VehicleSelection, {"select_rescue_boat", "hub_mission_sea_rubbish"},
          {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen, keys::CleanOpen},
-         scene::OceanCleaning, scene::RubbishSorting, 0},
+         scene::OceanCleaning, scene::RubbishSorting, 0, true},
         {"sorting", scene::VehicleSelection, {"select_rescue_boat", "hub_mission_sea_rubbish"},
          {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen, keys::CleanOpen},
          scene::RubbishSorting, scene::VehicleWash, 0},
@@ -138,7 +140,7 @@ int ChildRun::run() {
         if (!mission) return;
         if (at == mission->mission) inMission = true;
         if (inMission && (mission->through < 0 || at == mission->through)) passed = true;
-        if (passed && choosing(at)) done = true;
+        if (passed && (choosing(at) || mission->endsThere)) done = true;
     };
     frame();
 
@@ -157,7 +159,8 @@ int ChildRun::run() {
             std::string list = options_.childShots + path;
             list.replace(list.size() - 3, 3, "txt");
             if (std::FILE* out = std::fopen(list.c_str(), "wb")) {
-                std::fprintf(out, "voice %d; before this: %s\n", child.lastVoice(), child.lastTried().c_str());
+                std::fprintf(out, "at %.1f s, voice %d; before this: %s\n", now(), child.lastVoice(),
+                             child.lastTried().c_str());
                 for (const eng::Seen& s : child.look()) {
                     std::fprintf(out, "%s %s %.0f,%.0f %.0fx%.0f alpha %.2f top-left %.0f,%.0f across %.0f,%.0f down %.0f,%.0f\n",
                                  s.interface ? "ui" : "world", s.picture->name.c_str(), s.box.x, s.box.y, s.box.w,

@@ -128,7 +128,11 @@ const std::vector<eng::Seen>& ChildPlayer::look() {
     pictures.erase(std::unique(pictures.begin(), pictures.end()), pictures.end());
     size_t kept = 0;
     for (const eng::Texture* t : pictures) kept += std::binary_search(pictures_.begin(), pictures_.end(), t);
-    if (!pictures.empty() && kept * 10 < pictures.size() * 3) voice_ = -1;
+    if (!pictures.empty() && kept * 10 < pictures.size() * 3) {
+        voice_ = -1;
+        lastArrow_.clear();
+        goal_ = {};
+    }
     pictures_ = std::move(pictures);
     if (SoundManager::voicesSaid() != voicesHeard_) {
         voicesHeard_ = SoundManager::voicesSaid();
@@ -186,7 +190,7 @@ bool ChildPlayer::visiblePoint(int index, eng::Vec2& at) const {
     return false;
 }
 
-ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words) {
+ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words, bool freshOnly) {
     for (const char* w : words) {
         std::vector<Target> found, fresh;
         for (int i = static_cast<int>(seen_.size()) - 1; i >= 0; --i) {
@@ -202,7 +206,7 @@ ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words) {
             if (!tried) fresh.push_back({i, at});
         }
         if (!fresh.empty()) return fresh[rng_() % fresh.size()];
-        if (!found.empty()) return found[rng_() % found.size()];
+        if (!found.empty() && !freshOnly) return found[rng_() % found.size()];
     }
     return {};
 }
@@ -327,6 +331,7 @@ void ChildPlayer::hold(eng::Vec2 p, float s, const char* what, const std::string
     std::snprintf(buf, sizeof buf, "%s %s at %.0f,%.0f for %.1f s", what, name.c_str(), p.x, p.y, s);
     lastTried_ = buf;
     pressed(p);
+    if (name.find("arrow_") != std::string::npos) lastArrow_ = name;
     auto* input = engine_.system<eng::Input>();
     input->injectPointer(p.x, p.y, true);
     seconds(s);
@@ -366,6 +371,11 @@ bool ChildPlayer::followHand(float holdFor) {
     eng::Vec2 at = tip;
     eng::Vec2 centre;
     if (area < view.w * view.h * 0.05f && visiblePoint(under, centre)) at = centre;
+    // Pressed there each of the last times and still shown: a child tries something else as often.
+    bool every = true;
+    for (size_t k = 1; k <= 3; ++k)
+        every = every && dist(recent_[(recentNext_ + recent_.size() - k) % recent_.size()], at) < 24.0f;
+    if (every && rng_() % 3 != 0) return false;
     hold(at, holdFor, "hold what the hand points at:", nameOf(under));
     return true;
 }
@@ -429,7 +439,12 @@ bool ChildPlayer::lookAround() {
         return false;
     }
     if (const Target b = button(); b.index >= 0) {
-        tap(b.at, "tap what looks tappable:", nameOf(b.index));
+        // Arrows and pedals have been shown to be held.
+        if (named(b.index, "arrow") || named(b.index, "pedal")) {
+            hold(b.at, between(1.5f, 3.0f), "hold what looks holdable:", nameOf(b.index));
+        } else {
+            tap(b.at, "tap what looks tappable:", nameOf(b.index));
+        }
         return true;
     }
     lastTried_ = "wait: nothing to tap";
@@ -464,6 +479,21 @@ bool ChildPlayer::doIntent(const Understood& u) {
             return lookAround();
         }
         case I::TapThing: {
+            if (const Target t = find(u.things, true); t.index >= 0) {
+                tap(t.at, "tap", nameOf(t.index));
+                return true;
+            }
+            // Every one in view was pressed just now: the arrows may show more, or one more try.
+            if (rng_() % 2 == 0) {
+                std::vector<const char*> ways{"arrow_forward", "arrow_right", "arrow_back", "arrow_left"};
+                std::shuffle(ways.begin(), ways.end(), rng_);
+                // A child keeps going the way it went, mostly.
+                if (!lastArrow_.empty() && rng_() % 4 != 0) ways.insert(ways.begin(), lastArrow_.c_str());
+                if (const Target a = find(ways); a.index >= 0) {
+                    hold(a.at, between(1.5f, 3.0f), "hold, to look for more,", nameOf(a.index));
+                    return true;
+                }
+            }
             if (const Target t = find(u.things); t.index >= 0) {
                 tap(t.at, "tap", nameOf(t.index));
                 return true;
@@ -479,10 +509,16 @@ bool ChildPlayer::doIntent(const Understood& u) {
         }
         case I::Arrows: {
             if (followHand(between(1.5f, 3.0f))) return true;
+            // What was asked before the arrows were named is still what the moving is for.
+            if (const Target t = find(goal_.things); t.index >= 0) {
+                tap(t.at, "tap", nameOf(t.index));
+                return true;
+            }
             std::vector<const char*> arrows = u.things;
-            const unsigned roll = static_cast<unsigned>(rng_() % 10);
-            if (roll == 0) arrows.insert(arrows.begin(), "arrow_up");
-            if (roll == 1) arrows.insert(arrows.begin(), "arrow_down");
+            const unsigned roll = static_cast<unsigned>(rng_() % 20);
+            if (roll < 2) arrows.insert(arrows.begin(), "arrow_up");
+            if (roll >= 2 && roll < 4) arrows.insert(arrows.begin(), "arrow_down");
+            if (roll >= 4 && roll < 7) arrows.insert(arrows.begin(), {"arrow_back", "arrow_left"});
             if (const Target t = find(arrows); t.index >= 0) {
                 hold(t.at, between(1.5f, 3.0f), "hold", nameOf(t.index));
                 return true;
@@ -516,5 +552,7 @@ void ChildPlayer::act() {
         if (!s.interface && s.drawer) before_.push_back({s.drawer, s.box.centre()});
     seconds(between(0.5f, 1.0f));
     look();
-    doIntent(understand(voice_));
+    const Understood u = understand(voice_);
+    if (u.intent == Intent::TapThing || u.intent == Intent::HoldButton) goal_ = u;
+    doIntent(u);
 }

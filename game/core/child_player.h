@@ -82,7 +82,7 @@ class ChildPlayer {
     const std::string& nameOf(int index) const;
     // The first visible picture whose name holds one of `words` (by the words' order, then the topmost).
     // One at random among them, those not pressed just now first.
-    Target find(const std::vector<const char*>& words);
+    Target find(const std::vector<const char*>& words, bool freshOnly = false);
     Target find(const char* word) { return find(std::vector<const char*>{word}); }
     void pressed(eng::Vec2 p);
     // The point a visible hint hand's finger touches, and the picture under it (not a hand).
@@ -108,9 +108,18 @@ class ChildPlayer {
     // The distinct pictures of the last look, sorted, to tell a new screen.
     std::vector<const eng::Texture*> pictures_;
     // The last few points pressed.
-    std::array<eng::Vec2, 3> recent_{eng::Vec2{-1e6f, -1e6f}, eng::Vec2{-1e6f, -1e6f}, eng::Vec2{-1e6f, -1e6f}};
+    std::array<eng::Vec2, 12> recent_ = far();
+    static std::array<eng::Vec2, 12> far() {
+        std::array<eng::Vec2, 12> a;
+        a.fill({-1e6f, -1e6f});
+        return a;
+    }
     size_t recentNext_ = 0;
     int voice_ = -1;
+    // The last thing asked for by name, kept while later lines say how to get there.
+    Understood goal_;
+    // The picture of the arrow last held.
+    std::string lastArrow_;
     long voicesHeard_ = 0;
     std::string lastTried_ = "nothing yet";
 };
