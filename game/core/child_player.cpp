@@ -432,6 +432,13 @@ bool ChildPlayer::lookAround() {
     }
     // A loose part beside its outline asks to be put there, words or none.
     if (assemble()) return true;
+    // Going somewhere with the arrows: on the same way, mostly.
+    if (!lastArrow_.empty() && rng_() % 3 != 0) {
+        if (const Target a = find(lastArrow_.c_str()); a.index >= 0) {
+            hold(a.at, between(1.5f, 3.0f), "hold again", nameOf(a.index));
+            return true;
+        }
+    }
     // Not sure what to do: a child waits and listens now and then.
     if (rng_() % 2 == 0) {
         lastTried_ = "wait and listen";
