@@ -387,10 +387,11 @@ bool ChildPlayer::assemble() {
         if (part.empty() || part.find("_outline") != std::string::npos) continue;
         for (int j = 0; j < static_cast<int>(seen_.size()); ++j) {
             if (nameOf(j) != part + "_outline") continue;
-            const eng::Vec2 to = seen_[static_cast<size_t>(j)].box.centre();
+            // Centres of the whole pictures, cut by the view's edge or not: the part lands on its outline.
+            const eng::Vec2 to = seen_[static_cast<size_t>(j)].at(0.5f, 0.5f);
+            const eng::Vec2 c = seen_[static_cast<size_t>(i)].at(0.5f, 0.5f);
             eng::Vec2 from;
-            if (dist(seen_[static_cast<size_t>(i)].box.centre(), to) < 8.0f || !visiblePoint(i, from)) continue;
-            const eng::Vec2 c = seen_[static_cast<size_t>(i)].box.centre();
+            if (dist(c, to) < 8.0f || !visiblePoint(i, from)) continue;
             drag(from, {to.x + from.x - c.x, to.y + from.y - c.y}, between(0.8f, 1.2f), "drag", part);
             return true;
         }
