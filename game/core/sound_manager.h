@@ -33,6 +33,9 @@ class AudioSource;
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the
 // voice-overs) and four loop channels over the scene's audio sources. It picks the channel only; the
 // settings panel sets the channels' volumes. The newest SoundManager created is `instance`.
+// Voice lines are spoken in the language in use and one at a time: a line asked for while another still
+// sounds waits for its end (a translation may run longer than the scene's timing gave the English one),
+// and a line goes on to its end through a scene change, the next scene's first line waiting for it.
 class SoundManager : public eng::Behaviour {
   public:
     SoundManager();
@@ -58,7 +61,9 @@ class SoundManager : public eng::Behaviour {
     static SoundManager* instance;
     // What the built assets hold: dinoSounds_0.. and voice lines 0..
     static constexpr int kDinoSoundCount = 4;
-    static constexpr int kVoiceOverCount = 39;
+    static constexpr int kVoiceOverCount = 53;
+    // Lines asked for while another sounds, waiting their turn (more are dropped).
+    static constexpr int kWaitingVoices = 4;
 
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);
@@ -67,9 +72,12 @@ class SoundManager : public eng::Behaviour {
     // its end at that volume even when the press leaves the scene, hides the button or pauses (the
     // panel silences the channels as its own click sounds).
     void PlayPress(int channel, eng::AudioClip* clip);
+    // Speaks voice line `index` in the language in use, now or when the line sounding ends.
     void forVoiceOvers(int index);
-    // What was last said: the index of the last voice line asked for (-1: none yet) and how many have
-    // been asked for since the process began, so a listener can tell a line said again from silence.
+    // A line still waits its turn.
+    bool voiceWaiting() const { return waitingCount_ > 0; }
+    // What was last said: the index of the last voice line that began to sound (-1: none yet) and how
+    // many have since the process began, so a listener can tell a line said again from silence.
     static int lastVoice() { return lastVoice_; }
     static long voicesSaid() { return voicesSaid_; }
     void forDinoSound();
@@ -82,14 +90,24 @@ class SoundManager : public eng::Behaviour {
     void StopLoop3();
     void StopLoop4();
 
-    // Fills every clip field, dinoSounds_<i> and the voice-overs 0.. from the clip store by name.
-    // Returns the number of clip fields that had no sound.
+    // Fills every clip field, dinoSounds_<i> and the voice-overs 0.. (in the language in use) from the
+    // clip store by name. Returns the number of clip fields that had no sound.
     int loadClips();
-    // The name of every clip loadClips() asks the store for: the game's list of the sounds it needs
-    // (start-up refuses assets without one of them).
+    // The voice-overs again from the store, in the language now in use (a change in the settings panel).
+    void loadVoiceLines();
+    // The name of every clip the game asks the store for, the voice lines of every language included:
+    // the game's list of the sounds it needs (start-up refuses assets without one of them).
     static std::vector<std::string> clipNames();
 
+    void update() override;
+    // Nothing sounds on from an engine before (tests).
+    static void resetVoiceForTests();
+
   private:
+    void speakWaiting();
+    int voicesOf_ = -1;  // Languages::changes() when VoiceOvers was filled
+    int waiting_[kWaitingVoices] = {};
+    int waitingCount_ = 0;
     static inline int lastVoice_ = -1;
     static inline long voicesSaid_ = 0;
 };
