@@ -35,7 +35,7 @@ constexpr const char* kAvoided[] = {"back_button", "home_button", "settings_butt
 
 // What the words do not mean: a caught or seated thief is no longer to be caught, and a pop-up's
 // picture of the thing only shows what to look for.
-constexpr const char* kNotThief[] = {"caught", "seated", "popup"};
+constexpr const char* kNotTheThing[] = {"caught", "seated", "popup"};
 
 // The bins pieces are sorted into: the piece's word, the bin's.
 constexpr std::pair<const char*, const char*> kBins[] = {
@@ -196,7 +196,7 @@ ChildPlayer::Target ChildPlayer::find(const std::vector<const char*>& words, boo
         for (int i = static_cast<int>(seen_.size()) - 1; i >= 0; --i) {
             if (!named(i, w) || isHand(i) || seen_[static_cast<size_t>(i)].alpha < 0.5f) continue;
             bool excluded = false;
-            for (const char* x : kNotThief) excluded = excluded || named(i, x);
+            for (const char* x : kNotTheThing) excluded = excluded || named(i, x);
             eng::Vec2 at;
             if (excluded || !visiblePoint(i, at)) continue;
             found.push_back({i, at});
