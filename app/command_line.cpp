@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "child_run.h"
 #include "engine/core/printable.h"
 #include "game/core/language.h"
 
@@ -21,7 +22,7 @@ const char* CommandLine::usage() {
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
            "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE]\n"
            "                    [--lang en|de|es|fr|it] [--monkey EVENTS] [--scene-report]\n"
-           "                    [--list-drawn-sizes FILE] [--help]\n"
+           "                    [--list-drawn-sizes FILE] [--child MISSION|SECONDS [--child-shots DIR]] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -44,6 +45,10 @@ const char* CommandLine::usage() {
            "                   frame entering it, as the scene gives way\n"
            "  --list-drawn-sizes FILE\n"
            "                   at the end, write the largest size each picture was drawn at to FILE\n"
+           "  --child MISSION  headless: the one-finger child plays MISSION from its first scene to the\n"
+           "                   wash; exit 1 when it gets stuck (MISSION as a number: that many seconds\n"
+           "                   of play from the main menu)\n"
+           "  --child-shots DIR  with --child: a screenshot before each of the child's moves\n"
            "\n"
            "exit status: 0 played, or every script command passed\n"
            "             1 the run started and failed (a script check, a screenshot or trace not written)\n"
@@ -133,6 +138,17 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
                 return std::nullopt;
             }
             c.headless = true;
+        } else if (a == "--child") {
+            if (!value(c.child)) return std::nullopt;
+            long secs = 0;
+            if (!ChildRun::knows(c.child) && (!toNumber(c.child, secs) || secs <= 0)) {
+                error = "--child wants a mission (" + ChildRun::missionList() + ") or a number of seconds, not \"" +
+                        eng::printable(c.child) + "\"";
+                return std::nullopt;
+            }
+            c.headless = true;
+        } else if (a == "--child-shots") {
+            if (!value(c.childShots)) return std::nullopt;
         } else if (a == "--ads") {
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {

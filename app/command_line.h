@@ -35,6 +35,11 @@ struct CommandLine {
     std::string listDrawnSizes;
     // Headless: this many monkey events from each scene of the build table (or only --scene N).
     long monkey = 0;
+    // Headless: the one-finger child plays this mission from its first scene to the wash (a name of
+    // ChildRun::missions()), or, as a number, plays from the main menu for that many seconds of game time.
+    std::string child;
+    // With --child: a screenshot of what the child sees before each of its moves into this folder.
+    std::string childShots;
 
     // Returns the options, or nullopt with a one-line `error` naming the bad argument.
     static std::optional<CommandLine> parse(const std::vector<std::string>& args, std::string& error);

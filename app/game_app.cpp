@@ -32,6 +32,7 @@
 #include "game/core/language.h"
 #include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
+#include "child_run.h"
 #include "headless_runner.h"
 #include "monkey_run.h"
 #include "script.h"
@@ -280,6 +281,8 @@ int GameApp::run() {
         }
         if (!options_.listScenePictures.empty()) {
             status = listScenePictures();
+        } else if (!options_.child.empty()) {
+            status = ChildRun(*engine_, options_).run();
         } else if (options_.monkey > 0) {
             status = MonkeyRun(*engine_, options_).run();
         } else if (options_.headless || script) {

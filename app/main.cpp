@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options->headless && options->script.empty() && options->listScenePictures.empty() &&
-        options->monkey == 0) {
+        options->monkey == 0 && options->child.empty()) {
         std::fprintf(stderr, "rescue-squad: --headless needs --script FILE (--help lists the options)\n");
         return GameApp::kCouldNotStart;
     }

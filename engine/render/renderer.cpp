@@ -16,6 +16,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/overlay.h"
 #include "engine/render/screen.h"
+#include "engine/render/sight.h"
 #include "engine/render/sky.h"
 #include "engine/render/sprite_batch.h"
 #include "engine/render/sprite_mask.h"
@@ -280,6 +281,49 @@ void Renderer::renderFrame() {
     }
     SDL_RenderSetClipRect(sdlRenderer_, nullptr);
     lastDrawCalls_ = batch_->drawCalls();
+}
+
+void Renderer::look(std::vector<Seen>& out) {
+    out.clear();
+    if (!ok()) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    Screen::setSize(w, h);
+    sorted_.clear();
+    for (Drawable* d : drawables_) {
+        sorted_.push_back({sortingLayerIndex(d->sortingLayer()), d->orderInLayer(), d->serial(), d});
+    }
+    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.serial < b.serial;
+    });
+    SightContext sight(out);
+    const Rect view = Screen::viewRect();
+    for (int ci = 0; ci < Camera::activeCount(); ++ci) {
+        Camera& cam = *Camera::active(ci);
+        Rect full = cam.pixelRect();
+        Rect clip = Rect::intersect(full, view);
+        if (clip.empty()) continue;
+        sight.setClip(clip);
+        float ppu = cam.pixelsPerUnit();
+        Vec3 c = cam.transform().position();
+        sight.setTransform(ppu, -ppu, full.x + full.w * 0.5f - c.x * ppu, full.y + full.h * 0.5f + c.y * ppu);
+        for (const Sorted& s : sorted_) {
+            sight.setDrawer(s.drawable, false);
+            s.drawable->draw(sight);
+        }
+    }
+    overlayOrder_.assign(overlays_.begin(), overlays_.end());
+    std::stable_sort(overlayOrder_.begin(), overlayOrder_.end(),
+                     [](Overlay* a, Overlay* b) { return a->overlayOrder() < b->overlayOrder(); });
+    sight.setDrawer(nullptr, true);
+    for (Overlay* o : overlayOrder_) {
+        float scale = Screen::guaranteedRect().h / o->referenceHeight();
+        sight.setClip(view);
+        sight.setTransform(scale, -scale, view.x + view.w * 0.5f, view.y + view.h * 0.5f);
+        o->drawOverlay(sight);
+    }
 }
 
 void Renderer::setRecorder(DrawRecorder* r) {

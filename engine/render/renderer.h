@@ -20,6 +20,7 @@ struct DrawRecorder;
 class Drawable;
 class GameObject;
 class Overlay;
+struct Seen;
 class SpriteBatch;
 class TextCache;
 class TextureStore;
@@ -72,6 +73,10 @@ public:
     // The on-screen rectangle of an object's interface rectangle (through the resolver the interface
     // module installs) or of its Drawable's world bounds through the main camera. False when it has none.
     bool screenRect(GameObject& go, Rect& out) const;
+    // What the frame would draw now, in drawing order (the last drawn is on top), without drawing it:
+    // every camera's sprites by sorting layer, order and creation, then the interface's. `out` is
+    // cleared first. Masks are not applied (a masked picture counts whole).
+    void look(std::vector<Seen>& out);
     // A world box through the main camera; false without a camera.
     static bool worldBoundsToScreen(float minX, float minY, float maxX, float maxY, Rect& out);
     using RectResolver = std::function<bool(GameObject&, Rect&)>;

@@ -99,6 +99,8 @@ void SoundManager::speakWaiting() {
     if (static_cast<size_t>(index) >= VoiceOvers.size()) return;
     eng::AudioClip* clip = VoiceOvers[static_cast<size_t>(index)];
     if (!clip) return;
+    lastVoice_ = index;
+    ++voicesSaid_;
     // To its end whatever happens to the scene; the voice channel's volume is the line's.
     effectSource4->playOneShotToEnd(clip, effectSource4->volume());
     voiceStartedAt = eng::Time::unscaledTime();

@@ -77,6 +77,10 @@ class SoundManager : public eng::Behaviour {
     void forVoiceOvers(int index);
     // A line still waits its turn.
     bool voiceWaiting() const { return waitingCount_ > 0; }
+    // What was last said: the index of the last voice line that began to sound (-1: none yet) and how
+    // many have since the process began, so a listener can tell a line said again from silence.
+    static int lastVoice() { return lastVoice_; }
+    static long voicesSaid() { return voicesSaid_; }
     void forDinoSound();
     void PlayLoop(eng::AudioClip* clip);
     void PlayLoop2(eng::AudioClip* clip);
@@ -105,4 +109,6 @@ class SoundManager : public eng::Behaviour {
     int voicesOf_ = -1;  // Languages::changes() when VoiceOvers was filled
     int waiting_[kWaitingVoices] = {};
     int waitingCount_ = 0;
+    static inline int lastVoice_ = -1;
+    static inline long voicesSaid_ = 0;
 };

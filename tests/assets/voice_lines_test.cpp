@@ -103,7 +103,7 @@ TEST(VoiceLines, EveryLanguageHasEveryLineOfEnglish) {
 TEST(VoiceLines, EachClipIsSpeechAsLongAsItsText) {
     for (const Language& l : kLanguages) {
         for (const auto& [index, text] : readLines(l.file)) {
-            const std::string what = "voice/" + std::string(l.prefix) + std::to_string(index) + ".wav";
+            const std::string what = "voice/" + std::string(l.prefix) + std::to_string(index) + ".ogg";
             SCOPED_TRACE(what + " \"" + text + "\"");
             TestWav w = TestWav::load(kAssets + "/" + what);
             ASSERT_TRUE(w.ok) << w.error;
