@@ -176,8 +176,9 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
                      kit::Edge::BottomLeft);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);
+    // Above the left arrows, clear of them: a press where it stood never steers the flight.
     ui.manSaved = &kit::anchor(
-        kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr),
+        kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -40}, {260, 260}, nullptr),
         kit::Edge::BottomLeft);
     hintHand(s, *ui.manSaved);
     ui.manSaved->setActive(false);

@@ -155,6 +155,8 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     EXPECT_EQ(voice(27), 1);
     EXPECT_EQ(playedOn("effectSource2", "manHelp"), 1);
     const eng::Vec3 roof = obj("papu").transform().position();
+    eng::Rect button{};
+    ASSERT_TRUE(engine().system<eng::Renderer>()->screenRect(obj("manSaved"), button));
     tap("manSaved");
     rescue->saveManButton();
     EXPECT_EQ(playedOn("effectSource", "tapDino"), 1);
@@ -170,6 +172,17 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     EXPECT_TRUE(isActive("controls"));
     EXPECT_TRUE(onCamera<SmoothFollow2D>()->enabled());
     EXPECT_FALSE(isActive("manSave"));
+    // The ladder button goes with its close-up: it stood over the left arrow, and a press where it stood
+    // must steer nothing.
+    EXPECT_FALSE(isActive("manSaved"));
+    const eng::Vec3 before = obj("helli").transform().position();
+    auto* input = engine().system<eng::Input>();
+    input->injectPointer(button.x + button.w * 0.5f, button.y + button.h * 0.5f, true);
+    run(1.0f);
+    input->injectPointer(button.x + button.w * 0.5f, button.y + button.h * 0.5f, false);
+    frames(1);
+    EXPECT_FALSE(flight->forlt);
+    EXPECT_GE(obj("helli").transform().position().x, before.x);
 }
 
 TEST_F(HeliMissionTest, TheNextContactAfterTheTaskLandsCompletesAndGoesToTheWash) {
