@@ -281,3 +281,37 @@ TEST_F(FireMissionTest, TheEndOfTheRoadNeverReversesTheTruck) {
 }
 
 }  // namespace
+
+namespace {
+
+// Braked twice the pedals reverse. Held all the way back, neither vehicle of the fire road may leave the
+// road's start: it must stay on the road, where the child can drive on.
+class RoadStartTest : public gt::GameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoadStartTest, ReversingPastTheStationStopsAtTheRoadsEnd) {
+    const bool ambulance = GetParam();
+    gm().forFifa = ambulance;
+    gm().vehicleControl = ambulance;
+    gm().CarChoosed = ambulance ? 1 : 0;
+    open(ambulance ? scene::StadiumRescue : scene::FireTruckMission);
+    ASSERT_TRUE(runUntilActive("breaks", 20.0f));
+    auto* pedals = obj("Canvas").getComponent<CarInput>();
+    pedals->Brake();
+    pedals->ReleaseGasBrake();
+    pedals->Brake();  // the second brake reverses
+    run(20.0f);
+    const eng::Vec3 at = obj(ambulance ? "ambulance" : "fireTruck").transform().position();
+    EXPECT_GT(at.x, -30.0f);
+    EXPECT_GT(at.y, -10.0f) << "fell off the road's start";
+    pedals->ReleaseGasBrake();
+    pedals->Gas();
+    run(3.0f);
+    EXPECT_GT(obj(ambulance ? "ambulance" : "fireTruck").transform().position().x, at.x + 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FireRoad, RoadStartTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "ambulance" : "fireTruck";
+                         });
+
+}  // namespace
