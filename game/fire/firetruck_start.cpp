@@ -266,6 +266,14 @@ void FiretruckStart::OnReachingEnd() {
         });
 }
 
+bool FiretruckStart::fightsFlame(const eng::GameObject& flame) const {
+    if (localCounter < 0 || localCounter >= static_cast<int>(FireChoosed.size())) return true;
+    const eng::Transform* group = &FireChoosed[static_cast<size_t>(localCounter)]->transform();
+    for (const eng::Transform* up = flame.transform().parent(); up; up = up->parent())
+        if (up == group) return true;
+    return false;
+}
+
 void FiretruckStart::OnFireExtinguish() {
     // 1.
     if (isDone) return;

@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
+#include "game/fire/fire_layout.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
@@ -201,9 +202,52 @@ TEST_F(FireMissionTest, OnlyAPressThatStartsInTheAreaStartsTheWater) {
     EXPECT_NEAR(cannon->transform().rotation(), expected, 0.5f);
     run(0.8f);
     EXPECT_GT(jet->counter, 0);  // the jet reaches the flames
+    // A release within a tap's burst leaves the water on to the burst's end; a later one stops it.
+    input->injectPointer(inside.x, inside.y, false);
+    frames(1);
+    EXPECT_TRUE(water->isPlaying());
+    run(ForParticle::kBurstSeconds - 0.8f);
+    EXPECT_FALSE(water->isPlaying());
+    input->injectPointer(inside.x, inside.y, true);
+    run(ForParticle::kBurstSeconds + 0.5f);
     input->injectPointer(inside.x, inside.y, false);
     frames(1);
     EXPECT_FALSE(water->isPlaying());
+}
+
+// The voice says "Tap the fire": a child's short tap (a frame down, a frame up) on a flame still burning
+// sprays a burst that reaches several flames, so each floor takes a handful of taps, not one a flame.
+TEST_F(FireMissionTest, AFloorTakesAHandfulOfShortTaps) {
+    parkAtBuilding();
+    director->OnReachingEnd();
+    run(9.0f);
+    auto* input = engine().system<eng::Input>();
+    for (int floor = 0; floor < 3; ++floor) {
+        SCOPED_TRACE(floor);
+        int taps = 0;
+        while (director->localCounter == floor && taps < 25) {
+            // The burning flame nearest the floor's middle, as a child taps where the fire is.
+            eng::GameObject* target = nullptr;
+            float best = 1e9f;
+            for (int i = 0; i < 21; ++i) {
+                eng::GameObject& f = obj("House/Fire_" + std::to_string(floor) + "/Flame_" +
+                                         std::to_string(floor) + "_" + std::to_string(i));
+                const eng::Vec3 p = f.transform().position();
+                const float d = std::fabs(p.x - 274.0f) + std::fabs(p.y - fireLayout::kFloorCameraY[floor]);
+                if (f.activeInHierarchy() && d < best) best = d, target = &f;
+            }
+            ASSERT_NE(target, nullptr) << "counter " << jet->counter << " taps " << taps;
+            const eng::Vec2 at = eng::Camera::main()->worldToScreen(target->transform().position().xy());
+            input->injectPointer(at.x, at.y, true);
+            frames(1);
+            input->injectPointer(at.x, at.y, false);
+            frames(1);
+            ++taps;
+            run(1.8f);
+        }
+        EXPECT_LE(taps, 6);
+        run(9.0f);  // the camera and the ladder climb to the next floor
+    }
 }
 
 TEST_F(FireMissionTest, AnObstacleIsHitOnceAndGoneTwoSecondsLater) {
