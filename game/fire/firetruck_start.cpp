@@ -17,6 +17,7 @@
 #include "game/core/stored_keys.h"
 #include "game/fire/fire_layout.h"
 #include "game/fire/for_particle.h"
+#include "game/driving/car_controller.h"
 
 namespace {
 
@@ -117,10 +118,11 @@ void FiretruckStart::opening() {
     }
     // 6.
     chooseBuilding();
-    // 7.
+    // 7. The gauge says nothing before the drive, and stood over the truck at the station.
     hide(*Throttle);
     hide(*breaks);
     hide(*Distance);
+    hide(*waterGauge);
     gm.CutSceneStart = true;
     gm.CutScene = true;
     eng::GameObject& cam = gameObject();
@@ -196,6 +198,7 @@ void FiretruckStart::handOverToTheChild() {
     sm.PlayLoop3(sm.fireTruckSelect);
     sm.forVoiceOvers(0);
     show(*Distance);
+    show(*waterGauge);
     if (!gm.racePress) show(*raceAssistance);
     gm.CutScene = false;
     gm.CutSceneStart = false;
@@ -229,9 +232,8 @@ void FiretruckStart::OnReachingEnd() {
     GameManager& gm = GameManager::Instance();
     // 1.
     if (gm.forFifa) showIfSet(stadiumScene.stadiumFire);
-    // 2.
+    // 2. The hand comes with the fire it points at (step 10), not over the ground before the pan.
     gm.CutSceneStart = true;
-    show(*handlevel1);
     gm.CutScene = true;
     // 3.
     hide(*Throttle);
@@ -251,6 +253,7 @@ void FiretruckStart::OnReachingEnd() {
         .call([this] {
             gameObject().transform().setPosition(
                 {fireLayout::kCameraAtBuildingX, fireLayout::kArrivalCameraY, kCameraZ});
+            parkTheTruck();
         })
         .then(fade(false, 0.1f, 0.1f))
         // 8.
@@ -262,8 +265,17 @@ void FiretruckStart::OnReachingEnd() {
         .call([this] {
             sound().StopLoop();
             setRoomArea(localCounter, true);
+            show(*handlevel1);
             sound().forVoiceOvers(5);
         });
+}
+
+// Behind the black fade: the truck stands where the view at the building shows it whole, however far
+// its brake let it roll (a slow truck stopped at the end of the road, off the view's left edge).
+void FiretruckStart::parkTheTruck() {
+    eng::Transform* root = Truck->transform().parent();
+    if (auto* car = root ? root->gameObject().getComponent<CarController>() : nullptr)
+        car->stopAt(fireLayout::kTruckAtBuildingX);
 }
 
 bool FiretruckStart::fightsFlame(const eng::GameObject& flame) const {

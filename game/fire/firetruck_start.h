@@ -109,6 +109,7 @@ class FiretruckStart : public eng::Behaviour {
     void chooseBuilding();
     void atTheStation();
     void handOverToTheChild();
+    void parkTheTruck();
     void climbTo(int floor, int voice);
     void completeMission();
     void setRoomArea(int floor, bool on);

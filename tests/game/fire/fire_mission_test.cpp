@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
 #include "game/fire/fire_layout.h"
@@ -147,6 +148,47 @@ TEST_F(FireMissionTest, TheWaterGaugeCoversNothingFromTheDriveToTheFinale) {
         run(9.0f);  // the camera and the ladder climb to the next floor
     }
     EXPECT_FALSE(isActive("WaterGauge"));
+}
+
+// The view at the building frames the truck whole on every screen shape, however slowly it came to the
+// end of the road (a crawling truck stopped off the view's left edge); the nozzle sits on the ladder's
+// top; the gauge waits for the drive; the tap hand comes with the fire it points at.
+TEST_F(FireMissionTest, TheBuildingsViewShowsTheWholeTruckAndTheHandOnTheFire) {
+    EXPECT_FALSE(isActive("WaterGauge"));  // the opening: the gauge stood on the truck
+    ASSERT_TRUE(runUntilActive("Throttle", 20.0f));
+    EXPECT_TRUE(isActive("WaterGauge"));
+    // A slow arrival: the truck creeps until its sensor meets the end of the road, and stops there.
+    const float dx = 254.4f - obj("fireTruck").transform().position().x;
+    for (const char* name : {"fireTruck", "WheelRear", "WheelFront"}) {
+        eng::Vec3 p = obj(name).transform().position();
+        obj(name).transform().setPosition({p.x + dx, -3.4f, 0});
+    }
+    frames(1);
+    ASSERT_TRUE(runUntil([&] { return gm().CutScene; }, 5.0f));
+    EXPECT_FALSE(isActive("handlevel1"));  // the pan down the building has not begun
+    run(3.0f);
+    EXPECT_FALSE(isActive("handlevel1"));
+    ASSERT_TRUE(runUntil([&] { return areaOn(0); }, 8.0f));
+    run(0.5f);
+    EXPECT_TRUE(isActive("handlevel1"));
+    const eng::Camera& cam = *eng::Camera::main();
+    float minX, minY, maxX, maxY;
+    ASSERT_TRUE(obj("firetruckbody").getComponent<eng::SpriteRenderer>()->worldBounds(minX, minY, maxX, maxY));
+    for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const eng::Vec2 half = cam.worldHalfExtents();
+        const eng::Vec3 c = cam.transform().position();
+        EXPECT_GT(minX, c.x - half.x + 0.3f);
+        EXPECT_LT(maxX, c.x + half.x);
+        EXPECT_GT(minY, c.y - half.y);
+    }
+    eng::Screen::setSize(1280, 720);
+    // The nozzle's pivot ring lies on the ladder's top.
+    float tMinX, tMinY, tMaxX, tMaxY;
+    ASSERT_TRUE(obj("CanonTop").getComponent<eng::SpriteRenderer>()->worldBounds(tMinX, tMinY, tMaxX, tMaxY));
+    const eng::Vec3 ring = obj("CannonSprite").transform().position();
+    EXPECT_TRUE(ring.x > tMinX && ring.x < tMaxX && ring.y > tMinY && ring.y < tMaxY);
 }
 
 TEST_F(FireMissionTest, ForLoadByMissionCount) {
