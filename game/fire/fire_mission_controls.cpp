@@ -80,9 +80,10 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    // Over the gas pedal, left of the water gauge; it keeps to the pedal's corner.
-    c.raceHand = &kit::anchor(hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220}),
-                              kit::Edge::BottomRight);
+    // Pointing at the gas pedal from its left (the water gauge stands above it), with it on every screen
+    // shape.
+    c.raceHand = &kit::hintHand(s, *c.throttle, "raceAssistance", kit::HandFrom::Left, 170.0f);
+    c.raceHand->setActive(false);
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
     c.backButton = &kit::anchor(

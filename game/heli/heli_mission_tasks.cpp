@@ -120,11 +120,8 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
 
 namespace {
 
-eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button, eng::Vec2 at = {110, -120},
-                          eng::Vec2 size = {150, 188}) {
-    eng::GameObject& hand = kit::image(s, button, button.name() + "Hand", "pointing_hand", at, size);
-    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(18.0f, 0.9f)}));
-    return hand;
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button) {
+    return kit::hintHand(s, button, button.name() + "Hand", kit::HandFrom::Above);
 }
 
 eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, bool active) {
@@ -161,7 +158,7 @@ eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::
     }
     // The first flight's hint: a hand at the right arrow (the way to the fire, or to the stadium), gone
     // at the first press of an arrow.
-    eng::GameObject& hand = hintHand(s, *out[1], {150, -60}, {120, 150});
+    eng::GameObject& hand = hintHand(s, *out[1]);
     for (eng::GameObject* b : out) kit::buttonOf(*b).onPress().add([&hand] { hand.setActive(false); });
     controls.setActive(false);
     return controls;
