@@ -17,6 +17,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "game/heli/heli_mission_pieces.h"
+#include "game/stadium/heli_control_fifa.h"
 
 namespace eng {
 class GameObject;
@@ -26,7 +27,6 @@ class Scene;
 class CarController;
 class CarInput;
 class forCollision;
-class heliControlFifa;
 
 namespace stadiumScene {
 
@@ -90,6 +90,7 @@ struct Inside {
     eng::GameObject* Ambulance = nullptr;
     std::vector<eng::GameObject*> tyres;
     eng::GameObject* paramadic = nullptr;
+    std::vector<heliControlFifa::Leg> overTheStands;  // the helicopter's flight while its water falls
 };
 Inside buildInside(eng::Scene& s, eng::GameObject& camera);
 

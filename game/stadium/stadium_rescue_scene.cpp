@@ -115,6 +115,7 @@ void wireStadiumTasks(heliControlFifa& h, const Inside& in, const Interface& ui)
     h.heliDoor = in.heliDoor;
     h.helibutton = in.helibutton;
     h.tyres = in.tyres;
+    h.overTheStands = in.overTheStands;
     in.helibutton->getComponent<eng::ColliderButton>()->addListener([&h] { h.forHeliTap(); });
 }
 

@@ -3,7 +3,9 @@
 // inside and speaks once however long the child holds right; the reload keeps the rescue's choices
 // and starts the ambulance with fresh pedals and time running; the ambulance's run ends at vehicle
 // selection.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/input/collider_button.h"
@@ -184,6 +186,37 @@ TEST_F(StadiumRescueTest, TheTapDropsWaterOnceThenTheParamedicsCarryTheStretcher
     EXPECT_EQ(obj("paramadic").transform().parent(), &obj("Ambulance").transform());
     EXPECT_EQ(playedOn("effectSource3", "RescuePeople"), 1);
     EXPECT_EQ(playedOn("effectSource2", "carGoing"), 1);
+}
+
+// The child sees the water put the fire out: the flames burning in the stands on both sides go out one
+// by one where the helicopter's water falls on them, each while the helicopter is over it, all within
+// the water's 14.25 s (one drop fell on the pitch, and the stands burned on until the fade).
+TEST_F(StadiumRescueTest, TheWaterReachesTheFlamesInTheStandsOnBothSides) {
+    toTheStadium();
+    std::vector<eng::GameObject*> flames;
+    for (int i = 0; i < 6; ++i) flames.push_back(&obj("StandFlame_" + std::to_string(i)));
+    int left = 0, right = 0;
+    const float mid = obj("InnerStadium").transform().position().x;
+    for (eng::GameObject* f : flames) {
+        ASSERT_TRUE(f->activeInHierarchy());
+        (f->transform().position().x < mid ? left : right) += 1;
+    }
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    tap("helibutton");
+    std::vector<bool> out(flames.size(), false);
+    const eng::GameObject& drops = obj("Main Camera/InnerStadium/heli/water");
+    for (int k = 0; k < static_cast<int>(14.2f / kDt); ++k) {
+        frames(1);
+        for (size_t i = 0; i < flames.size(); ++i) {
+            if (out[i] || flames[i]->activeInHierarchy()) continue;
+            out[i] = true;
+            EXPECT_LT(std::fabs(drops.transform().position().x - flames[i]->transform().position().x), 1.5f)
+                << flames[i]->name() << " went out with no water over it";
+        }
+    }
+    for (size_t i = 0; i < flames.size(); ++i) EXPECT_TRUE(out[i]) << flames[i]->name() << " still burns";
+    EXPECT_TRUE(isActive("Main Camera/InnerStadium/heli/water"));  // still the water's time
 }
 
 TEST_F(StadiumRescueTest, TheReloadKeepsTheRescueAndStartsTheAmbulanceAfresh) {
