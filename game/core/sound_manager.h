@@ -58,7 +58,7 @@ class SoundManager : public eng::Behaviour {
     static SoundManager* instance;
     // What the built assets hold: dinoSounds_0.. and voice lines 0..
     static constexpr int kDinoSoundCount = 4;
-    static constexpr int kVoiceOverCount = 39;
+    static constexpr int kVoiceOverCount = 53;
 
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
+#include "game/core/game_manager.h"
+#include "game/core/hesitation_voice.h"
 #include "game/fire/road_progress.h"
 #include "game/driving/car_input.h"
 #include "game/driving/driving_pieces.h"
@@ -86,6 +88,15 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.raceHand->setActive(false);
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
+    // Said again to a child who waits: the drive's line while the pedals wait for the truck's first
+    // drive, the floor's while its hand waits for the first tap.
+    auto& drive = c.throttle->addComponent<HesitationVoice>();
+    drive.voice = 0;
+    drive.delay = 5.0f;
+    drive.applies = [] { return !GameManager::Instance().vehicleControl; };
+    auto& spray = c.floorHand->addComponent<HesitationVoice>();
+    spray.voice = 5;
+    spray.delay = 5.0f;
     c.backButton = &kit::anchor(
         kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr), kit::Edge::TopLeft);
     c.black = &kit::panel(s, ui, "BackImage", eng::Color{0, 0, 0, 0}, {0, 0}, {1920, 1080});

@@ -6,11 +6,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
+#include "game/core/follow_ambulance.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
@@ -31,6 +33,14 @@ constexpr eng::Vec3 kAtThePole{-9.0f, -6.0f, kCameraZ};
 constexpr eng::Vec3 kDrivingView{1.73f, -7.3f, kCameraZ};
 constexpr float kCloseUpSize = 4.0f;
 constexpr float kDrivingSize = 7.0f;
+// The stadium's lines: the fire out of control, the phone, the ambulance's drive, the end.
+constexpr int kOutOfControlVoice = 48;
+constexpr int kPhoneVoice = 49;
+constexpr int kAmbulanceVoice = 51;
+constexpr int kEndVoice = 52;
+// The view at the hospital (it stands where the building stood, 13 wide and 11 tall on the road at
+// x 274): all of it and its sign, and the road before its door where the ambulance stops.
+constexpr eng::Vec3 kAtTheHospital{269.0f, 0.9f, kCameraZ};
 
 void hideSprite(eng::GameObject& go) {
     if (auto* r = go.getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
@@ -395,6 +405,7 @@ void FiretruckStart::forFifaMode() {
     throughBlack([this, &st] {
         sound().PlayLoop(sound().fire);
         sound().PlayEffect2(sound().fireOutofControl);
+        sound().forVoiceOvers(kOutOfControlVoice);
         show(*st.stadium);
         invoke(&FiretruckStart::forCutscene, 4.0f);
     });
@@ -404,7 +415,10 @@ void FiretruckStart::forCutscene() {
     Stadium& st = stadiumScene;
     sound().StopLoop();
     hide(*st.stadium);
-    throughBlack([&st] { show(*st.phone); });
+    throughBlack([&st] {
+        show(*st.phone);
+        sound().forVoiceOvers(kPhoneVoice);
+    });
 }
 
 // The phone stays pressable while it rings; a second press would call the helicopter a second time
@@ -448,14 +462,25 @@ void FiretruckStart::ambulanceStart() {
     invoke(&FiretruckStart::forcontrolsAmbu, 2.0f);
 }
 
+// The pedals, with the drive's line and the hand on the gas, as the truck's drive has them.
 void FiretruckStart::forcontrolsAmbu() {
     show(*Throttle);
     show(*breaks);
+    show(*raceAssistance);
+    sound().forVoiceOvers(kAmbulanceVoice);
 }
 
+// The camera leaves the ambulance for the hospital, so the child sees where the ride ended: the
+// building whole with its sign, the ambulance at its door.
 void FiretruckStart::ambulanceReachEnd() {
     hide(*Throttle);
     hide(*breaks);
+    sound().forVoiceOvers(kEndVoice);
+    // The pedals' zoom and the follow let the camera be.
+    GameManager::Instance().CutSceneStart = true;
+    if (auto* follow = gameObject().getComponent<followAmbulance>()) follow->setEnabled(false);
+    setCameraSize(kDrivingSize);
+    Tween::move(gameObject(), kAtTheHospital, 1.5f).ease(eng::Ease::InOutSine);
     sound().PlayEffect2(sound().winLevel);
     sound().PlayEffect3(sound().yay);
     for (eng::ParticleSystem* ps : endLevel) ps->play();

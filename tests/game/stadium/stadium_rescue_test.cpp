@@ -12,6 +12,8 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/follow_ambulance.h"
 #include "game/core/follow_heli.h"
 #include "game/core/scene_flow.h"
@@ -151,6 +153,8 @@ TEST_F(StadiumRescueTest, TheTakeOffHandsTheFlightToTheChild) {
 TEST_F(StadiumRescueTest, HoldingRightAtTheStadiumShowsTheInsideOnceAndSpeaksOnce) {
     toTheFlight();
     obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+    // The child holds the right arrow all along: a finger is down.
+    engine().system<eng::Input>()->injectPointer(160.0f, 60.0f, true);
     flight->OnDown(1);
     run(0.5f);
     EXPECT_FALSE(flight->complete);
@@ -219,6 +223,36 @@ TEST_F(StadiumRescueTest, TheWaterReachesTheFlamesInTheStandsOnBothSides) {
     EXPECT_TRUE(isActive("Main Camera/InnerStadium/heli/water"));  // still the water's time
 }
 
+// Every step of the chain speaks: the fire out of control (48), the phone (49), the flight (50); where
+// the screen waits for the child (the phone, the arrows, the helicopter over the stadium) its line comes
+// again after a few seconds without a press, and only then.
+TEST_F(StadiumRescueTest, EveryStepSpeaksAndAWaitingScreenSpeaksAgain) {
+    auto voice = [&](int i) { return playedOn("effectSource4", std::to_string(i)); };
+    director->forFifaMode();
+    run(1.9f + 0.5f);
+    EXPECT_EQ(voice(48), 1);
+    run(3.5f + 1.9f + 0.2f);
+    ASSERT_TRUE(isActive("phone"));
+    EXPECT_EQ(voice(49), 1);
+    run(3.0f);
+    EXPECT_EQ(voice(49), 1);
+    run(3.0f);
+    EXPECT_EQ(voice(49), 2);
+    tap("phone");
+    ASSERT_TRUE(runUntilActive("heliControls", 4.0f + 1.9f + 0.2f + kTakeOffSeconds + 1.0f));
+    EXPECT_EQ(voice(50), 1);
+    run(6.0f);
+    EXPECT_EQ(voice(50), 2);
+    flight = obj("driveHeli").getComponent<heliControlFifa>();
+    obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+    flight->OnDown(1);
+    run(3.0f);
+    ASSERT_TRUE(isActive("InnerStadium"));
+    EXPECT_EQ(voice(31), 1);
+    run(6.0f);
+    EXPECT_EQ(voice(31), 2);
+}
+
 TEST_F(StadiumRescueTest, TheReloadKeepsTheRescueAndStartsTheAmbulanceAfresh) {
     // The truck's arrival braked it: its pedal flags say so when the reload comes.
     gm().forGasUp = true;
@@ -284,6 +318,11 @@ TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
     run(0.4f);
     EXPECT_TRUE(isActive("Throttle"));
     EXPECT_TRUE(isActive("breaks"));
+    // The drive's line and the hand on the gas come with the pedals; the line again to a child who waits.
+    EXPECT_EQ(playedOn("effectSource4", "51"), 1);
+    EXPECT_TRUE(isActive("raceAssistance"));
+    run(6.0f);
+    EXPECT_EQ(playedOn("effectSource4", "51"), 2);
     auto* pedals = obj("Canvas").getComponent<CarInput>();
     EXPECT_EQ(pedals->carController, obj("ambulance").getComponent<CarController>());
     const float x0 = obj("ambulance").transform().position().x;
@@ -311,8 +350,24 @@ TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) 
     EXPECT_FALSE(isActive("breaks"));
     EXPECT_EQ(playedOn("effectSource2", "winLevel"), 1);
     EXPECT_EQ(playedOn("effectSource3", "yay"), 1);
+    EXPECT_EQ(playedOn("effectSource4", "52"), 1);
     EXPECT_FALSE(obj("EndCollider").getComponent<eng::BoxCollider2D>()->enabled());
-    run(2.9f);
+    // The hospital is in view, whole with its sign, on every screen shape (a sliver of it showed at the
+    // edge, its sign off screen).
+    run(2.0f);
+    float x0, y0, x1, y1;
+    ASSERT_TRUE(obj("hospital").getComponent<eng::SpriteRenderer>()->worldBounds(x0, y0, x1, y1));
+    const eng::Camera& cam = *eng::Camera::main();
+    for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const eng::Vec3 c = cam.transform().position();
+        const eng::Vec2 h = cam.worldHalfExtents();
+        EXPECT_TRUE(x0 >= c.x - h.x && x1 <= c.x + h.x && y0 >= c.y - h.y && y1 <= c.y + h.y)
+            << "hospital x " << x0 << " to " << x1 << ", view x " << c.x - h.x << " to " << c.x + h.x;
+    }
+    eng::Screen::setSize(1280, 720);
+    run(0.9f);
     EXPECT_EQ(sceneIndex(), scene::StadiumRescue);
     ASSERT_TRUE(runUntilScene(scene::Loading, 0.3f));
     EXPECT_EQ(gm().loading, scene::VehicleSelection);
