@@ -60,8 +60,8 @@ void buildGoalsAndPlayers(eng::Scene& s, Inside& in) {
     }
 }
 
-// The fire in the stands on both sides: flames the helicopter's water puts out one by one, each with
-// its smoke.
+// The fire in the stands on both sides: flames the helicopter's water puts out one by one (the smoke is
+// the picture's, and clears with the last of them).
 void buildStandFlames(eng::Scene& s, Inside& in) {
     eng::GameObject& stands = s.createObject("StandFire", in.InnerStadium);
     std::vector<Vec3> at;
@@ -70,12 +70,6 @@ void buildStandFlames(eng::Scene& s, Inside& in) {
         f->setTag("fire");
         f->setLayer(fireScene::kFlameLayer);
         f->addComponent<eng::BoxCollider2D>(Vec2{1.6f, 2.0f});
-        eng::GameObject& smoke = s.createObject("smoke", f);
-        smoke.transform().setLocalPosition({0, 1.0f, 0});
-        auto& ps = fireScene::effects::roofSmoke(smoke);
-        ps.settings().shapeSize = {1.2f, 0.3f};
-        ps.setSortingLayer(kWork);
-        ps.setOrderInLayer(2);
     }
 }
 
