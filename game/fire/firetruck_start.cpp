@@ -345,6 +345,8 @@ void FiretruckStart::climbTo(int floor, int voice) {
             isDone = false;
             setRoomArea(localCounter, true);
             parti->cannon = BuildingChoosed[static_cast<size_t>(localCounter)];
+            // The new floor's fire stands where the first one stood in the view: the hand shows it.
+            show(*handlevel1);
         });
 }
 

@@ -98,11 +98,14 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
         EXPECT_EQ(director->parti->cannon, &obj("House/Room_" + std::to_string(floor)));
         for (int i = 0; i < 19; ++i) douse(floor, i);
         if (floor < 2) {
+            obj("handlevel1").setActive(false);  // as the floor's first press hides it
             run(5.0f);  // the camera climbs; the next area waits for the ladder
             EXPECT_FALSE(areaOn(floor + 1));
             EXPECT_TRUE(director->floorDone());
+            EXPECT_FALSE(isActive("handlevel1"));
             run(4.0f);
             EXPECT_FALSE(director->floorDone());
+            EXPECT_TRUE(isActive("handlevel1"));  // the hand shows the next floor's fire
         }
     }
     EXPECT_TRUE(director->floorDone());
