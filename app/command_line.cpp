@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/core/printable.h"
+#include "game/core/language.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ const char* CommandLine::usage() {
     return "usage: rescue-squad [--headless] [--data-dir DIR] [--assets DIR] [--seed N] [--size WxH]\n"
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
            "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE]\n"
-           "                    [--monkey EVENTS] [--help]\n"
+           "                    [--lang en|de|es|fr|it] [--monkey EVENTS] [--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -32,6 +33,8 @@ const char* CommandLine::usage() {
            "  --script FILE    run the commands of FILE (see README); exit 0 when all pass, 1 at a failure\n"
            "  --trace FILE     write scene changes, events, adverts, sounds and stored writes as JSON lines\n"
            "  --ads KIND       advert provider: house (default), none, reward-instant\n"
+           "  --lang CODE      speak and write en, de, es, fr or it (default: the grown-up's choice, else\n"
+           "                   the device's language; headless English)\n"
            "  --list-scene-pictures FILE\n"
            "                   open every scene once, write the pictures each uses to FILE, and exit\n"
            "  --monkey EVENTS  headless: random taps, holds, drags, waits and the panel, EVENTS from each\n"
@@ -121,6 +124,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(c.ads)) return std::nullopt;
             if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {
                 error = "--ads wants house, none or reward-instant, not \"" + eng::printable(c.ads) + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--lang") {
+            if (!value(c.lang)) return std::nullopt;
+            if (!Languages::fromCode(c.lang)) {
+                error = "--lang wants en, de, es, fr or it, not \"" + eng::printable(c.lang) + "\"";
                 return std::nullopt;
             }
         } else {

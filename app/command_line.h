@@ -23,6 +23,9 @@ struct CommandLine {
     std::string script;
     std::string trace;
     std::string ads = "house";
+    // A language code (en, de, es, fr, it) for this run; empty: the stored choice, else the device's
+    // (a headless run takes English, not the machine's, so it plays the same everywhere).
+    std::string lang;
     // Opens every scene once and writes which pictures each asks for (the build's scene_pictures.txt).
     std::string listScenePictures;
     // Headless: this many monkey events from each scene of the build table (or only --scene N).

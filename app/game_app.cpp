@@ -26,6 +26,7 @@
 #include "engine/services/device_services.h"
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween_system.h"
+#include "game/core/language.h"
 #include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
 #include "headless_runner.h"
@@ -35,6 +36,7 @@
 GameApp::GameApp(CommandLine options) : options_(std::move(options)) {}
 
 GameApp::~GameApp() {
+    Languages::setListener(nullptr);
     engine_.reset();
     if (sdlStarted_) SDL_Quit();
 }
@@ -168,10 +170,33 @@ bool GameApp::start(std::string& error) {
         if (!trace_.open(options_.trace, error)) return false;
         wireTrace();
     }
+    chooseLanguage();
     AdvertOverlay::create(e);
     e.scenes().loadScene(options_.scene);
     e.scenes().applyPending();
     return true;
+}
+
+void GameApp::chooseLanguage() {
+    if (trace_.enabled()) {
+        Languages::setListener([this](Language l, std::string_view why) {
+            Trace::Line(trace_, "language").str("code", Languages::info(l).code).str("why", why);
+        });
+    }
+    if (!options_.lang.empty()) {
+        Languages::use(*Languages::fromCode(options_.lang), "command line");
+    } else if (auto stored = Languages::stored()) {
+        Languages::use(*stored, "stored");
+    } else if (options_.headless) {
+        Languages::use(Language::English, "headless");
+    } else {
+        std::vector<std::string> locales;
+        if (SDL_Locale* list = SDL_GetPreferredLocales()) {
+            for (SDL_Locale* l = list; l->language; ++l) locales.emplace_back(l->language);
+            SDL_free(list);
+        }
+        Languages::use(Languages::fromLocales(locales), "device");
+    }
 }
 
 void GameApp::wireTrace() {

@@ -31,6 +31,9 @@ class GameApp {
     bool start(std::string& error);
     bool findAssets(std::string& error);
     void wireTrace();
+    // The language of this run: --lang, else the grown-up's stored choice, else the device's (a headless
+    // run: English); the trace names it, and every change after it.
+    void chooseLanguage();
     int runWindow();
     int runHeadless();
     int listScenePictures();

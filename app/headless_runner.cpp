@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/engine.h"
 #include "engine/core/printable.h"
@@ -106,153 +108,204 @@ std::string joined(const std::vector<std::string>& w) {
 }
 }  // namespace
 
-bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
-    auto* input = engine_.system<eng::Input>();
+bool HeadlessRunner::wait(const Script::Command& c, std::string&) {
+    advance(c.number);
+    return true;
+}
+
+bool HeadlessRunner::untilScene(const Script::Command& c, std::string& why) {
     auto& scenes = engine_.scenes();
-    using Op = Script::Op;
-    switch (c.op) {
-        case Op::Wait:
-            advance(c.number);
-            return true;
-        case Op::UntilScene: {
-            const int wanted = static_cast<int>(c.number);
-            if (!frameUntil(c.within, [&] { return scenes.active().buildIndex() == wanted; })) {
-                why = "scene " + std::to_string(wanted) + " did not open within " + std::to_string(c.within) +
-                      " s; scene " + std::to_string(scenes.active().buildIndex()) + " is open";
-                return false;
-            }
-            // Open means started too: one frame runs the new scene's start steps.
-            frame();
-            return true;
-        }
-        case Op::UntilActive: {
-            std::string ignored;
-            if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
-                why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " +
-                      std::to_string(c.within) + " s";
-                return false;
-            }
-            return true;
-        }
-        case Op::UntilVisible: {
-            // Well inside the view: the centre at least a tenth of the guaranteed area's size from each of
-            // its edges, so a script passes alike on every screen shape.
-            const eng::Rect view = eng::Screen::guaranteedRect();
-            auto visible = [&] {
-                std::string ignored;
-                eng::Vec2 at;
-                return locate(c.words[0], at, ignored) && at.x >= view.x + view.w * 0.1f &&
-                       at.x <= view.x + view.w * 0.9f && at.y >= view.y + view.h * 0.1f &&
-                       at.y <= view.y + view.h * 0.9f;
-            };
-            if (!frameUntil(c.within, visible)) {
-                why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " +
-                      std::to_string(c.within) + " s";
-                return false;
-            }
-            return true;
-        }
-        case Op::Tap:
-        case Op::Press:
-        case Op::Release: {
-            eng::Vec2 at = scriptPixel(c.number, c.number2);
-            if (!c.hasPoint && !locate(c.words[0], at, why)) return false;
-            if (c.op != Op::Release) {
-                input->injectPointer(at.x, at.y, true);
-                frame();
-            }
-            if (c.op != Op::Press) {
-                input->injectPointer(at.x, at.y, false);
-                frame();
-            }
-            return true;
-        }
-        case Op::Drag: {
-            eng::Vec2 from = scriptPixel(c.number, c.number2);
-            eng::Vec2 to = scriptPixel(c.endX, c.endY);
-            if ((!c.hasPoint && !locate(c.words[0], from, why)) ||
-                (!c.hasEndPoint && !locate(c.words[1], to, why)))
-                return false;
-            input->injectPointer(from.x, from.y, true);
-            frame();
-            long n = std::max(1L, std::lround(c.over / dt_));
-            for (long i = 1; i <= n; ++i) {
-                eng::Vec2 p = eng::Vec2::lerp(from, to, static_cast<float>(i) / n);
-                input->injectPointer(p.x, p.y, true);
-                if (!frame()) return true;
-            }
-            input->injectPointer(to.x, to.y, false);
-            frame();
-            return true;
-        }
-        case Op::Key:
-            input->injectKey(c.words[0] == "left" ? eng::Input::Key::Left : eng::Input::Key::Right, c.flag);
-            return true;
-        case Op::SetPref:
-            eng::StoredSettings::setInt(c.words[0], static_cast<int32_t>(c.number));
-            return true;
-        case Op::ExpectScene:
-            if (scenes.active().buildIndex() == static_cast<int>(c.number)) return true;
-            why = "scene " + std::to_string(scenes.active().buildIndex()) + " is open";
-            return false;
-        case Op::ExpectPref: {
-            int32_t v = eng::StoredSettings::getInt(c.words[0]);
-            if (v == static_cast<int32_t>(c.number)) return true;
-            why = "\"" + eng::printable(c.words[0]) + "\" is " + std::to_string(v);
-            return false;
-        }
-        case Op::ExpectState: {
-            auto text = GameManager::Instance().fieldText(c.words[0]);
-            if (!text) {
-                why = "GameManager has no field \"" + eng::printable(c.words[0]) + "\"";
-                return false;
-            }
-            // Numbers compare by value (0.5 and 0.50), and only when both sides are wholly numbers: a
-            // bool's "true" or "false" would read as 0 and match any expected 0.
-            auto number = [](const std::string& s, double& out) {
-                char* end = nullptr;
-                out = std::strtod(s.c_str(), &end);
-                return !s.empty() && end && *end == '\0';
-            };
-            double want = 0, have = 0;
-            const bool numeric = number(c.words[1], want) && number(*text, have);
-            if (*text == c.words[1] || (numeric && std::fabs(have - want) < 1e-4)) return true;
-            why = c.words[0] + " is " + *text;
-            return false;
-        }
-        case Op::ExpectActive: {
-            std::string ignored;
-            bool active = resolve(c.words[0], ignored) != nullptr;
-            if (active == c.flag) return true;
-            why = "\"" + eng::printable(c.words[0]) + "\" is " +
-                  (active                    ? "active"
-                   : scenes.find(c.words[0]) ? "not active"
-                                             : "missing");
-            return false;
-        }
-        case Op::ExpectEvent: {
-            auto* analytics = engine_.system<eng::Analytics>();
-            if (analytics && analytics->sent(c.words)) return true;
-            why = "no event \"" + eng::printable(joined(c.words)) + "\" was sent";
-            if (analytics && !analytics->events().empty()) {
-                why += "; the last was \"" + joined(analytics->events().back().names) + "\"";
-            }
-            return false;
-        }
-        case Op::Screenshot: {
-            auto* renderer = engine_.system<eng::Renderer>();
-            std::string err;
-            if (renderer && renderer->screenshot(c.words[0], &err)) return true;
-            why = "cannot write the screenshot: " + err;
-            return false;
-        }
-        case Op::Dump:
-            return dump(c.words[0], why);
-        case Op::Memory:
-            printMemory(c.words[0]);
-            return true;
+    const int wanted = static_cast<int>(c.number);
+    if (!frameUntil(c.within, [&] { return scenes.active().buildIndex() == wanted; })) {
+        why = "scene " + std::to_string(wanted) + " did not open within " + std::to_string(c.within) +
+              " s; scene " + std::to_string(scenes.active().buildIndex()) + " is open";
+        return false;
+    }
+    // Open means started too: one frame runs the new scene's start steps.
+    frame();
+    return true;
+}
+
+bool HeadlessRunner::untilActive(const Script::Command& c, std::string& why) {
+    std::string ignored;
+    if (!frameUntil(c.within, [&] { return resolve(c.words[0], ignored) != nullptr; })) {
+        why = "\"" + eng::printable(c.words[0]) + "\" did not become active within " +
+              std::to_string(c.within) + " s";
+        return false;
     }
     return true;
+}
+
+bool HeadlessRunner::untilVisible(const Script::Command& c, std::string& why) {
+    // Well inside the view: the centre at least a tenth of the guaranteed area's size from each of its
+    // edges, so a script passes alike on every screen shape.
+    const eng::Rect view = eng::Screen::guaranteedRect();
+    auto visible = [&] {
+        std::string ignored;
+        eng::Vec2 at;
+        return locate(c.words[0], at, ignored) && at.x >= view.x + view.w * 0.1f &&
+               at.x <= view.x + view.w * 0.9f && at.y >= view.y + view.h * 0.1f &&
+               at.y <= view.y + view.h * 0.9f;
+    };
+    if (!frameUntil(c.within, visible)) {
+        why = "\"" + eng::printable(c.words[0]) + "\" did not come into view within " +
+              std::to_string(c.within) + " s";
+        return false;
+    }
+    return true;
+}
+
+bool HeadlessRunner::pointer(const Script::Command& c, std::string& why) {
+    auto* input = engine_.system<eng::Input>();
+    eng::Vec2 at = scriptPixel(c.number, c.number2);
+    if (!c.hasPoint && !locate(c.words[0], at, why)) return false;
+    if (c.op != Script::Op::Release) {
+        input->injectPointer(at.x, at.y, true);
+        frame();
+    }
+    if (c.op != Script::Op::Press) {
+        input->injectPointer(at.x, at.y, false);
+        frame();
+    }
+    return true;
+}
+
+bool HeadlessRunner::drag(const Script::Command& c, std::string& why) {
+    auto* input = engine_.system<eng::Input>();
+    eng::Vec2 from = scriptPixel(c.number, c.number2);
+    eng::Vec2 to = scriptPixel(c.endX, c.endY);
+    if ((!c.hasPoint && !locate(c.words[0], from, why)) || (!c.hasEndPoint && !locate(c.words[1], to, why)))
+        return false;
+    input->injectPointer(from.x, from.y, true);
+    frame();
+    long n = std::max(1L, std::lround(c.over / dt_));
+    for (long i = 1; i <= n; ++i) {
+        eng::Vec2 p = eng::Vec2::lerp(from, to, static_cast<float>(i) / n);
+        input->injectPointer(p.x, p.y, true);
+        if (!frame()) return true;
+    }
+    input->injectPointer(to.x, to.y, false);
+    frame();
+    return true;
+}
+
+bool HeadlessRunner::key(const Script::Command& c, std::string&) {
+    engine_.system<eng::Input>()->injectKey(c.words[0] == "left" ? eng::Input::Key::Left : eng::Input::Key::Right,
+                                            c.flag);
+    return true;
+}
+
+bool HeadlessRunner::setPref(const Script::Command& c, std::string&) {
+    eng::StoredSettings::setInt(c.words[0], static_cast<int32_t>(c.number));
+    return true;
+}
+
+bool HeadlessRunner::expectScene(const Script::Command& c, std::string& why) {
+    const int open = engine_.scenes().active().buildIndex();
+    if (open == static_cast<int>(c.number)) return true;
+    why = "scene " + std::to_string(open) + " is open";
+    return false;
+}
+
+bool HeadlessRunner::expectPref(const Script::Command& c, std::string& why) {
+    int32_t v = eng::StoredSettings::getInt(c.words[0]);
+    if (v == static_cast<int32_t>(c.number)) return true;
+    why = "\"" + eng::printable(c.words[0]) + "\" is " + std::to_string(v);
+    return false;
+}
+
+bool HeadlessRunner::expectState(const Script::Command& c, std::string& why) {
+    auto text = GameManager::Instance().fieldText(c.words[0]);
+    if (!text) {
+        why = "GameManager has no field \"" + eng::printable(c.words[0]) + "\"";
+        return false;
+    }
+    // Numbers compare by value (0.5 and 0.50), and only when both sides are wholly numbers: a bool's
+    // "true" or "false" would read as 0 and match any expected 0.
+    auto number = [](const std::string& s, double& out) {
+        char* end = nullptr;
+        out = std::strtod(s.c_str(), &end);
+        return !s.empty() && end && *end == '\0';
+    };
+    double want = 0, have = 0;
+    const bool numeric = number(c.words[1], want) && number(*text, have);
+    if (*text == c.words[1] || (numeric && std::fabs(have - want) < 1e-4)) return true;
+    why = c.words[0] + " is " + *text;
+    return false;
+}
+
+bool HeadlessRunner::expectActive(const Script::Command& c, std::string& why) {
+    std::string ignored;
+    bool active = resolve(c.words[0], ignored) != nullptr;
+    if (active == c.flag) return true;
+    why = "\"" + eng::printable(c.words[0]) + "\" is " +
+          (active                                ? "active"
+           : engine_.scenes().find(c.words[0]) ? "not active"
+                                                 : "missing");
+    return false;
+}
+
+bool HeadlessRunner::expectEvent(const Script::Command& c, std::string& why) {
+    auto* analytics = engine_.system<eng::Analytics>();
+    if (analytics && analytics->sent(c.words)) return true;
+    why = "no event \"" + eng::printable(joined(c.words)) + "\" was sent";
+    if (analytics && !analytics->events().empty()) {
+        why += "; the last was \"" + joined(analytics->events().back().names) + "\"";
+    }
+    return false;
+}
+
+bool HeadlessRunner::screenshot(const Script::Command& c, std::string& why) {
+    auto* renderer = engine_.system<eng::Renderer>();
+    std::string err;
+    if (renderer && renderer->screenshot(c.words[0], &err)) return true;
+    why = "cannot write the screenshot: " + err;
+    return false;
+}
+
+bool HeadlessRunner::dumpTo(const Script::Command& c, std::string& why) {
+    return dump(c.words[0], why);
+}
+
+bool HeadlessRunner::memory(const Script::Command& c, std::string&) {
+    printMemory(c.words[0]);
+    return true;
+}
+
+bool HeadlessRunner::execute(const Script::Command& c, std::string& why) {
+    using Op = Script::Op;
+    using Run = bool (HeadlessRunner::*)(const Script::Command&, std::string&);
+    // One entry a command, in the order of Script::Op.
+    static constexpr std::pair<Op, Run> kRuns[] = {
+        {Op::Wait, &HeadlessRunner::wait},
+        {Op::UntilScene, &HeadlessRunner::untilScene},
+        {Op::UntilActive, &HeadlessRunner::untilActive},
+        {Op::UntilVisible, &HeadlessRunner::untilVisible},
+        {Op::Tap, &HeadlessRunner::pointer},
+        {Op::Press, &HeadlessRunner::pointer},
+        {Op::Release, &HeadlessRunner::pointer},
+        {Op::Drag, &HeadlessRunner::drag},
+        {Op::Key, &HeadlessRunner::key},
+        {Op::SetPref, &HeadlessRunner::setPref},
+        {Op::ExpectScene, &HeadlessRunner::expectScene},
+        {Op::ExpectPref, &HeadlessRunner::expectPref},
+        {Op::ExpectState, &HeadlessRunner::expectState},
+        {Op::ExpectActive, &HeadlessRunner::expectActive},
+        {Op::ExpectEvent, &HeadlessRunner::expectEvent},
+        {Op::Screenshot, &HeadlessRunner::screenshot},
+        {Op::Dump, &HeadlessRunner::dumpTo},
+        {Op::Memory, &HeadlessRunner::memory},
+    };
+    static_assert(std::size(kRuns) == static_cast<size_t>(Op::Memory) + 1, "a command without a run");
+    static_assert(
+        [] {
+            for (size_t i = 0; i < std::size(kRuns); ++i) {
+                if (kRuns[i].first != static_cast<Op>(i)) return false;
+            }
+            return true;
+        }(),
+        "the runs follow the order of Script::Op");
+    return (this->*kRuns[static_cast<size_t>(c.op)].second)(c, why);
 }
 
 namespace {

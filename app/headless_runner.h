@@ -36,6 +36,23 @@ class HeadlessRunner {
     bool centreOf(eng::GameObject& go, eng::Vec2& out) const;
     bool locate(const std::string& names, eng::Vec2& at, std::string& why) const;
     bool execute(const Script::Command& c, std::string& why);
+    // The commands, one each (tap, press and release share `pointer`); false with `why` on a failure.
+    bool wait(const Script::Command& c, std::string& why);
+    bool untilScene(const Script::Command& c, std::string& why);
+    bool untilActive(const Script::Command& c, std::string& why);
+    bool untilVisible(const Script::Command& c, std::string& why);
+    bool pointer(const Script::Command& c, std::string& why);
+    bool drag(const Script::Command& c, std::string& why);
+    bool key(const Script::Command& c, std::string& why);
+    bool setPref(const Script::Command& c, std::string& why);
+    bool expectScene(const Script::Command& c, std::string& why);
+    bool expectPref(const Script::Command& c, std::string& why);
+    bool expectState(const Script::Command& c, std::string& why);
+    bool expectActive(const Script::Command& c, std::string& why);
+    bool expectEvent(const Script::Command& c, std::string& why);
+    bool screenshot(const Script::Command& c, std::string& why);
+    bool dumpTo(const Script::Command& c, std::string& why);
+    bool memory(const Script::Command& c, std::string& why);
     bool dump(const std::string& path, std::string& why) const;
     void printMemory(const std::string& label) const;
 

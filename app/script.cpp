@@ -3,7 +3,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/printable.h"
 
@@ -73,6 +75,142 @@ bool readTarget(const std::vector<std::string>& w, size_t at, size_t stop, std::
     return true;
 }
 
+
+using Words = std::vector<std::string>;
+using Command = Script::Command;
+using Op = Script::Op;
+
+// A day at most: the runner counts frames in a long, and no run waits longer.
+bool seconds(const std::string& s, double& out) {
+    return toNumber(s, out) && out >= 0 && out <= 86400;
+}
+
+// Each verb's reader fills `c` from the line's words and returns what is wrong, or nothing.
+using Reader = std::optional<std::string> (*)(const Words& w, Command& c);
+
+std::optional<std::string> readWait(const Words& w, Command& c) {
+    if (w.size() != 2 || !seconds(w[1], c.number)) return "wait wants a number of seconds";
+    c.op = Op::Wait;
+    return std::nullopt;
+}
+
+std::optional<std::string> readUntil(const Words& w, Command& c) {
+    const size_t n = w.size();
+    if (n < 3 || (w[1] != "scene" && w[1] != "active" && w[1] != "visible"))
+        return "until wants 'scene N', 'active NAME' or 'visible NAME'";
+    if (n != 3 && !(n == 5 && w[3] == "within")) return "until takes an optional 'within S' only";
+    if (n == 5 && !seconds(w[4], c.within)) return "within wants a number of seconds";
+    if (w[1] == "scene") {
+        if (!toInt(w[2], c.number) || !inInt32(c.number)) return "until scene wants a build index";
+        c.op = Op::UntilScene;
+    } else {
+        c.op = w[1] == "active" ? Op::UntilActive : Op::UntilVisible;
+        c.words = {w[2]};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readPointer(const Words& w, Command& c) {
+    const std::string& verb = w[0];
+    c.op = verb == "tap" ? Op::Tap : verb == "press" ? Op::Press : Op::Release;
+    std::string name;
+    size_t end = 0;
+    if (w.size() < 2 || !readTarget(w, 1, w.size(), name, c.hasPoint, c.number, c.number2, end))
+        return verb + (c.op == Op::Tap ? " wants NAME or X Y" : " wants one NAME or X Y");
+    if (!c.hasPoint) c.words = {name};
+    return std::nullopt;
+}
+
+// drag FROM to TO [over S], each end a NAME or X Y.
+std::optional<std::string> readDrag(const Words& w, Command& c) {
+    const size_t n = w.size();
+    size_t to = 0;
+    while (to < n && w[to] != "to") ++to;
+    const size_t over = n >= 2 && w[n - 2] == "over" ? n - 2 : n;
+    std::string from, dest;
+    size_t end = 0;
+    if (to >= over || !readTarget(w, 1, to, from, c.hasPoint, c.number, c.number2, end) ||
+        !readTarget(w, to + 1, over, dest, c.hasEndPoint, c.endX, c.endY, end))
+        return "drag wants 'NAME to NAME [over S]', each end a NAME or X Y";
+    if (over < n && !seconds(w[n - 1], c.over)) return "over wants a number of seconds";
+    c.op = Op::Drag;
+    c.words = {from, dest};
+    return std::nullopt;
+}
+
+std::optional<std::string> readKey(const Words& w, Command& c) {
+    if (w.size() != 3 || (w[1] != "left" && w[1] != "right") || (w[2] != "down" && w[2] != "up"))
+        return "key wants 'left|right down|up'";
+    c.op = Op::Key;
+    c.words = {w[1]};
+    c.flag = w[2] == "down";
+    return std::nullopt;
+}
+
+std::optional<std::string> readSet(const Words& w, Command& c) {
+    if (w.size() != 4 || w[1] != "pref" || !toInt(w[3], c.number)) return "set wants 'pref KEY VALUE'";
+    if (!inInt32(c.number)) return "a stored value is a 32-bit integer";
+    c.op = Op::SetPref;
+    c.words = {w[2]};
+    return std::nullopt;
+}
+
+std::optional<std::string> readExpect(const Words& w, Command& c) {
+    const size_t n = w.size();
+    if (n < 2) return "expect wants what to check";
+    const std::string& what = w[1];
+    if (what == "scene") {
+        if (n != 3 || !toInt(w[2], c.number) || !inInt32(c.number)) return "expect scene wants a build index";
+        c.op = Op::ExpectScene;
+    } else if (what == "pref") {
+        if (n != 4 || !toInt(w[3], c.number)) return "expect pref wants KEY VALUE";
+        if (!inInt32(c.number)) return "a stored value is a 32-bit integer";
+        c.op = Op::ExpectPref;
+        c.words = {w[2]};
+    } else if (what == "state") {
+        if (n != 4) return "expect state wants FIELD VALUE";
+        c.op = Op::ExpectState;
+        c.words = {w[2], w[3]};
+    } else if (what == "active") {
+        if (n != 4 || (w[3] != "yes" && w[3] != "no")) return "expect active wants NAME yes|no";
+        c.op = Op::ExpectActive;
+        c.words = {w[2]};
+        c.flag = w[3] == "yes";
+    } else if (what == "event") {
+        if (n < 3 || n > 5) return "expect event wants one to three names";
+        c.op = Op::ExpectEvent;
+        c.words.assign(w.begin() + 2, w.end());
+    } else {
+        return "expect wants scene, pref, state, active or event";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> readFileVerb(const Words& w, Command& c) {
+    if (w.size() != 2) return w[0] + " wants one FILE";
+    c.op = w[0] == "screenshot" ? Op::Screenshot : Op::Dump;
+    c.words = {w[1]};
+    return std::nullopt;
+}
+
+std::optional<std::string> readMemory(const Words& w, Command& c) {
+    if (w.size() > 2) return "memory wants at most one LABEL";
+    c.op = Op::Memory;
+    c.words = {w.size() == 2 ? w[1] : std::string("memory")};
+    return std::nullopt;
+}
+
+// The script language: a line's first word and the reader of the rest.
+struct Verb {
+    std::string_view word;
+    Reader read;
+};
+constexpr Verb kVerbs[] = {
+    {"wait", readWait},         {"until", readUntil},   {"tap", readPointer},     {"press", readPointer},
+    {"release", readPointer},   {"drag", readDrag},     {"key", readKey},         {"set", readSet},
+    {"expect", readExpect},     {"screenshot", readFileVerb}, {"dump", readFileVerb}, {"memory", readMemory},
+};
+
 }  // namespace
 
 std::optional<Script> Script::parse(const std::string& text, std::string& error) {
@@ -89,112 +227,19 @@ std::optional<Script> Script::parse(const std::string& text, std::string& error)
             return std::nullopt;
         }
         if (w.empty()) continue;
-
         Command c{};
         c.line = lineNo;
         c.within = 60;
         c.over = 0.5;
-        auto fail = [&](const std::string& why) {
-            error = "line " + std::to_string(lineNo) + ": " + why + ": \"" + eng::printable(raw) + "\"";
+        const Verb* verb = nullptr;
+        for (const Verb& v : kVerbs) {
+            if (v.word == w[0]) verb = &v;
+        }
+        std::optional<std::string> wrong =
+            verb ? verb->read(w, c) : "unknown command \"" + eng::printable(w[0]) + "\"";
+        if (wrong) {
+            error = "line " + std::to_string(lineNo) + ": " + *wrong + ": \"" + eng::printable(raw) + "\"";
             return std::nullopt;
-        };
-        // A day at most: the runner counts frames in a long, and no run waits longer.
-        auto seconds = [&](const std::string& s, double& out) {
-            return toNumber(s, out) && out >= 0 && out <= 86400;
-        };
-        const std::string& verb = w[0];
-        size_t n = w.size();
-
-        if (verb == "wait") {
-            if (n != 2 || !seconds(w[1], c.number)) return fail("wait wants a number of seconds");
-            c.op = Op::Wait;
-        } else if (verb == "until") {
-            if (n < 3 || (w[1] != "scene" && w[1] != "active" && w[1] != "visible"))
-                return fail("until wants 'scene N', 'active NAME' or 'visible NAME'");
-            if (n != 3 && !(n == 5 && w[3] == "within"))
-                return fail("until takes an optional 'within S' only");
-            if (n == 5 && !seconds(w[4], c.within)) return fail("within wants a number of seconds");
-            if (w[1] == "scene") {
-                if (!toInt(w[2], c.number) || !inInt32(c.number))
-                    return fail("until scene wants a build index");
-                c.op = Op::UntilScene;
-            } else {
-                c.op = w[1] == "active" ? Op::UntilActive : Op::UntilVisible;
-                c.words = {w[2]};
-            }
-        } else if (verb == "tap" || verb == "press" || verb == "release") {
-            c.op = verb == "tap" ? Op::Tap : verb == "press" ? Op::Press : Op::Release;
-            std::string name;
-            size_t end = 0;
-            if (n < 2 || !readTarget(w, 1, n, name, c.hasPoint, c.number, c.number2, end))
-                return fail(verb + (c.op == Op::Tap ? " wants NAME or X Y" : " wants one NAME or X Y"));
-            if (!c.hasPoint) c.words = {name};
-        } else if (verb == "drag") {
-            // drag FROM to TO [over S], each end a NAME or X Y.
-            size_t to = 0;
-            while (to < n && w[to] != "to") ++to;
-            const size_t over = n >= 2 && w[n - 2] == "over" ? n - 2 : n;
-            std::string from, dest;
-            size_t end = 0;
-            if (to >= over || !readTarget(w, 1, to, from, c.hasPoint, c.number, c.number2, end) ||
-                !readTarget(w, to + 1, over, dest, c.hasEndPoint, c.endX, c.endY, end))
-                return fail("drag wants 'NAME to NAME [over S]', each end a NAME or X Y");
-            if (over < n && !seconds(w[n - 1], c.over)) return fail("over wants a number of seconds");
-            c.op = Op::Drag;
-            c.words = {from, dest};
-        } else if (verb == "key") {
-            if (n != 3 || (w[1] != "left" && w[1] != "right") || (w[2] != "down" && w[2] != "up"))
-                return fail("key wants 'left|right down|up'");
-            c.op = Op::Key;
-            c.words = {w[1]};
-            c.flag = w[2] == "down";
-        } else if (verb == "set") {
-            if (n != 4 || w[1] != "pref" || !toInt(w[3], c.number)) return fail("set wants 'pref KEY VALUE'");
-            if (!inInt32(c.number)) return fail("a stored value is a 32-bit integer");
-            c.op = Op::SetPref;
-            c.words = {w[2]};
-        } else if (verb == "expect") {
-            if (n < 2) return fail("expect wants what to check");
-            const std::string& what = w[1];
-            if (what == "scene") {
-                if (n != 3 || !toInt(w[2], c.number) || !inInt32(c.number))
-                    return fail("expect scene wants a build index");
-                c.op = Op::ExpectScene;
-            } else if (what == "pref") {
-                if (n != 4 || !toInt(w[3], c.number)) return fail("expect pref wants KEY VALUE");
-                if (!inInt32(c.number)) return fail("a stored value is a 32-bit integer");
-                c.op = Op::ExpectPref;
-                c.words = {w[2]};
-            } else if (what == "state") {
-                if (n != 4) return fail("expect state wants FIELD VALUE");
-                c.op = Op::ExpectState;
-                c.words = {w[2], w[3]};
-            } else if (what == "active") {
-                if (n != 4 || (w[3] != "yes" && w[3] != "no")) return fail("expect active wants NAME yes|no");
-                c.op = Op::ExpectActive;
-                c.words = {w[2]};
-                c.flag = w[3] == "yes";
-            } else if (what == "event") {
-                if (n < 3 || n > 5) return fail("expect event wants one to three names");
-                c.op = Op::ExpectEvent;
-                c.words.assign(w.begin() + 2, w.end());
-            } else {
-                return fail("expect wants scene, pref, state, active or event");
-            }
-        } else if (verb == "screenshot") {
-            if (n != 2) return fail("screenshot wants one FILE");
-            c.op = Op::Screenshot;
-            c.words = {w[1]};
-        } else if (verb == "dump") {
-            if (n != 2) return fail("dump wants one FILE");
-            c.op = Op::Dump;
-            c.words = {w[1]};
-        } else if (verb == "memory") {
-            if (n > 2) return fail("memory wants at most one LABEL");
-            c.op = Op::Memory;
-            c.words = {n == 2 ? w[1] : std::string("memory")};
-        } else {
-            return fail("unknown command \"" + eng::printable(verb) + "\"");
         }
         script.commands_.push_back(std::move(c));
     }

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, playing, testing and the real-window check need.
-# Only missing packages are installed; a second run changes nothing.
+# Only missing packages are installed; a second run changes nothing. The voices' SVOX Pico comes from
+# Debian's non-free component, which install-pico.sh fetches without touching the system's APT sources.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libbox2d-dev libopenal-dev libtweeny-dev
-  librsvg2-bin optipng espeak-ng fonts-dejavu-core
+  librsvg2-bin optipng fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick clang-format
 )
@@ -18,9 +19,11 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 
+pico=$(dirname "$0")/install-pico.sh
+
 if [[ ${#missing[@]} -eq 0 ]]; then
   echo "install-deps: all ${#packages[@]} packages are present"
-  exit 0
+  exec "$pico"
 fi
 
 if [[ $(id -u) -eq 0 ]]; then
@@ -39,3 +42,4 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${run[@]}" apt-get update -qq
 "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"$pico"

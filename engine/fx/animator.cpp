@@ -223,19 +223,28 @@ bool Animator::fireEvents(float from, float to, bool toEnd) {
     return true;
 }
 
-void Animator::applyPose() {
-    if (state_ < 0) return;
-    const AnimState& s = def_->states[static_cast<size_t>(state_)];
-    const float len = lengths_[static_cast<size_t>(state_)];
+namespace {
+
+// Where a state's tracks put the object at `time` into it: an offset, a turn and a scale on top of its own,
+// and the picture it shows (null: unchanged). Spins turn by the frame, not by the pose.
+struct Pose {
     Vec2 offset{};
     float rot = 0.0f;
     Vec2 scale{1.0f, 1.0f};
     const Sprite* frame = nullptr;
+};
+
+Pose poseAt(const AnimState& s, float len, float time) {
+    Pose pose;
+    Vec2& offset = pose.offset;
+    float& rot = pose.rot;
+    Vec2& scale = pose.scale;
+    const Sprite*& frame = pose.frame;
     for (const AnimTrack& k : s.tracks) {
-        if (time_ < k.start) continue;
+        if (time < k.start) continue;
         float span = trackEnd(k, len) - k.start;
-        bool held = time_ - k.start >= span;
-        float t = held ? span : time_ - k.start;
+        bool held = time - k.start >= span;
+        float t = held ? span : time - k.start;
         switch (k.kind) {
             case AnimTrack::Kind::Spin:
                 break;
@@ -270,6 +279,18 @@ void Animator::applyPose() {
     scale.x = std::max(kMinScaleFactor, scale.x);
     scale.y = std::max(kMinScaleFactor, scale.y);
 
+    return pose;
+}
+
+}  // namespace
+
+void Animator::applyPose() {
+    if (state_ < 0) return;
+    const Pose pose =
+        poseAt(def_->states[static_cast<size_t>(state_)], lengths_[static_cast<size_t>(state_)], time_);
+    const Vec2 offset = pose.offset, scale = pose.scale;
+    const float rot = pose.rot;
+    const Sprite* frame = pose.frame;
     Transform& tr = transform();
     if (offset != appliedOffset_) {
         Vec3 p = tr.localPosition();

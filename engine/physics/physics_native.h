@@ -52,6 +52,14 @@ struct JointNative {
     bool orphaned = false;
 };
 
+namespace physics_detail {
+// A position and a rotation about z in degrees.
+struct Pose {
+    Vec2 pos;
+    float rot;
+};
+}  // namespace physics_detail
+
 struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionListener {
     explicit Impl(const Settings& s);
     ~Impl() override;
@@ -84,12 +92,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter, b2DestructionLis
     // Creates and rebuilds what changed; places static bodies. Safe at any time outside the step; costs
     // nothing when no transform, layer or physics component changed since the last time.
     void syncStructure();
+    void syncCollider(Collider& c);
     // syncStructure, then moves bodies to transforms changed by scripts and tweens, for the step of dt.
     void syncForStep(float dt);
     void step(float dt);
 
     void destroyFixtures(Collider& c);
     void buildFixtures(Collider& c);
+    // The body `c`'s fixtures go on, made for it when it has none to attach to, and its pose.
+    physics_detail::Pose fixtureBody(Collider& c);
+    struct FixtureMaker;
     void createBody(Rigidbody2D& rb);
     void applyMass(Rigidbody2D& rb);
     void createJoint(WheelJoint2D& j);

@@ -1,5 +1,7 @@
 #include "game/boat/assemble_come.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/fx/particle_system.h"
 #include "engine/services/stored_settings.h"
@@ -36,24 +38,62 @@ void assembleCome::start() {
         items[k]->transform().setPosition(positions[k]->transform().position());
     show(*items[static_cast<size_t>(current)]);
     if (eng::StoredSettings::getInt(keys::firstassem) != 1) eng::StoredSettings::setInt(keys::firstassem, 1);
+    showTheWay();
+    invoke(&assembleCome::speak, 1.0f);
+}
+
+void assembleCome::speak() {
+    sound().forVoiceOvers(kVoice);
+}
+
+// The hand's finger on the top piece glides with it to that piece's bin, again and again; it starts
+// afresh when the sidebar has moved up (a little later, when the pieces have reached their slots).
+void assembleCome::showTheWay() {
+    handStory_.kill();
+    eng::Tween::kill(*hand);
+    eng::GameObject* piece = handPiece();
+    if (!piece) return;
+    const eng::GameObject& bin = *required<trashDrags>(*piece).EndPos;
+    handStory_ = eng::Sequence::on(gameObject())
+                     .wait(kHandRest)
+                     .call([this, piece] {
+                         hand->transform().setPosition(fingerOn(*piece));
+                         show(*hand);
+                     })
+                     .wait(kHandRest)
+                     .then(eng::Tween::move(*hand, fingerOn(bin), kHandGlide).ease(eng::Ease::InOutSine))
+                     .wait(kHandRest)
+                     .loops(-1);
+}
+
+eng::Vec3 assembleCome::fingerOn(const eng::GameObject& target) {
+    const eng::Vec3 at = target.transform().position();
+    return {at.x + kHandAbove.x, at.y + kHandAbove.y, 0.0f};
 }
 
 // 7.
 void assembleCome::placing(int index) {
     counter += 1;
     trash->forCount();
-    // The end comes when every piece is sorted (it waited for sixteen, whatever the scene held).
+    // The sixteenth piece unlocks the helicopter (the last, when the scene holds fewer); the end comes
+    // with the last piece (at sixteen a child who left before the seventeenth was given nothing).
+    if (trash->collid == std::min(kUnlockAt, target)) unlock();
     if (trash->collid == target) sorted();
     if (counter >= target) {
         invoke(&assembleCome::OnCompletion, 1.5f);
         return;
     }
     closeSidebarGap<trashDrags>(items, positions, kSlots, index);
+    showTheWay();
+}
+
+void assembleCome::unlock() {
+    eng::StoredSettings::setInt(keys::HeliUnlock, 1);
+    flow::progression(eng::ProgressionStatus::Start, "TrashPicker_Mode_End");
 }
 
 void assembleCome::sorted() {
-    eng::StoredSettings::setInt(keys::HeliUnlock, 1);
-    flow::progression(eng::ProgressionStatus::Start, "TrashPicker_Mode_End");
+    handStory_.kill();
     sound().PlayEffect2(sound().yay);
     sound().PlayEffect3(sound().confetWin);
     hide(*hand);

@@ -28,17 +28,17 @@ void boatController::OnDown(int x) {
     switch (x) {
         case kBack:
             ispressing = forlt = true;
-            lean(-7.0f);
+            lean(-kLean);
             break;
         case kForwardNear:
             hide(*frwHand);
             ispressing = fort = true;
-            lean(7.0f);
+            lean(kLean);
             break;
         case kForwardFar:
             hide(*frwHand);
             IsMove = ispressing = true;
-            lean(7.0f);
+            lean(kLean);
             break;
         default:
             break;

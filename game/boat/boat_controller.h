@@ -19,6 +19,9 @@ class boatController : public eng::Behaviour {
     static constexpr float kBackLimit = -0.2f;
     static constexpr float kNearLimit = 49.0f;
     static constexpr float kFarLimit = 68.0f;
+    // How far the boat leans while an arrow is held: it rocks as a boat on water does (at 7 degrees
+    // about its root, high above the hull, it pitched like a seesaw).
+    static constexpr float kLean = 3.0f;
 
     eng::GameObject* boat = nullptr;
     float speed = 5.0f;  // units per second

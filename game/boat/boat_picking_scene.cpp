@@ -77,13 +77,16 @@ struct Pictures {
     std::vector<eng::ParticleSystem*> lov;
 };
 
-// The sea's mood high on the left, clear of the back button and of the tap hint.
+// The sea's mood: a big fish deep in the water left of the middle (high on the left it swam in the
+// sky), between the arrows and under the floating pieces.
+constexpr eng::Vec3 kMoodAt{-2.0f, -3.9f, 10.0f};
+
 Pictures buildPictures(eng::Scene& s, eng::GameObject& camera) {
     Pictures p;
-    p.sad = &kit::sizedSprite(s, &camera, "sad", "boat_fish_sad", {-4.0f, 3.6f, 10}, {2.6f, 1.73f}, 70);
-    p.happy = &kit::sizedSprite(s, &camera, "happy", "boat_fish_happy", {-4.0f, 3.6f, 10}, {2.6f, 1.73f}, 70);
+    p.sad = &kit::sizedSprite(s, &camera, "sad", "boat_fish_sad", kMoodAt, {2.6f, 1.73f}, 70);
+    p.happy = &kit::sizedSprite(s, &camera, "happy", "boat_fish_happy", kMoodAt, {2.6f, 1.73f}, 70);
     p.happy->setActive(false);
-    p.lov = {&burst(s, "hearts", "boat_heart", {-4.0f, 2.8f, 10}, 4, 1.0f, false, &camera),
+    p.lov = {&burst(s, "hearts", "boat_heart", {kMoodAt.x, kMoodAt.y + 0.8f, 10}, 4, 1.0f, false, &camera),
              &confetti(s, "confetti", {0, 6.0f, 10}, &camera)};
     return p;
 }
@@ -137,4 +140,6 @@ void buildOceanCleaning(eng::Scene& s) {
     director.arm = boat.arm;
     director.skybox = sea.skies;
     director.controls = &controls;
+    director.wayForward = &arrowHand(s, *arrows.forward, "wayForward");
+    director.wayBack = &arrowHand(s, *arrows.back, "wayBack");
 }

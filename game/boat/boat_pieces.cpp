@@ -88,14 +88,21 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
         b.onPress().add([&controls, value] { controls.OnDown(value); });
         b.onRelease().add([&controls] { controls.OnUp1(); });
     }
-    // Beside the forward arrow, low in the water where nothing floats, pointing at it; its child, so it
-    // shows only with the arrow (the picking shows its arrows after the first pick).
-    a.hand = &kit::image(s, *a.forward, "frwHand", "pointing_hand", {-230, -10}, {140, 175});
-    a.hand->getComponent<eng::UiImage>()->setRaycastTarget(false);
-    a.hand->transform().setLocalRotation(-90.0f);
-    a.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f, true)}));
-    a.hand->setActive(false);
+    a.hand = &arrowHand(s, *a.forward, "frwHand");
     return a;
+}
+
+eng::GameObject& arrowHand(eng::Scene& s, eng::GameObject& arrow, std::string name) {
+    // Beside the arrow, on the middle's side, low in the water where nothing floats, pointing at it;
+    // its child, so it shows only with the arrow (the picking shows its arrows after the first pick).
+    const bool right = arrow.transform().localPosition().x > 0.0f;
+    eng::GameObject& hand =
+        kit::image(s, arrow, std::move(name), "pointing_hand", {right ? -230.0f : 230.0f, -10}, {140, 175});
+    hand.getComponent<eng::UiImage>()->setRaycastTarget(false);
+    hand.transform().setLocalRotation(right ? -90.0f : 90.0f);
+    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(20.0f, 0.9f, true)}));
+    hand.setActive(false);
+    return hand;
 }
 
 eng::GameObject& buildBackButton(eng::Scene& s, eng::GameObject& ui, boatController& controls) {

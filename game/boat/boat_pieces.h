@@ -47,6 +47,8 @@ struct Arrows {
 };
 // The two arrow buttons in the bottom corners, wired to the controls; `forward` is 1 or 2.
 Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls, int forward);
+// A hand beside an arrow, pointing at it, hidden; the arrow's child, so it shows only with it.
+eng::GameObject& arrowHand(eng::Scene& s, eng::GameObject& arrow, std::string name);
 // The back button at the top left, leaving for the hub.
 eng::GameObject& buildBackButton(eng::Scene& s, eng::GameObject& ui, boatController& controls);
 

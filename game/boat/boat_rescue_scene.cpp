@@ -28,10 +28,13 @@ constexpr eng::Vec2 kFollowAt{0.3f, 0.75f};
 // coiled at the bow.
 constexpr eng::Vec3 kRopeFrame{-3.56f, -0.33f, 0.0f};
 constexpr eng::Vec3 kRopeCoiled{5.8f, -2.0f, 0.0f};
-constexpr eng::Vec3 kRopeAnchor{-1.6f, -2.6f, 0.0f};
-// The pony's marker meets the boat's trigger (reported half a unit early, by the broad phase's margin)
-// when the boat is at x 48.9, just short of its limit.
-constexpr float kMarkerX = boatController::kNearLimit - 0.1f + 2.2f + 0.5f + 0.5f;
+// The rope leaves from the dino's hand on the bow, ahead of the cabin (from the stern it ran through
+// the cabin).
+constexpr eng::Vec3 kRopeInHand{0.15f, -0.15f, 0.0f};
+// The pony's marker meets the boat's trigger (reported half a unit early, by the broad phase's margin;
+// the trigger leaning with the boat reaches a little further) when the boat is at x 48.9, just short
+// of its limit.
+constexpr float kMarkerX = boatController::kNearLimit - 0.4f + 2.2f + 0.5f + 0.5f;
 
 struct River {
     eng::GameObject* camera = nullptr;
@@ -75,11 +78,11 @@ struct Rope {
     eng::GameObject* ponyInside = nullptr;
 };
 
-// The rope: a line from the stern to its end, a life ring the pony climbs into.
-Rope buildRope(eng::Scene& s, eng::GameObject& boat) {
+// The rope: a line from the dino's hand to its end, a life ring the pony climbs into.
+Rope buildRope(eng::Scene& s, eng::GameObject& boat, eng::GameObject& dino) {
     Rope r;
-    eng::GameObject& anchor = s.createObject("ropeAnchor", &boat);
-    anchor.transform().setLocalPosition(kRopeAnchor);
+    eng::GameObject& anchor = s.createObject("ropeAnchor", &dino);
+    anchor.transform().setLocalPosition(kRopeInHand);
     r.rope = &s.createObject("rope", &boat);
     r.rope->transform().setLocalPosition(kRopeFrame);
     auto& line = r.rope->addComponent<eng::LineRenderer>();
@@ -151,8 +154,8 @@ void buildPonyRescue(eng::Scene& s) {
     boat.root->addComponent<eng::BoxCollider2D>(eng::Vec2{4.4f, 2.0f}).setOffset({0, kBoatPicture.y});
     boat.root->getComponent<eng::BoxCollider2D>()->setTrigger(true);
     Pony pony = buildPony(s);
-    Rope rope = buildRope(s, *boat.root);
     eng::GameObject& dino = buildDino(s, *boat.root);
+    Rope rope = buildRope(s, *boat.root, dino);
     auto& director = boat.root->addComponent<box>();
     auto& controls = s.createObject("boatController").addComponent<boatController>();
     controls.boat = boat.root;

@@ -11,10 +11,9 @@
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/tween/tween.h"
-#include "engine/tween/tween_preset.h"
 #include "game/boat/assemble_come.h"
 #include "game/boat/trash_drags.h"
+#include "game/core/hesitation_voice.h"
 #include "game/scenes/assembly_sidebar.h"
 #include "game/boat/boat_pieces.h"
 #include "game/scenes/scene_basics.h"
@@ -31,9 +30,9 @@ constexpr int kBinLayer = 16;
 
 const SidebarDef& sortingSidebar() {
     static const SidebarDef def{
-        .sprite = "assembly_sidebar",
+        .sprite = "sorting_sidebar",
         .x = -8.2f,
-        .slotY = {4.35f, 2.6f, 0.85f, -0.9f, -2.65f, -4.4f},
+        .slotY = {4.0625f, 2.4375f, 0.8125f, -0.8125f, -2.4375f, -4.0625f},
         .maskSize = {3.5f, 11.0f},
         .waitingY = -7.5f,
         .order = 10,
@@ -45,8 +44,9 @@ const SidebarDef& sortingSidebar() {
 // space) reach from the sidebar to the bins and from the bottom slot to the top one.
 constexpr eng::Vec3 kPlayAreaOrigin{-9.6f, -4.7f, 0.0f};
 constexpr float kPlayAreaScale = 1.5f;
-// A piece's longer side, in the play area's units (1.4 world units).
-constexpr float kPieceSize = 0.93f;
+// A piece's longer side, in the play area's units (1.3 world units): inside its slot's card.
+constexpr float kPieceSize = 0.867f;
+constexpr eng::Vec2 kSlotCard{2.8f, 1.48f};
 
 struct Bin {
     const char* kind;
@@ -113,24 +113,20 @@ trashDrags& buildPiece(eng::Scene& s, eng::GameObject& area, int k, const Bins& 
     return drag;
 }
 
-// The hand shows the gesture: its finger on the top slot's piece (a bottle), it glides to the bottles' bin
-// and back.
-eng::Tween towardTheBins(eng::GameObject& hand) {
-    return eng::Tween::move(hand, {kBins[0].x + 1.4f, kBinY + 1.2f, 0.0f}, 1.6f)
-        .ease(eng::Ease::InOutSine)
-        .loops(-1, eng::LoopType::Yoyo);
+// The hand that shows the gesture (assembleCome moves it from the top piece to its bin): pointing
+// down, over the pieces.
+eng::GameObject& dragHint(eng::Scene& s) {
+    eng::GameObject& hand =
+        kit::sizedSprite(s, nullptr, "hand", "pointing_hand", {}, {1.2f, 1.5f}, 70, "Drag");
+    hand.transform().setLocalRotation(180.0f);
+    hand.setActive(false);
+    return hand;
 }
 
-eng::GameObject& dragHint(eng::Scene& s) {
-    const SidebarDef& bar = sortingSidebar();
-    eng::GameObject& hand =
-        kit::sizedSprite(s, nullptr, "hand", "pointing_hand", {sidebarX(bar) + 1.0f, bar.slotY[0] - 0.9f, 0},
-                         {1.2f, 1.5f}, 70);
-    hand.getComponent<eng::SpriteRenderer>()->setSortingLayer("Drag");
-    // The finger points up and to the left, at the piece.
-    hand.transform().setLocalRotation(40.0f);
-    hand.addComponent<eng::TweenPreset>(towardTheBins);
-    return hand;
+// A card behind each slot, a piece's size and a little more, so that six fit the panel's height.
+void buildSlotCards(eng::Scene& s, const Sidebar& bar) {
+    for (eng::GameObject* slot : bar.slots)
+        kit::sizedSprite(s, slot, "card", "sorting_slot_card", {}, kSlotCard, 11);
 }
 
 }  // namespace
@@ -145,6 +141,7 @@ void buildRubbishSorting(eng::Scene& s) {
         world->setLayerCollision(kRubbishLayer, kRubbishLayer, false);
     kit::backdrop(s, "boat_sorting_background");
     Sidebar bar = buildSidebar(s, sortingSidebar());
+    buildSlotCards(s, bar);
     Bins bins = buildBins(s);
     eng::GameObject& area = s.createObject("PlayArea");
     area.transform().setLocalPosition(kPlayAreaOrigin);
@@ -158,6 +155,9 @@ void buildRubbishSorting(eng::Scene& s) {
     director.trash = director.items.front()->getComponent<trashDrags>();
     director.hand = &dragHint(s);
     director.levelEnd = levelEnd(s, cam);
+    auto& hint = cam.addComponent<HesitationVoice>();
+    hint.voice = assembleCome::kVoice;
+    hint.delay = 8.0f;
     eng::GameObject& ui = kit::canvas(s);
     // Beside the sidebar, at the same edge.
     kit::anchor(kit::button(s, ui, "forBack", "back_button", {-480, 440}, {160, 160},

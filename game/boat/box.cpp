@@ -104,8 +104,9 @@ void box::ponyClimbsIn() {
             hide(*ponyhandInd);
         })
         .then(Tween::jump(*pony, {kPonyX, kPonyY, 0.0f}, 1.0f, 1, 0.3f).delay(0.5f))
-        // 4.4
+        // 4.4 The pony is safe in the ring: no more worried faces rise where it was.
         .call([this] {
+            for (eng::ParticleSystem* e : emojis) e->stop();
             hide(*pony);
             show(*ponyInside);
             show(*pullButton);
@@ -137,7 +138,10 @@ void box::ponyAboard() {
 void box::levelComplete() {
     // 6.1
     for (eng::ParticleSystem* p : levelEnd) p->play();
-    for (eng::ParticleSystem* e : emojis) e->stop();
+    for (eng::ParticleSystem* e : emojis) {
+        e->stop();
+        e->clear();
+    }
     // 6.2
     eng::StoredSettings::setInt(keys::CleanOpen, 1);
     // 6.3 The pull button goes from under a finger that may still hold it: its release never comes.

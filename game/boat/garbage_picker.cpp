@@ -1,9 +1,13 @@
 #include "game/boat/garbage_picker.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/scene_index.h"
@@ -35,6 +39,7 @@ void garbagePicker::listRequired(eng::Wiring& w) const {
     w.need("items", items).need("items' colliders, sprites and first children", piecesComplete(items));
     w.need("boat", boat).need("net2", net2).need("lov", lov).need("happy", happy).need("sad", sad);
     w.need("arm", arm).needEntries("skybox", skybox).need("controls", controls);
+    w.need("wayForward", wayForward).need("wayBack", wayBack);
     w.need("the main camera's SmoothFollow2D", SmoothFollow2D::onMainCamera(scene()) != nullptr);
     w.need("SoundManager", SoundManager::instance != nullptr);
 }
@@ -62,21 +67,76 @@ void garbagePicker::forDelay3() {
     sound().forVoiceOvers(17);
 }
 
-// 2. One piece a tap, and none while the boat is on its way to one or once it has left: a piece
-// counts once, so the count reaches the number of pieces only when every piece is in the net.
+// 2. One piece a tap, none once the boat has left: a piece counts once, so the count reaches the
+// number of pieces only when every piece is in the net. A piece tapped while the boat is on its way to
+// another is heard at once and picked next (the tap was lost without a sound).
 void garbagePicker::update() {
-    if (GameManager::Instance().ForPause || !eng::Input::pointerPressedThisFrame()) return;
-    if (isMove || picking()) return;
+    if (GameManager::Instance().ForPause) return;
+    guide();
+    if (!eng::Input::pointerPressedThisFrame() || isMove) return;
     // A press on a button (the arrows sit low in the corners) is not a tap on the sea under it.
     if (eng::Input::interfaceAt(eng::Input::pointerPosition())) return;
     const eng::Vec2 touch = eng::Input::pointerWorld();
     for (size_t k = 0; k < items.size(); ++k) {
         eng::Collider& area = required<eng::Collider>(*items[k]);
-        if (area.enabled() && area.bounds().contains(touch)) {
+        if (!area.enabled() || !area.bounds().contains(touch)) continue;
+        if (picking()) {
+            sound().PlayEffect(sound().trashtap);
+            queued_ = static_cast<int>(k);
+        } else {
             pick(static_cast<int>(k));
-            return;
         }
+        return;
     }
+}
+
+void garbagePicker::pickQueued() {
+    const int k = queued_;
+    queued_ = -1;
+    if (k >= 0 && !isMove && required<eng::Collider>(*items[static_cast<size_t>(k)]).enabled()) pick(k);
+}
+
+int garbagePicker::wayToNearest() const {
+    const eng::Camera* cam = eng::Camera::main();
+    if (!cam) return 0;
+    const float middle = cam->viewportToWorld({0.5f, 0.5f}).x;
+    float nearest = 0.0f;
+    bool left = false;
+    for (const eng::GameObject* piece : items) {
+        if (!required<eng::Collider>(*piece).enabled()) continue;
+        const eng::Vec3 at = piece->transform().position();
+        const eng::Vec2 seen = cam->worldToViewport({at.x, at.y});
+        if (seen.x > 0.05f && seen.x < 0.95f && seen.y > 0.05f && seen.y < 0.95f) return 0;
+        const float away = at.x - middle;
+        if (!left || std::abs(away) < std::abs(nearest)) nearest = away;
+        left = true;
+    }
+    if (!left) return 0;
+    return nearest > 0.0f ? 1 : -1;
+}
+
+// Once the arrows are there (after the first pick), pieces left and none in view: the hand at the
+// arrow towards the nearest, and the two lines.
+void garbagePicker::guide() {
+    const int way = count > 0 && !isMove && !picking() ? wayToNearest() : 0;
+    lost_ = way == 0 ? 0.0f : lost_ + eng::Time::deltaTime();
+    const bool lost = lost_ >= kLostSeconds;
+    wayForward->setActive(lost && way > 0);
+    wayBack->setActive(lost && way < 0);
+    if (lost == guiding_) return;
+    guiding_ = lost;
+    if (!lost) {
+        cancelInvoke(&garbagePicker::arrowsLine);
+        return;
+    }
+    if (eng::Time::time() - spokenAt_ < kSpeakAgainSeconds) return;
+    spokenAt_ = eng::Time::time();
+    sound().forVoiceOvers(kLostVoice);
+    invoke(&garbagePicker::arrowsLine, kArrowsVoiceAfter);
+}
+
+void garbagePicker::arrowsLine() {
+    sound().forVoiceOvers(kArrowsVoice);
 }
 
 void garbagePicker::pick(int index) {
@@ -108,6 +168,7 @@ void garbagePicker::pick(int index) {
                      .then(Tween::localRotate(*arm, 0.0f, 0.2f))
                      .call([this] {
                          if (isMove) moveBoat();
+                         else pickQueued();
                      });
 }
 
@@ -155,6 +216,8 @@ void garbagePicker::moveBoat() {
     controls->OnUp1();
     hide(*back);
     hide(*forward);
+    hide(*wayForward);
+    hide(*wayBack);
     const float x = boat->transform().position().x;
     if (x < kLeaveAtOnceX && !greater) {
         Sequence::on(gameObject())

@@ -25,6 +25,14 @@ class garbagePicker : public eng::Behaviour {
     static constexpr float kLeaveAtOnceX = 66.0f;
     static constexpr float kShoreX = 68.0f;
     static constexpr float kGoneX = 90.0f;
+    // Pieces left and none of them in view this long: a hand shows the arrow towards the nearest one,
+    // and the child hears "Where is the rubbish? Follow the hand!", then the arrows' line again.
+    static constexpr float kLostSeconds = 1.0f;
+    static constexpr int kLostVoice = 46;
+    static constexpr int kArrowsVoice = 17;
+    static constexpr float kArrowsVoiceAfter = 3.2f;
+    // The two lines are said again at a later loss only after this long.
+    static constexpr float kSpeakAgainSeconds = 12.0f;
 
     eng::GameObject* backImage = nullptr;  // the hint picture, hidden at the first pick
     eng::GameObject* forward = nullptr;
@@ -46,6 +54,9 @@ class garbagePicker : public eng::Behaviour {
     int temp = 0;
     // The arrows, released when the boat leaves: a press on one stops the boat's moves.
     boatController* controls = nullptr;
+    // The hands at the forward and the back arrow that show the way to the nearest piece out of view.
+    eng::GameObject* wayForward = nullptr;
+    eng::GameObject* wayBack = nullptr;
 
     void listRequired(eng::Wiring& w) const override;
     void start() override;
@@ -58,13 +69,25 @@ class garbagePicker : public eng::Behaviour {
 
     // A piece is on its way into the net (from the tap until the arm is back).
     bool picking() const { return pickStory_.active(); }
+    // The piece tapped during a pick, picked when that pick ends (-1: none).
+    int queued() const { return queued_; }
+    // +1 when the nearest piece left lies ahead of the view, -1 behind it, 0 when one is in view or none
+    // is left.
+    int wayToNearest() const;
 
   private:
     void pick(int index);
+    void pickQueued();
+    void guide();
+    void arrowsLine();
     void counted();
     void cleanSea();
     eng::Vec3 netSpot(int picked) const;
     eng::Tween alongside(float x);
 
     eng::Sequence pickStory_;
+    int queued_ = -1;
+    float lost_ = 0.0f;   // seconds with pieces left and none in view
+    bool guiding_ = false;
+    float spokenAt_ = -1e9f;
 };

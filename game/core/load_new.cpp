@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/services/adverts.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
@@ -20,6 +21,15 @@ void LoadNew::start() {
 void LoadNew::ads() { flow::interstitial(); }
 
 void LoadNew::nextactive() {
+    due_ = true;
+    update();
+}
+
+void LoadNew::update() {
+    if (!due_) return;
+    const auto* adverts = eng::Engine::current().system<eng::Adverts>();
+    if (adverts && adverts->showing()) return;
+    due_ = false;
     eng::Tween::killAll();
     eng::Engine::current().scenes().loadScene(GameManager::Instance().loading);
 }

@@ -116,6 +116,14 @@ void Monkey::panel() {
         tapAt(x(), y());
     }
     seconds(0.3f);
+    // The press may have opened the language gate or row over the card: close it first, as the child's
+    // next press on the close button would (the gate's cancel sits where the panel's close does).
+    for (const char* over : {"LanguageGateCancel", "LanguageRowClose"}) {
+        if (centreOf(engine_.scenes().findActive(over), px, py)) {
+            tapAt(px, py);
+            seconds(0.3f);
+        }
+    }
     if (centreOf(engine_.scenes().findActive("settingPanelClose"), px, py)) tapAt(px, py);
     frames(static_cast<int>(rng_() % 20));
 }

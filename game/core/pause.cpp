@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/game_text.h"
 
 void Pause::Pausing() {
     eng::Time::setTimeScale(0.0f);
@@ -22,7 +23,7 @@ void Pause::Retry() {
 }
 
 void Pause::Exit() {
-    if (loadingText) loadingText->setText("Please Wait ...");
+    if (loadingText) GameText::show(*loadingText, Text::PleaseWait);
     eng::Time::setTimeScale(1.0f);
     eng::Engine::current().scenes().loadScene(menuLevelName);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/ui_slider.h"
 #include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/parental_gate.h"
 #include "game/core/script_verbs.h"
 #include "game/core/sound_levels.h"
 #include "game/core/sound_manager.h"
@@ -82,6 +83,40 @@ void SettingPopup::showSettings() {
     showImage(MusicButton, SoundLevels::musicOn() ? MusicOn : MusicOff);
     if (ForVolume) ForVolume->setValueWithoutNotify(SoundLevels::effectsSlider());
     if (ForBgs) ForBgs->setValueWithoutNotify(SoundLevels::musicSlider());
+    showLanguage();
+}
+
+void SettingPopup::showLanguage() {
+    const LanguageInfo& in = Languages::info(Languages::current());
+    showImage(LanguageButton, FlagPictures[static_cast<size_t>(in.language)]);
+    const eng::UiButton* flag = Flags[static_cast<size_t>(in.language)];
+    if (LanguageRing && flag) {
+        LanguageRing->transform().setLocalPosition(flag->gameObject().transform().localPosition());
+    }
+}
+
+void SettingPopup::LanguageBtn() {
+    if (!LanguageGate) return;
+    LanguageGate->ask([this] {
+        sound().PlayPress(2, sound().buttonClick);
+        showLanguage();
+        show(*LanguageRow);
+    });
+}
+
+void SettingPopup::ChooseLanguage(Language l) {
+    sound().PlayPress(2, sound().buttonClick);
+    if (l != Languages::current()) {
+        Languages::choose(l);
+        // The new language's lines are read now, while the panel pauses, not when the next one speaks.
+        sound().loadVoiceLines();
+    }
+    showLanguage();
+    CloseLanguages();
+}
+
+void SettingPopup::CloseLanguages() {
+    if (LanguageRow) hide(*LanguageRow);
 }
 
 void SettingPopup::countAdvert() {
@@ -122,6 +157,8 @@ void SettingPopup::settingPanelClose() {
     // The music follows its own switch and slider, as they show.
     setVolume(music(), SoundLevels::music());
     gm.ForUI = gm.ForEscape = false;
+    if (LanguageGate && LanguageGate->asking()) LanguageGate->Cancel();
+    CloseLanguages();
     hide(*SettingPanelPopup);
     eng::Time::setTimeScale(1.0f);
 }

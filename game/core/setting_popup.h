@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/behaviour.h"
+#include "game/core/language.h"
 
 namespace eng {
 class AudioClip;
@@ -12,10 +14,12 @@ class UiSlider;
 struct Sprite;
 }  // namespace eng
 class dinoControl;
+class ParentalGate;
 
 // The settings and pause panel every scene carries: starts the music and the channels' volumes,
 // pauses while open (time scale 0, GameManager.ForPause), holds the sound, music and vibration
-// switches and the two volume sliders, and the buttons that leave the scene from the panel.
+// switches and the two volume sliders, and the buttons that leave the scene from the panel. A grown-up
+// changes the language there: its flag button asks the gate, and the gate passed shows the flags.
 class SettingPopup : public eng::Behaviour {
   public:
     eng::AudioClip* Bg1 = nullptr;
@@ -39,6 +43,12 @@ class SettingPopup : public eng::Behaviour {
     eng::GameObject* BGSound = nullptr;
     eng::GameObject* Rateus = nullptr;
     int i = 0;
+    eng::UiButton* LanguageButton = nullptr;
+    ParentalGate* LanguageGate = nullptr;
+    eng::GameObject* LanguageRow = nullptr;
+    eng::GameObject* LanguageRing = nullptr;
+    std::array<eng::UiButton*, Languages::kCount> Flags{};
+    std::array<const eng::Sprite*, Languages::kCount> FlagPictures{};
 
     void awake() override;
     void listRequired(eng::Wiring& w) const override;
@@ -66,11 +76,18 @@ class SettingPopup : public eng::Behaviour {
     void waitingforSound();
     void waitingforSound2();
     void next_active();
+    // The flag button: the gate asks, and its right answer shows the row of flags.
+    void LanguageBtn();
+    // A flag of the row: the language is used at once and stored, and the row closes.
+    void ChooseLanguage(Language l);
+    void CloseLanguages();
 
   private:
     eng::AudioSource* music() const;
     // The switches' pictures and the sliders' positions from the stored settings.
     void showSettings();
+    // The flag button and the ring show the language in use.
+    void showLanguage();
     bool soundMoved_ = false;
     bool musicMoved_ = false;
     // The flags every leaving button clears, and the kill of all tweens.

@@ -9,6 +9,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/random.h"
+#include "engine/core/time.h"
+#include "game/core/language.h"
 #include "game/core/sound_levels.h"
 
 SoundManager* SoundManager::instance = nullptr;
@@ -22,6 +24,17 @@ SoundManager::~SoundManager() {
 }
 
 namespace {
+// When the last voice line started ends, in unscaled seconds: shared by every scene's SoundManager, as the
+// line sounds on through a scene change. A clock that went back means a new engine: nothing sounds.
+float voiceEndsAt = 0.0f;
+float voiceStartedAt = 0.0f;
+
+bool voiceSounding() {
+    const float now = eng::Time::unscaledTime();
+    if (now < voiceStartedAt) voiceEndsAt = voiceStartedAt = 0.0f;
+    return now < voiceEndsAt;
+}
+
 void oneShot(eng::AudioSource* source, eng::AudioClip* clip) {
     if (source && clip) source->playOneShot(clip);
 }
@@ -57,11 +70,39 @@ void SoundManager::PlayPress(int channel, eng::AudioClip* clip) {
 }
 
 void SoundManager::forVoiceOvers(int index) {
-    if (index < 0 || index >= static_cast<int>(VoiceOvers.size())) {
+    if (index < 0 || index >= kVoiceOverCount) {
         std::fprintf(stderr, "rescue-squad: no voice-over %d\n", index);
         return;
     }
-    oneShot(effectSource4, VoiceOvers[static_cast<size_t>(index)]);
+    for (int i = 0; i < waitingCount_; ++i) {
+        if (waiting_[i] == index) return;  // already waiting: said once
+    }
+    if (waitingCount_ == kWaitingVoices) return;
+    waiting_[waitingCount_++] = index;
+    speakWaiting();
+}
+
+void SoundManager::resetVoiceForTests() {
+    voiceEndsAt = voiceStartedAt = 0.0f;
+}
+
+void SoundManager::update() {
+    if (waitingCount_ > 0) speakWaiting();
+}
+
+void SoundManager::speakWaiting() {
+    if (waitingCount_ == 0 || voiceSounding() || !effectSource4) return;
+    const int index = waiting_[0];
+    for (int i = 1; i < waitingCount_; ++i) waiting_[i - 1] = waiting_[i];
+    --waitingCount_;
+    if (voicesOf_ != Languages::changes()) loadVoiceLines();
+    if (static_cast<size_t>(index) >= VoiceOvers.size()) return;
+    eng::AudioClip* clip = VoiceOvers[static_cast<size_t>(index)];
+    if (!clip) return;
+    // To its end whatever happens to the scene; the voice channel's volume is the line's.
+    effectSource4->playOneShotToEnd(clip, effectSource4->volume());
+    voiceStartedAt = eng::Time::unscaledTime();
+    voiceEndsAt = voiceStartedAt + clip->length();
 }
 
 void SoundManager::forDinoSound() {
@@ -100,7 +141,9 @@ std::vector<std::string> SoundManager::clipNames() {
     RS_SOUND_CLIPS(RS_SM_NAME)
 #undef RS_SM_NAME
     for (int i = 0; i < kDinoSoundCount; ++i) names.push_back("dinoSounds_" + std::to_string(i));
-    for (int i = 0; i < kVoiceOverCount; ++i) names.push_back(std::to_string(i));
+    for (const LanguageInfo& l : Languages::all()) {
+        for (int i = 0; i < kVoiceOverCount; ++i) names.push_back(l.clipPrefix + std::to_string(i));
+    }
     return names;
 }
 
@@ -118,9 +161,18 @@ int SoundManager::loadClips() {
     for (int i = 0; i < kDinoSoundCount; ++i) {
         if (eng::AudioClip* c = store.get("dinoSounds_" + std::to_string(i))) dinoSounds.push_back(c);
     }
+    loadVoiceLines();
+    return missing;
+}
+
+void SoundManager::loadVoiceLines() {
+    voicesOf_ = Languages::changes();
     // Indices matter: a missing line keeps its slot (silent) so the lines after it stay where they are.
     VoiceOvers.assign(kVoiceOverCount, nullptr);
-    for (int i = 0; i < kVoiceOverCount; ++i)
-        VoiceOvers[static_cast<size_t>(i)] = store.get(std::to_string(i));
-    return missing;
+    auto* audio = eng::Engine::current().system<eng::AudioSystem>();
+    if (!audio) return;
+    const std::string prefix = Languages::info(Languages::current()).clipPrefix;
+    for (int i = 0; i < kVoiceOverCount; ++i) {
+        VoiceOvers[static_cast<size_t>(i)] = audio->clips().get(prefix + std::to_string(i));
+    }
 }

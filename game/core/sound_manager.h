@@ -33,6 +33,9 @@ class AudioSource;
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the
 // voice-overs) and four loop channels over the scene's audio sources. It picks the channel only; the
 // settings panel sets the channels' volumes. The newest SoundManager created is `instance`.
+// Voice lines are spoken in the language in use and one at a time: a line asked for while another still
+// sounds waits for its end (a translation may run longer than the scene's timing gave the English one),
+// and a line goes on to its end through a scene change, the next scene's first line waiting for it.
 class SoundManager : public eng::Behaviour {
   public:
     SoundManager();
@@ -59,6 +62,8 @@ class SoundManager : public eng::Behaviour {
     // What the built assets hold: dinoSounds_0.. and voice lines 0..
     static constexpr int kDinoSoundCount = 4;
     static constexpr int kVoiceOverCount = 53;
+    // Lines asked for while another sounds, waiting their turn (more are dropped).
+    static constexpr int kWaitingVoices = 4;
 
     void PlayEffect(eng::AudioClip* clip);
     void PlayEffect2(eng::AudioClip* clip);
@@ -67,7 +72,10 @@ class SoundManager : public eng::Behaviour {
     // its end at that volume even when the press leaves the scene, hides the button or pauses (the
     // panel silences the channels as its own click sounds).
     void PlayPress(int channel, eng::AudioClip* clip);
+    // Speaks voice line `index` in the language in use, now or when the line sounding ends.
     void forVoiceOvers(int index);
+    // A line still waits its turn.
+    bool voiceWaiting() const { return waitingCount_ > 0; }
     void forDinoSound();
     void PlayLoop(eng::AudioClip* clip);
     void PlayLoop2(eng::AudioClip* clip);
@@ -78,10 +86,22 @@ class SoundManager : public eng::Behaviour {
     void StopLoop3();
     void StopLoop4();
 
-    // Fills every clip field, dinoSounds_<i> and the voice-overs 0.. from the clip store by name.
-    // Returns the number of clip fields that had no sound.
+    // Fills every clip field, dinoSounds_<i> and the voice-overs 0.. (in the language in use) from the
+    // clip store by name. Returns the number of clip fields that had no sound.
     int loadClips();
-    // The name of every clip loadClips() asks the store for: the game's list of the sounds it needs
-    // (start-up refuses assets without one of them).
+    // The voice-overs again from the store, in the language now in use (a change in the settings panel).
+    void loadVoiceLines();
+    // The name of every clip the game asks the store for, the voice lines of every language included:
+    // the game's list of the sounds it needs (start-up refuses assets without one of them).
     static std::vector<std::string> clipNames();
+
+    void update() override;
+    // Nothing sounds on from an engine before (tests).
+    static void resetVoiceForTests();
+
+  private:
+    void speakWaiting();
+    int voicesOf_ = -1;  // Languages::changes() when VoiceOvers was filled
+    int waiting_[kWaitingVoices] = {};
+    int waitingCount_ = 0;
 };

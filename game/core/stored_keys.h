@@ -22,6 +22,9 @@ inline constexpr const char* vibration = "vibration";
 // the first run's 50). A slider dragged to nothing turns its switch off and keeps the position.
 inline constexpr const char* SoundLevel = "SoundLevel";
 inline constexpr const char* MusicLevel = "MusicLevel";
+// The language a grown-up chose in the settings panel: LanguageInfo::stored (1 English, 2 German,
+// 3 Spanish, 4 French, 5 Italian); absent, the device's language is used.
+inline constexpr const char* Language = "Language";
 
 // One-time pointing hands.
 inline constexpr const char* handAsst = "handAsst";

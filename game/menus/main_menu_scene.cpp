@@ -7,6 +7,7 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/game_text.h"
 #include "game/core/hesitation_voice.h"
 #include "game/menus/mainemenu.h"
 #include "game/core/parental_gate.h"
@@ -17,34 +18,6 @@
 #include "game/scenes/scene_kit.h"
 
 namespace {
-
-// The grown-ups' question in front of the links: a card with the sum, ten number keys in two rows and
-// the close button; digits in DejaVu Sans Bold, large enough for a parent to read at arm's length.
-ParentalGate& parentalGate(eng::Scene& s, eng::GameObject& ui) {
-    eng::GameObject& root = s.createObject("ParentalGate", &ui);
-    auto& gate = root.addComponent<ParentalGate>();
-    eng::GameObject& panel = kit::fillWindow(
-        kit::panel(s, root, "GatePanel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
-    kit::image(s, panel, "GateCard", "popup_gate_card", {0, 0}, {1100, 800});
-    kit::text(s, panel, "GateHeading", "FOR GROWN-UPS", {0, 332}, {900, 110}, 64, eng::Color::hex(0xFFFFFF));
-    gate.question =
-        kit::text(s, panel, "GateQuestion", "", {0, 170}, {900, 150}, 120).getComponent<eng::UiText>();
-    kit::text(s, panel, "GateHint", "TYPE THE ANSWER", {0, 62}, {900, 60}, 40);
-    for (int d = 0; d < 10; ++d) {
-        // 1 to 5 above, 6 to 9 and 0 below.
-        const int slot = d == 0 ? 9 : d - 1;
-        const eng::Vec2 at{-380.0f + 190.0f * static_cast<float>(slot % 5), slot < 5 ? -60.0f : -250.0f};
-        const std::string name = "GateKey" + std::to_string(d);
-        eng::GameObject& key = kit::button(s, panel, name, "popup_gate_key", at, {160, 160}, nullptr);
-        kit::text(s, key, name + "Digit", std::to_string(d), {0, 6}, {160, 160}, 96,
-                  eng::Color::hex(0xFFFFFF));
-        gate.keys[static_cast<size_t>(d)] = &kit::buttonOf(key);
-    }
-    gate.cancel = &kit::buttonOf(
-        kit::button(s, panel, "GateCancel", "panel_close_button", {500, 350}, {160, 160}, nullptr));
-    panel.setActive(false);
-    return gate;
-}
 
 // The big play button that drives in with a siren, and the shower of stars and confetti that
 // particleControl::forParticles shows.
@@ -113,17 +86,19 @@ void popups(eng::Scene& s, eng::GameObject& ui, particleControl& pc) {
     kit::image(s, popup, "PopupCard", "popup_panel", {0, 0}, {1000, 640});
     pm.heading = kit::text(s, popup, "heading", "", {0, 245}, {900, 110}, 64, eng::Color::hex(0xFFFFFF))
                      .getComponent<eng::UiText>();
+    pm.heading->gameObject().addComponent<LocalText>().given = false;
     pm.question = kit::image(s, popup, "question", "menu_exit_button", {-400, 245}, {120, 120})
                       .getComponent<eng::UiImage>();
     pm.description =
         kit::text(s, popup, "description", "", {0, 50}, {860, 220}, 52).getComponent<eng::UiText>();
+    pm.description->gameObject().addComponent<LocalText>().given = false;
     pm.yes =
         &kit::buttonOf(kit::button(s, popup, "yes", "popup_yes_button", {-200, -200}, {200, 200}, nullptr));
     pm.no = &kit::buttonOf(kit::button(s, popup, "no", "popup_no_button", {200, -200}, {200, 200}, nullptr));
     popup.setActive(false);
     popup.addComponent<HesitationVoice>().voice = 37;
     // After the popup, so that a question asked while the popup shows draws over it.
-    ParentalGate& gate = parentalGate(s, questions);
+    ParentalGate& gate = addParentalGate(s, questions, "ParentalGate", "Gate");
     pm.gate = &gate;
     gate.transform().child(0).gameObject().addComponent<HesitationVoice>().voice = 38;
     auto& menuHint = pc.gameObject().addComponent<HesitationVoice>();

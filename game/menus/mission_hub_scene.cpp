@@ -2,12 +2,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_button.h"
+#include "game/core/hesitation_voice.h"
 #include "game/menus/mode_selectio.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
 
 namespace {
+
+// A lock panel's line is said when it opens, and again after this long without a press.
+constexpr float kLockedAgain = 6.0f;
 
 using Op = void (modeSelectio::*)();
 
@@ -31,9 +35,10 @@ struct Builder {
         l.setActive(shown);
         return l;
     }
+    // The locked card's picture carries its padlock (as in the level grids): the mark is the lock's
+    // state, shown and hidden as the hub's steps say, with no second padlock of its own.
     eng::GameObject& lockMark(eng::GameObject& card, const char* name) {
-        eng::GameObject& l = kit::image(s, card, name, "lock_mark", {230, 150}, {160, 160});
-        return l;
+        return s.createObject(name, &card);
     }
     eng::GameObject& hand(eng::GameObject& g, const char* name, float x) {
         eng::GameObject& h = kit::image(s, g, name, "pointing_hand", {x + 120, -260}, {190, 190});
@@ -103,4 +108,9 @@ void buildMissionHub(eng::Scene& s) {
         kit::Edge::TopLeft);
     ms.lockPanel = &kit::dismissableCard(s, ui, "lockPanel", "hub_lock_panel", {0, 40}, {720, 552});
     ms.lockPanelJew = &kit::dismissableCard(s, ui, "lockPanelJew", "hub_lock_panel", {0, 40}, {720, 552});
+    for (eng::GameObject* panel : {ms.lockPanel, ms.lockPanelJew}) {
+        auto& again = panel->addComponent<HesitationVoice>();
+        again.voice = modeSelectio::kLockedVoice;
+        again.delay = kLockedAgain;
+    }
 }

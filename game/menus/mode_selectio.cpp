@@ -134,11 +134,18 @@ void modeSelectio::forbankScene() {
     startMission("____Bank_Robbing");
 }
 
+// A lock panel says why at once ("This mission is still locked..."); its HesitationVoice says it again
+// when the child waits.
+void modeSelectio::lockedSpoken() {
+    sound().forVoiceOvers(kLockedVoice);
+}
+
 void modeSelectio::forJewScene() {
     sound().PlayPress(3, sound().buttonClicked);
     if (!isOne(keys::BankComplete)) {
         show(*LockedJew);
         show(*lockPanelJew);
+        lockedSpoken();
         return;
     }
     GameManager& gm = GameManager::Instance();
@@ -166,6 +173,7 @@ void modeSelectio::forOffice() {
     if (!isOne(keys::HouseComplete)) {
         show(*lockPanel);
         show(*LockedSchool);
+        lockedSpoken();
         return;
     }
     GameManager& gm = GameManager::Instance();
@@ -192,6 +200,7 @@ void modeSelectio::forClean() {
         show(*lockPanelJew);
         show(*cleanLock);
         hide(*cleanSelect);
+        lockedSpoken();
         return;
     }
     sound().PlayPress(3, sound().buttonClicked);
@@ -219,6 +228,7 @@ void modeSelectio::forHeliSaveMan() {
         show(*heliLock);
         show(*lockPanelJew);
         hide(*helimanSelect);
+        lockedSpoken();
         return;
     }
     show(*helimanSelect);

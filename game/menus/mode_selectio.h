@@ -9,6 +9,9 @@
 // one-time hands, and every mission on to the vehicle assembly.
 class modeSelectio : public eng::Behaviour {
 public:
+    // "This mission is still locked. Play the one before first!"
+    static constexpr int kLockedVoice = 44;
+
     eng::GameObject* police = nullptr;
     eng::GameObject* fireTruck = nullptr;
     eng::GameObject* policeButton1 = nullptr;
@@ -55,6 +58,7 @@ public:
     void forBack();
 
 private:
+    void lockedSpoken();
     // The common end of a started mission: the event, then the loading scene towards the assembly.
     void startMission(const char* missionName);
 };

@@ -1,5 +1,7 @@
 #include "game/menus/pop_up_manager.h"
 
+#include "game/core/game_text.h"
+
 #include <cstring>
 
 #include "engine/core/engine.h"
@@ -88,25 +90,23 @@ void PopUpManager::onMainButtonClicked(const char* val) {
 void PopUpManager::UpdatePopUpStatus(const std::string& val) {
     struct Question {
         const char* command;
-        const char* heading;
-        const char* description;
+        Text heading;
+        Text description;
         const char* yes;
         const char* no;
         eng::UiButton* PopUpManager::*asker;
     };
     static const Question questions[] = {
-        {"Rate", "RATE US", "DO YOU WANT TO RATE THIS GAME?", "RateYes", "RateNo", &PopUpManager::rateButton},
-        {"More", "MORE GAMES", "DO YOU WANT TO VISIT OUR MORE GAMES?", "MoreYes", "MoreNo",
-         &PopUpManager::moreButton},
-        {"Privacy", "PRIVACY POLICY", "DO YOU WANT TO VISIT OUR PRIVACY POLICY?", "PrivacyYes", "PrivacyNo",
+        {"Rate", Text::RateUs, Text::RateQuestion, "RateYes", "RateNo", &PopUpManager::rateButton},
+        {"More", Text::MoreGames, Text::MoreQuestion, "MoreYes", "MoreNo", &PopUpManager::moreButton},
+        {"Privacy", Text::PrivacyPolicy, Text::PrivacyQuestion, "PrivacyYes", "PrivacyNo",
          &PopUpManager::privacyButton},
-        {"Exit", "EXIT GAME", "DO YOU WANT TO QUIT THE GAME?", "ExitYes", "ExitNo",
-         &PopUpManager::exitButton},
+        {"Exit", Text::ExitGame, Text::ExitQuestion, "ExitYes", "ExitNo", &PopUpManager::exitButton},
     };
     for (const Question& q : questions) {
         if (val != q.command) continue;
-        heading->setText(q.heading);
-        description->setText(q.description);
+        GameText::show(*heading, q.heading);
+        GameText::show(*description, q.description);
         if (question && this->*q.asker) {
             if (auto* picture = (this->*q.asker)->gameObject().getComponent<eng::UiImage>()) {
                 question->setSprite(picture->sprite());

@@ -73,10 +73,19 @@ void vehicleSelection::forSlectionVehicles() {
     }
 }
 
+// Only the vehicles the child can choose glow: a locked one's stand stays unlit.
 void vehicleSelection::forlightOn() {
     for (eng::GameObject* stand : vehicleStands) {
-        if (stand->transform().childCount() > 3) stand->transform().child(3).gameObject().setActive(true);
+        if (stand->transform().childCount() > 3 && !locked(*stand))
+            stand->transform().child(3).gameObject().setActive(true);
     }
+}
+
+bool vehicleSelection::locked(const eng::GameObject& stand) const {
+    for (const eng::GameObject* lock : {lockCar, boatLock, heliLock}) {
+        if (lock->activeSelf() && lock->transform().isChildOf(stand.transform())) return true;
+    }
+    return false;
 }
 
 void vehicleSelection::forSceneLoad() {
@@ -127,6 +136,7 @@ void vehicleSelection::forCarPolice() {
         sm.PlayPress(3, sm.buttonClicked);
         show(*UnlockPanel);
         show(*lockCar);
+        sm.forVoiceOvers(kLockedVoice);
         return;
     }
     GameManager& gm = GameManager::Instance();
@@ -149,6 +159,7 @@ void vehicleSelection::forBoat() {
         sm.PlayPress(3, sm.buttonClicked);
         show(*boatPanel);
         show(*boatLock);
+        sm.forVoiceOvers(kLockedVoice);
         return;
     }
     GameManager& gm = GameManager::Instance();
@@ -170,6 +181,7 @@ void vehicleSelection::forHeli() {
         sm.PlayPress(3, sm.buttonClicked);
         show(*heliPanel);
         show(*heliLock);
+        sm.forVoiceOvers(kLockedVoice);
         return;
     }
     GameManager& gm = GameManager::Instance();

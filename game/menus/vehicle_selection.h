@@ -9,6 +9,10 @@
 // their stored keys. A chosen vehicle squashes and hops, then the hub opens.
 class vehicleSelection : public eng::Behaviour {
 public:
+    // "This vehicle is still locked. Play another one first!", said when a lock panel opens and again
+    // by the panel's HesitationVoice.
+    static constexpr int kLockedVoice = 43;
+
     std::vector<eng::GameObject*> vehicleStands;
     eng::GameObject* handAsst = nullptr;
     eng::GameObject* UnlockPanel = nullptr;
@@ -40,6 +44,8 @@ public:
     void forBack();
 
 private:
+    // The stand holds a vehicle whose lock mark shows.
+    bool locked(const eng::GameObject& stand) const;
     enum class Bounce { None, Police, Truck };
     // Squash, hop and land; `squashY` 1.1 for the police car, 1 for the others.
     void chooseAnimation(eng::GameObject& v, float squashY, float landBy, Bounce bounce);

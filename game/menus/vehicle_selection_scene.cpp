@@ -4,12 +4,16 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_button.h"
+#include "game/core/hesitation_voice.h"
 #include "game/menus/vehicle_selection.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
 
 namespace {
+
+// A lock panel's line is said when it opens, and again after this long without a press.
+constexpr float kLockedAgain = 6.0f;
 
 // A hand that bobs above what it points at.
 eng::GameObject& hand(eng::Scene& s, eng::GameObject& parent, const char* name, eng::Vec3 at) {
@@ -91,4 +95,9 @@ void buildVehicleSelection(eng::Scene& s) {
     vs.UnlockPanel = &kit::dismissableCard(s, ui, "UnlockPanel", "select_lock_panel_police_car", {0, 80}, {720, 552});
     vs.boatPanel = &kit::dismissableCard(s, ui, "boatPanel", "select_lock_panel_rescue_boat", {0, 80}, {720, 552});
     vs.heliPanel = &kit::dismissableCard(s, ui, "heliPanel", "select_lock_panel_helicopter", {0, 80}, {720, 552});
+    for (eng::GameObject* panel : {vs.UnlockPanel, vs.boatPanel, vs.heliPanel}) {
+        auto& again = panel->addComponent<HesitationVoice>();
+        again.voice = vehicleSelection::kLockedVoice;
+        again.delay = kLockedAgain;
+    }
 }

@@ -18,6 +18,7 @@
 #include "engine/ui/ui_text.h"
 #include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/game_text.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
@@ -30,19 +31,12 @@ namespace {
 struct Band {
     float lower;
     float upper;
-    int coins;
-    const char* banner;
-    const char* record;
+    int coins;   // its banner: "<coins> Coins Awarded" (Text::CoinsAwarded)
+    int record;  // the record it sets: "Record:<record>" (Text::Record)
 };
 constexpr Band kBands[8] = {
-    {500, 1000, 1000, "1000 Coins Awarded", "Record:500"},
-    {1000, 1500, 2000, "2000 Coins Awarded", "Record:1000"},
-    {1500, 2000, 3000, "3000 Coins Awarded", "Record:1500"},
-    {2000, 2500, 4000, "4000 Coins Awarded", "Record:2000"},
-    {2500, 3000, 5000, "5000 Coins Awarded", "Record:2500"},
-    {3000, 3500, 6000, "6000 Coins Awarded", "Record:3000"},
-    {3500, 4000, 7000, "7000 Coins Awarded", "Record:3500"},
-    {3700, 4500, 8000, "8000 Coins Awarded", "Record:4000"},
+    {500, 1000, 1000, 500},   {1000, 1500, 2000, 1000}, {1500, 2000, 3000, 1500}, {2000, 2500, 4000, 2000},
+    {2500, 3000, 5000, 2500}, {3000, 3500, 6000, 3000}, {3500, 4000, 7000, 3500}, {3700, 4500, 8000, 4000},
 };
 constexpr int kLastBand = 7;
 constexpr int kBandReached = 3;
@@ -94,7 +88,7 @@ eng::Routine GameManager1::startUp() {
     for (int b = 0; b < 8; ++b) {
         if (eng::StoredSettings::getInt(bandKey(b).c_str()) != kBandReached) continue;
         reached[b] = true;
-        LastRecord->setText(kBands[b].record);
+        GameText::show(*LastRecord, Text::Record, kBands[b].record);
     }
 }
 
@@ -127,11 +121,11 @@ void GameManager1::bands(float x) {
         AddCoin(band.coins);
         show(*coinAwardedBox);
         awardAnimator->setBool("Award", true);
-        awardedText->setText(band.banner);
+        GameText::show(*awardedText, Text::CoinsAwarded, band.coins);
         startRoutine(banner());
         reached[b] = true;
         eng::StoredSettings::setInt(bandKey(b).c_str(), kBandReached);
-        LastRecord->setText(band.record);
+        GameText::show(*LastRecord, Text::Record, band.record);
         if (b == kLastBand) {
             show(*youWinMenu);
             AddCoin(winnerAwardedCoins);

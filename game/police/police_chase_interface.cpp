@@ -6,6 +6,7 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/game_text.h"
 #include "game/driving/car_input.h"
 #include "game/driving/driving_pieces.h"
 #include "game/police/police_chase_pieces.h"
@@ -50,6 +51,8 @@ void progress(eng::Scene& s, eng::GameObject& ui, Interface& f) {
         &textOf(kit::anchor(kit::text(s, ui, "CoinTXT", "0", {710, 490}, {120, 70}, 44), kit::Edge::Top));
     f.record =
         &textOf(kit::anchor(kit::text(s, ui, "LastRecord", "", {0, 430}, {400, 50}, 30), kit::Edge::Top));
+    // Written in the language in use, and again when it changes (the banner too).
+    f.record->gameObject().addComponent<LocalText>().given = false;
 }
 
 eng::GameObject& panel(eng::Scene& s, eng::GameObject& ui, const char* name, const char* picture) {
@@ -62,6 +65,7 @@ void endPanels(eng::Scene& s, eng::GameObject& ui, Interface& f) {
     f.awardBox = &kit::image(s, ui, "coinAwardedBox", "police_award_banner", {0, 300}, {720, 180});
     f.awardBox->addComponent<eng::Animator>(kit::oneState("show", {eng::AnimTrack::bob(8.0f, 0.8f)}));
     f.awardText = &textOf(kit::text(s, *f.awardBox, "awardedText", "", {0, 0}, {520, 90}, 44));
+    f.awardText->gameObject().addComponent<LocalText>().given = false;
     f.awardBox->setActive(false);
     f.winMenu = &panel(s, ui, "youWinMenu", "police_start_panel");
     f.catched = &textOf(kit::text(s, *f.winMenu, "catched", "0", {-200, -260}, {200, 90}, 64));

@@ -8,6 +8,11 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_slider.h"
+#include "engine/ui/ui_text.h"
+#include "game/core/game_text.h"
+#include "game/core/hesitation_voice.h"
+#include "game/core/language.h"
+#include "game/core/parental_gate.h"
 #include "game/core/sound_manager.h"
 #include "game/core/setting_popup.h"
 #include "game/scenes/scene_kit.h"
@@ -103,6 +108,32 @@ eng::GameObject& panelCard(eng::Scene& s, eng::GameObject& ui, SettingPopup& p) 
     return panel;
 }
 
+// A grown-up's way to the language: the flag of the one in use at the card's top left; behind the gate,
+// a row of the five flags, the one in use ringed. The gate is the main menu's, with its spoken hint.
+void languageRow(eng::Scene& s, eng::GameObject& panel, SettingPopup& p) {
+    p.LanguageButton =
+        &kit::buttonOf(kit::button(s, panel, "LanguageBtn", Languages::info(Languages::current()).flag,
+                                   {-500, 340}, {160, 160}, [&p] { p.LanguageBtn(); }));
+    eng::GameObject& row = kit::fillWindow(
+        kit::panel(s, panel, "LanguageRow", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
+    kit::image(s, row, "LanguageCard", "popup_panel", {0, 0}, {1200, 520});
+    p.LanguageRing = &kit::image(s, row, "LanguageRing", "panel_flag_ring", {0, -30}, {200, 200});
+    for (const LanguageInfo& l : Languages::all()) {
+        const float x = -440.0f + 220.0f * static_cast<float>(static_cast<int>(l.language));
+        const Language language = l.language;
+        p.FlagPictures[static_cast<size_t>(language)] = kit::sprite(l.flag);
+        p.Flags[static_cast<size_t>(language)] =
+            &kit::buttonOf(kit::button(s, row, std::string("Flag_") + l.code, l.flag, {x, -30}, {160, 160},
+                                       [&p, language] { p.ChooseLanguage(language); }));
+    }
+    kit::button(s, row, "LanguageRowClose", "panel_close_button", {540, 200}, {160, 160},
+                [&p] { p.CloseLanguages(); });
+    row.setActive(false);
+    p.LanguageRow = &row;
+    p.LanguageGate = &addParentalGate(s, panel, "LanguageGate", "LanguageGate");
+    p.LanguageGate->transform().child(0).gameObject().addComponent<HesitationVoice>().voice = 38;
+}
+
 // The leaving buttons this scene offers, in one centred row.
 void leavingButtons(eng::Scene& s, eng::GameObject& panel, SettingPopup& p, PanelButtons buttons) {
     struct Leave {
@@ -142,6 +173,36 @@ SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons) {
     basics.panel = &p;
     eng::GameObject& panel = panelCard(s, ui, p);
     leavingButtons(s, panel, p, buttons);
+    languageRow(s, panel, p);
     panel.setActive(false);
     return basics;
+}
+
+ParentalGate& addParentalGate(eng::Scene& s, eng::GameObject& parent, const std::string& rootName,
+                              const std::string& prefix) {
+    eng::GameObject& root = s.createObject(rootName, &parent);
+    auto& gate = root.addComponent<ParentalGate>();
+    eng::GameObject& panel = kit::fillWindow(
+        kit::panel(s, root, prefix + "Panel", eng::Color::hex(0x2B2340, 0.6f), {0, 0}, {1920, 1080}));
+    kit::image(s, panel, prefix + "Card", "popup_gate_card", {0, 0}, {1100, 800});
+    const auto local = [](eng::GameObject& go, Text t) { go.addComponent<LocalText>().text = t; };
+    local(kit::text(s, panel, prefix + "Heading", "", {0, 332}, {900, 110}, 64, eng::Color::hex(0xFFFFFF)),
+          Text::ForGrownUps);
+    gate.question =
+        kit::text(s, panel, prefix + "Question", "", {0, 170}, {900, 150}, 120).getComponent<eng::UiText>();
+    local(kit::text(s, panel, prefix + "Hint", "", {0, 62}, {900, 60}, 40), Text::TypeTheAnswer);
+    for (int d = 0; d < 10; ++d) {
+        // 1 to 5 above, 6 to 9 and 0 below.
+        const int slot = d == 0 ? 9 : d - 1;
+        const eng::Vec2 at{-380.0f + 190.0f * static_cast<float>(slot % 5), slot < 5 ? -60.0f : -250.0f};
+        const std::string name = prefix + "Key" + std::to_string(d);
+        eng::GameObject& key = kit::button(s, panel, name, "popup_gate_key", at, {160, 160}, nullptr);
+        kit::text(s, key, name + "Digit", std::to_string(d), {0, 6}, {160, 160}, 96,
+                  eng::Color::hex(0xFFFFFF));
+        gate.keys[static_cast<size_t>(d)] = &kit::buttonOf(key);
+    }
+    gate.cancel = &kit::buttonOf(
+        kit::button(s, panel, prefix + "Cancel", "panel_close_button", {500, 350}, {160, 160}, nullptr));
+    panel.setActive(false);
+    return gate;
 }

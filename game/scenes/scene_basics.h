@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 namespace eng {
 class GameObject;
 class Scene;
 }  // namespace eng
+class ParentalGate;
 class SettingPopup;
 class SoundManager;
 
@@ -26,3 +29,10 @@ struct SceneBasics {
 };
 
 SceneBasics addSceneBasics(eng::Scene& s, PanelButtons buttons = {});
+
+// The grown-ups' question: a card with the sum, ten number keys in two rows and the close button, on an
+// object `rootName` under `parent`; the rest is named from `prefix` (prefix + "Panel", "Question",
+// "Key0".."Key9", "Cancel"). Hidden until asked. Digits in DejaVu Sans Bold, large enough for a parent
+// to read at arm's length; its words in the language in use.
+ParentalGate& addParentalGate(eng::Scene& s, eng::GameObject& parent, const std::string& rootName,
+                              const std::string& prefix);

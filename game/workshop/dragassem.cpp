@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
@@ -86,8 +87,30 @@ void dragassem::onPointerUp() {
     eng::Tween::localMove(gameObject(), pos, 0.5f).ease(eng::Ease::Linear);
 }
 
+// A part's twin (the other wheel: the same picture) may take its outline: the two swap outlines, so a
+// wheel goes on whichever wheel outline the child chose (the rear wheel was refused on the front one).
+dragassem* dragassem::twinFor(const eng::GameObject& outline) const {
+    for (eng::GameObject* waiting : Assemble->items) {
+        dragassem* twin = waiting->getComponent<dragassem>();
+        if (!twin || twin == this || twin->placed || twin->Shadow != &outline) continue;
+        const auto* mine = gameObject().getComponent<eng::SpriteRenderer>();
+        const auto* theirs = waiting->getComponent<eng::SpriteRenderer>();
+        if (mine->sprite() && theirs->sprite() && mine->sprite()->texture == theirs->sprite()->texture)
+            return twin;
+    }
+    return nullptr;
+}
+
 void dragassem::onTriggerEnter(eng::Collider& other) {
-    if (placed || other.gameObject().name() != gameObject().name()) return;
+    if (placed) return;
+    // Its own outline: the one of its name, or its twin's after a swap.
+    const bool own = &other.gameObject() == Shadow || other.gameObject().name() == gameObject().name();
+    if (!own) {
+        dragassem* twin = twinFor(other.gameObject());
+        if (!twin) return;
+        twin->Shadow = Shadow;
+        Shadow = &other.gameObject();
+    }
     placed = true;
     eng::Tween::kill(gameObject());
     eng::Tween::scale(gameObject(), 1.0f, 0.25f);

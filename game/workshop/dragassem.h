@@ -39,6 +39,8 @@ class dragassem : public eng::Behaviour {
 
   private:
     void setColliderEnabled(bool on);
+    // The waiting part with this part's picture whose outline `outline` is, if any.
+    dragassem* twinFor(const eng::GameObject& outline) const;
     eng::Tween shadowPulse_;
     eng::Tween scaleTween_;
     int scaleZone_ = 0;  // -1 inside the sidebar, 1 outside, 0 no drag yet

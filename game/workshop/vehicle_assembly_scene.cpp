@@ -29,6 +29,8 @@ namespace {
 constexpr float kVehicleScale = 1.4f;
 constexpr float kVehicleX = 2.5f;
 constexpr eng::Vec2 kSlotRoom{2.5f, 2.6f};  // room for a part inside a slot
+// A part's shorter side on the shelf, in world units: about 105 px at 1920 x 1080, over 48 dp.
+constexpr float kShelfShortest = 1.1f;
 
 // Three slots down the left edge; the parts beyond them wait below, masked.
 const SidebarDef& workshopSidebar() {
@@ -120,8 +122,11 @@ dragassem& addPart(eng::Scene& s, const AssemblyPart& p, int index, eng::GameObj
             eng::Vec2{std::max(0.45f, p.size.x * 0.4f), std::max(0.45f, p.size.y * 0.4f)})
         .setTrigger(true);
 
-    const float fit =
-        std::min({kSlotRoom.x / (p.size.x * kVehicleScale), kSlotRoom.y / (p.size.y * kVehicleScale), 1.0f});
+    // On the shelf a part is shown as large as its slot allows, and a small one (the police car's
+    // bumper) larger than on the vehicle, its shorter side kShelfShortest at least.
+    const eng::Vec2 onVehicle{p.size.x * kVehicleScale, p.size.y * kVehicleScale};
+    const float grow = std::max(1.0f, kShelfShortest / std::min(onVehicle.x, onVehicle.y));
+    const float fit = std::min({kSlotRoom.x / onVehicle.x, kSlotRoom.y / onVehicle.y, grow});
     eng::GameObject& part = kit::worldSprite(s, &holder, p.name, p.sprite, at, "Drag", 20 + index);
     part.transform().setLocalScale({fit, fit, 1});
     if (index >= assemble::kSlots) waitBelowSidebar(part, workshopSidebar());

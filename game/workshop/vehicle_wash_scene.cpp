@@ -19,6 +19,7 @@
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
 #include "game/workshop/fuel_drag.h"
+#include "game/workshop/wash_pieces.h"
 #include "game/workshop/temp_parti_col.h"
 #include "game/workshop/washcol.h"
 #include "game/workshop/washing.h"
@@ -28,153 +29,7 @@ namespace {
 constexpr float kScale = 1.6f;  // vehicles drawn bigger than the art's own scale
 constexpr int kToolLayer = 9;   // tools are out of the foam's way
 
-// ---- The vehicles, by vehicle number ----
-
-struct Wheel {
-    float dx, dy;
-};
-
-struct WashVehicle {
-    const char* key;
-    const char* body;
-    eng::Vec3 start;  // where it comes in from
-    std::vector<Wheel> wheels;
-    const char* wheel;
-    std::array<eng::Vec2, 6> spots;  // the mud blobs of <key>_mud, from the vehicle's centre
-    // The body's rocking while its animators are on (AnimatorController); no amplitude, no rocking.
-    float bobAmplitude = 0.0f;
-    float bobPeriod = 0.0f;
-    bool rotors = false;  // the helicopter's, with Washing::heliFan
-};
-
-const std::vector<WashVehicle>& washVehicles() {
-    static const std::vector<WashVehicle> v = {
-        {.key = "fire_truck",
-         .body = "fire_truck_body",
-         .start = {-16.0f, -0.6f, 0},
-         .wheels = {{-1.0781f, -0.75f}, {1.2656f, -0.75f}},
-         .wheel = "fire_truck_wheel",
-         .spots = {{{-1.58f, -0.48f},
-                    {-0.30f, -0.02f},
-                    {0.49f, -0.50f},
-                    {1.52f, -0.45f},
-                    {-0.92f, 0.45f},
-                    {1.79f, 0.02f}}},
-         .bobAmplitude = 0.03f,
-         .bobPeriod = 0.25f},
-        {.key = "police_car",
-         .body = "police_car_body",
-         .start = {-16.0f, -0.87f, 0},
-         .wheels = {{-1.1094f, -0.5781f}, {1.0938f, -0.5781f}},
-         .wheel = "police_car_wheel",
-         .spots = {{{-1.67f, -0.42f},
-                    {-0.48f, -0.40f},
-                    {0.39f, -0.64f},
-                    {1.58f, -0.50f},
-                    {-0.16f, 0.39f},
-                    {-1.36f, -0.07f}}},
-         .bobAmplitude = 0.03f,
-         .bobPeriod = 0.25f},
-        {.key = "rescue_boat",
-         .body = "rescue_boat",
-         .start = {-16.0f, -0.8f, 0},
-         .wheels = {},
-         .wheel = "",
-         .spots = {{{-1.41f, -0.89f},
-                    {0.02f, -0.94f},
-                    {1.13f, -0.79f},
-                    {-0.34f, -0.16f},
-                    {0.81f, -0.24f},
-                    {1.88f, -0.24f}}},
-         .bobAmplitude = 0.08f,
-         .bobPeriod = 1.2f},
-        {.key = "helicopter",
-         .body = "helicopter_body",
-         .start = {-16.0f, Washing::kHeliFlightY, 0},
-         .wheels = {},
-         .wheel = "",
-         .spots = {{{-0.19f, -0.54f},
-                    {0.77f, -0.60f},
-                    {1.56f, -0.45f},
-                    {-0.92f, 0.05f},
-                    {0.16f, -0.21f},
-                    {-1.74f, 0.18f}}},
-         .rotors = true},
-    };
-    return v;
-}
-
-// ---- Particle presets ----
-
-// A one-off puff of `count` particles flying out all round and fading.
-eng::ParticleSystemDef burst(int count, float speed, float size) {
-    return {.maxParticles = count * 2,
-            .duration = 0.5f,
-            .looping = false,
-            .playOnAwake = false,
-            .rateOverTime = 0.0f,
-            .bursts = {{.time = 0.0f, .count = count}},
-            .startLifetime = {0.6f, 1.2f},
-            .startSpeed = {speed * 0.4f, speed},
-            .spreadAngle = 360.0f,
-            .startSize = {size * 0.6f, size},
-            .colorOverLife = {.start = {1, 1, 1, 1}, .end = {1, 1, 1, 0}},
-            .gravityModifier = -0.05f};
-}
-
-// Drops falling from the sprayer's nozzle while it is held.
-const eng::ParticleSystemDef kSprayDrops{.playOnAwake = false,
-                                         .rateOverTime = 12.0f,
-                                         .startLifetime = {0.5f, 0.9f},
-                                         .startSpeed = {1.0f, 2.5f},
-                                         .direction = {-1.0f, 0.0f},
-                                         .spreadAngle = 40.0f,
-                                         .startSize = {0.6f, 1.0f},
-                                         .gravityModifier = 0.4f};
-
-// The foam jet: its particles die on spots not yet foamed (layer 0; foamed ones go to
-// Washcol::kFoamedLayer) and tell TempPartiCol.
-const eng::ParticleSystemDef kFoamJet{.maxParticles = 120,
-                                      .playOnAwake = false,
-                                      .rateOverTime = 30.0f,
-                                      .startLifetime = {0.55f, 0.7f},
-                                      .startSpeed = {8.0f, 9.0f},
-                                      .direction = {-1.0f, 0.0f},
-                                      .spreadAngle = 18.0f,
-                                      .startSize = {0.5f, 0.8f},
-                                      .collision = true,
-                                      .collisionMask = 1 << 0,
-                                      .hitResponse = eng::ParticleHitResponse::Die};
-
-const eng::ParticleSystemDef kFoamSplash = burst(8, 2.0f, 0.5f);
-const eng::ParticleSystemDef kBubbles = burst(14, 3.0f, 0.9f);
-const eng::ParticleSystemDef kBigBubbles = burst(8, 1.5f, 1.4f);
-
-// The clean vehicle's exhaust.
-const eng::ParticleSystemDef kSmoke{.rateOverTime = 6.0f,
-                                    .startLifetime = {1.0f, 1.6f},
-                                    .startSpeed = {0.6f, 1.2f},
-                                    .direction = {-1.0f, 0.4f},
-                                    .spreadAngle = 30.0f,
-                                    .startSize = {0.5f, 0.9f},
-                                    .sizeOverLifeEnd = 1.8f,
-                                    .colorOverLife = {.start = {1, 1, 1, 0.8f}, .end = {1, 1, 1, 0}}};
-
-// The win: one shower of confetti thrown up, as soon as it is shown.
-const eng::ParticleSystemDef kConfetti{.maxParticles = 240,
-                                       .duration = 0.5f,
-                                       .looping = false,
-                                       .playOnAwake = true,
-                                       .rateOverTime = 0.0f,
-                                       .bursts = {{.time = 0.0f, .count = 120}},
-                                       .startLifetime = {1.6f, 2.6f},
-                                       .startSpeed = {7.0f * 0.4f, 7.0f},
-                                       .direction = {0.0f, 1.0f},
-                                       .spreadAngle = 120.0f,
-                                       .startSize = {0.6f * 0.6f, 0.6f},
-                                       .angularVelocity = {-360.0f, 360.0f},
-                                       .colorOverLife = {.start = {1, 1, 1, 1}, .end = {1, 1, 1, 1}},
-                                       .gravityModifier = 0.35f};
+using namespace washScene;
 
 // ---- Small builders ----
 
@@ -186,18 +41,6 @@ std::shared_ptr<const eng::AnimatorDef> tyreAnimations() {
         return std::make_shared<const eng::AnimatorDef>(std::move(d));
     }();
     return def;
-}
-
-// An animator of one looping state.
-eng::Animator& loopingAnimator(eng::GameObject& go, std::string state, eng::AnimTrack track) {
-    return go.addComponent<eng::Animator>(kit::oneState(std::move(state), {std::move(track)}));
-}
-
-// An animator that waits to be switched on.
-eng::Animator& idleAnimator(eng::GameObject& go, eng::AnimTrack track) {
-    auto& a = loopingAnimator(go, "idle", std::move(track));
-    a.setEnabled(false);
-    return a;
 }
 
 // A particle effect on the "Drag" sorting layer, with the first of `sprites` that the art has (all of
@@ -220,7 +63,7 @@ eng::GameObject& hint(eng::Scene& s, std::string name, std::string_view sprite, 
                       float rotation = 0.0f, bool alongX = false) {
     eng::GameObject& go = kit::worldSprite(s, nullptr, std::move(name), sprite, at, "Drag", 80);
     go.transform().setLocalRotation(rotation);
-    loopingAnimator(go, "bob", eng::AnimTrack::bob(0.25f, 0.8f, alongX));
+    go.addComponent<eng::Animator>(kit::oneState("bob", {eng::AnimTrack::bob(0.25f, 0.8f, alongX)}));
     go.setActive(false);
     return go;
 }
@@ -275,7 +118,7 @@ eng::GameObject& rotors(eng::Scene& s, eng::GameObject& heli) {
     });
     eng::GameObject& tail = kit::worldSprite(s, &heli, "tail_rotor", "helicopter_tail_rotor",
                                              {-1.9531f, 0.4453f, 0}, "Default", 3);
-    loopingAnimator(tail, "spin", eng::AnimTrack::spin(720.0f));
+    tail.addComponent<eng::Animator>(kit::oneState("spin", {eng::AnimTrack::spin(720.0f)}));
     return fan;
 }
 
@@ -303,7 +146,7 @@ Vehicle vehicle(eng::Scene& s, const WashVehicle& wash) {
         tyres.Tyres.push_back(&wheel);
     }
     if (wash.bobAmplitude > 0.0f) {
-        idleAnimator(body, eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod));
+        kit::stoppedAnimator(body, kit::oneState("idle", {eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod)}));
         parts.Items.push_back(&body);
     }
     eng::GameObject* fan = wash.rotors ? &rotors(s, car) : nullptr;
@@ -355,7 +198,7 @@ Brush brush(eng::Scene& s) {
     eng::GameObject& contact = s.createObject("Brushcol", &brush);
     contact.addComponent<eng::BoxCollider2D>(eng::Vec2{1.0f, 3.4f});
     contact.setActive(false);
-    idleAnimator(brush, eng::AnimTrack::walk(8.0f, 0.05f, 0.3f));
+    kit::stoppedAnimator(brush, kit::oneState("idle", {eng::AnimTrack::walk(8.0f, 0.05f, 0.3f)}));
     auto& drag = brush.addComponent<FuelDrag>();
     brush.setActive(false);
     auto& bubbles = effect(s, nullptr, "bubbles", {0, 0, 0}, kBubbles, {"wash_bubble"});

@@ -27,6 +27,9 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
         {{"--draw-every", "-1"}, "--draw-every wants a whole number"},
         {{"--scene", "-1"}, "--scene wants a build index"},
         {{"--ads", "lots"}, "--ads wants house, none or reward-instant"},
+        {{"--lang", "pt"}, "--lang wants en, de, es, fr or it, not \"pt\""},
+        {{"--lang", "DE"}, "--lang wants en, de, es, fr or it"},
+        {{"--lang"}, "--lang needs a value"},
         {{"--data-dir", ""}, "--data-dir needs a folder"},
     };
     for (const auto& c : cases) {
@@ -39,9 +42,9 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
     auto c = CommandLine::parse(
-        {"--headless", "--data-dir", "d",       "--assets",     "a",   "--seed",  "7", "--size",
-         "640x360",    "--fps",      "30",      "--draw-every", "5",   "--scene", "4", "--script",
-         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none"},
+        {"--headless", "--data-dir", "d",       "--assets",     "a",    "--seed",  "7", "--size",
+         "640x360",    "--fps",      "30",      "--draw-every", "5",    "--scene", "4", "--script",
+         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none", "--lang",  "it"},
         error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
@@ -53,6 +56,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(c->drawEvery, 5);
     EXPECT_EQ(c->scene, 4);
     EXPECT_EQ(c->ads, "none");
+    EXPECT_EQ(c->lang, "it");
 }
 
 TEST(Script, MalformedLinesAreNamed) {
@@ -219,25 +223,26 @@ TEST(Runner, AMissingOrDamagedAssetStopsStartUpNamingIt) {
     EXPECT_EQ(missingStatus, 2);
     EXPECT_NE(missing.find("missing asset sound \"buttonClick\""), std::string::npos) << missing;
 
-    // A whole list the build sealed, that lacks a sound the game plays.
+    // A whole list the build sealed, that lacks a sound the game plays: an effect, or one language's line.
     fs::copy_file(RS_ASSETS_DIR "/sounds/buttonClick.wav", dir / "assets/sounds/buttonClick.wav",
                   fs::copy_options::overwrite_existing);
-    {
-        std::ifstream in(dir / "assets/manifest.txt");
+    for (const char* entry : {"sound yay ", "voice it_52 "}) {
+        std::ifstream in(RS_ASSETS_DIR "/manifest.txt");
         std::string lines, line;
         int count = 0;
         while (std::getline(in, line)) {
-            if (line.rfind("end ", 0) == 0 || line.rfind("sound yay ", 0) == 0) continue;
+            if (line.rfind("end ", 0) == 0 || line.rfind(entry, 0) == 0) continue;
             lines += line + "\n";
             ++count;
         }
         in.close();
         std::ofstream(dir / "assets/manifest.txt", std::ios::trunc)
             << eng::ManifestFormat::seal(lines, count);
+        auto [lacksStatus, lacks] = play();
+        EXPECT_EQ(lacksStatus, 2) << entry;
+        const std::string name = std::string(entry).substr(6, std::string(entry).size() - 7);
+        EXPECT_NE(lacks.find("lacks the sound \"" + name + "\""), std::string::npos) << lacks;
     }
-    auto [lacksStatus, lacks] = play();
-    EXPECT_EQ(lacksStatus, 2);
-    EXPECT_NE(lacks.find("lacks the sound \"yay\""), std::string::npos) << lacks;
 
     fs::remove(dir / "assets/manifest.txt");
     auto [noManifestStatus, noManifest] = play();

@@ -56,6 +56,8 @@ TEST_F(GameRun, ExitStatusSaysWhetherItStartedAndWhetherItPassed) {
         {"--script " + script("pass.txt") + " --fly", 2, "unknown option \"--fly\""},
         {"--script " + script("pass.txt") + " --fps 0", 2, "--fps wants a number"},
         {"--script " + script("pass.txt") + " --scene 19", 2, "--scene 19: there is no scene"},
+        {"--script " + script("pass.txt") + " --lang xx", 2, "--lang wants en, de, es, fr or it"},
+        {"--script " + script("pass.txt") + " --lang fr", 0, ""},
         {"--script " + script("missing.txt"), 2, "cannot read the script"},
         {"--script " + dir_.string(), 2, "cannot read the script"},
         {"--script " + script("bad_line.txt"), 2, "line 1: wait wants a number of seconds"},

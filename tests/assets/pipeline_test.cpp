@@ -82,6 +82,10 @@ TEST_F(AssetPipeline, BrokenTreesStopConfigurationNamingTheFiles) {
         {"assets/voice/lines.txt", "0\tHello!\n2\tGap!\n", "lines.txt", "1 is missing"},
         {"assets/voice/lines.txt", "0\tHello!\n0\tAgain!\n", "lines.txt", "voice 0 is listed twice"},
         {"assets/voice/lines.txt", "0 Hello with a space, not a tab\n", "lines.txt", "<TAB>"},
+        {"assets/voice/lines.de.txt", "0\tHallo!\n", "lines.de.txt", "every language has every line"},
+        {"assets/voice/lines.de.txt", "0\tHallo!\n2\tLücke!\n", "lines.de.txt", "1 is missing"},
+        {"assets/voice/lines.xx.txt", "0\tA\n1\tB\n", "lines.xx.txt", "no voice speaks the language 'xx'"},
+        {"assets/voice/lines.german.txt", "0\tA\n1\tB\n", "lines.german.txt", "two-letter code"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -94,6 +98,7 @@ TEST_F(AssetPipeline, BrokenTreesStopConfigurationNamingTheFiles) {
 }
 
 TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
+    put("assets/voice/lines.de.txt", "# German\n0\tHallo!\n1\tTipp auf das Auto!\n");
     ASSERT_EQ(configure(), 0) << log_;
     ASSERT_EQ(build(), 0) << log_;
     fs::path out = root_ / "build" / "assets";
@@ -118,10 +123,12 @@ TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
     EXPECT_EQ(text.rfind("end ", std::string::npos), text.rfind('\n', text.size() - 2) + 1)
         << "the end line is last";
     EXPECT_NE(text.find("voice 1 voice/1.wav "), std::string::npos) << text;
+    EXPECT_NE(text.find("voice de_1 voice/de_1.wav "), std::string::npos) << text;
     EXPECT_NE(text.find("font DejaVuSans-Bold fonts/DejaVuSans-Bold.ttf "), std::string::npos) << text;
-    // A recipe without a samplerate line takes its folder's rate; espeak-ng's voices are resampled to theirs.
+    // A recipe without a samplerate line takes its folder's rate; the voices are at theirs.
     EXPECT_EQ(TestWav::load((out / "sounds/beep.wav").string()).rate, 16000);
     EXPECT_EQ(TestWav::load((out / "voice/0.wav").string()).rate, 16000);
+    EXPECT_EQ(TestWav::load((out / "voice/de_0.wav").string()).rate, 16000);
 
     auto stamp = [&](const char* rel) { return fs::last_write_time(out / rel); };
     auto png = stamp("art/red_box.png"), voice = stamp("voice/0.wav"), beep = stamp("sounds/beep.wav");
@@ -134,11 +141,12 @@ TEST_F(AssetPipeline, BuildsTheManifestAndRebuildsOnlyWhatChanged) {
     EXPECT_EQ(stamp("voice/0.wav"), voice) << "an edited recipe re-spoke the voices";
 
     // Editing one voice line re-speaks that line only.
-    auto voice1 = stamp("voice/1.wav");
+    auto voice1 = stamp("voice/1.wav"), german1 = stamp("voice/de_1.wav");
     put("assets/voice/lines.txt", "0\tHello!\n1\tTap the red truck!\n");
     ASSERT_EQ(build(), 0) << log_;
     EXPECT_EQ(stamp("voice/0.wav"), voice);
     EXPECT_NE(stamp("voice/1.wav"), voice1);
+    EXPECT_EQ(stamp("voice/de_1.wav"), german1) << "an English edit re-spoke the German line";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "assets/test_wav.h"
 
@@ -223,6 +225,36 @@ TEST_F(SynthTool, NormaliseLowPassesBeforeItResamples) {
     EXPECT_LE(peak, std::pow(10.0, -1.0 / 20.0));
     // All that is left is the 1000 Hz tone, so the whole-clip level lands on the target.
     EXPECT_NEAR(10 * std::log10(kept), -18.0, 0.5);
+}
+
+TEST_F(SynthTool, NormaliseShortensLongPausesBetweenSoundsOnly) {
+    // Three 0.3 s tones: a 1.5 s pause, then a 0.2 s one. With --max-pause 0.4 the long pause keeps 0.4 s
+    // of its silence and the short one stays whole; the three tones are all there, at their pitches.
+    fs::path raw = dir_ / "raw.wav", out = dir_ / "out.wav";
+    ASSERT_EQ(render("tone sine 400 at 0 dur 0.3 gain 0.3\n"
+                     "tone sine 800 at 1.8 dur 0.3 gain 0.3\n"
+                     "tone sine 1200 at 2.3 dur 0.3 gain 0.3\n",
+                     raw)
+                  .status,
+              0);
+    ToolRun r = run("normalise " + raw.string() + " " + out.string() + " --max-pause 0.4");
+    ASSERT_EQ(r.status, 0) << r.err;
+    TestWav w = TestWav::load(out.string());
+    ASSERT_TRUE(w.ok) << w.error;
+    EXPECT_NEAR(double(w.samples.size()) / w.rate, 0.3 + 0.4 + 0.3 + 0.2 + 0.3, 0.06);
+    auto part = [&](double from, double to) {
+        return std::vector<double>(w.samples.begin() + std::ptrdiff_t(from * w.rate),
+                                   w.samples.begin() + std::ptrdiff_t(to * w.rate));
+    };
+    for (auto [from, hz] : {std::pair{0.05, 400.0}, {0.75, 800.0}, {1.25, 1200.0}}) {
+        SCOPED_TRACE(hz);
+        std::vector<double> tone = part(from, from + 0.2);
+        EXPECT_GT(10 * std::log10(powerAt(tone, w.rate, hz) / powerAt(tone, w.rate, hz * 1.5)), 30.0);
+    }
+    // Out-of-range pauses are refused with the flag named.
+    r = run("normalise " + raw.string() + " " + out.string() + " --max-pause 0");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.err.find("--max-pause"), std::string::npos) << r.err;
 }
 
 TEST_F(SynthTool, NormaliseRejectsWhatItCannotRead) {

@@ -105,6 +105,37 @@ TEST_P(ScenarioTest, Plays) {
     if (!HasFailure()) fs::remove_all(work);
 }
 
+// A fresh install's first minute (the menus' first run, then the assembly it leads to) in German and
+// in Spanish: the trace names the language at start, and every voice line heard is that language's.
+TEST(FirstMinute, SpeaksTheLanguageAsked) {
+    for (const char* code : {"de", "es"}) {
+        SCOPED_TRACE(code);
+        fs::path work = scenarios::freshFolder(std::string("first-minute-") + code);
+        const fs::path script = work / "first_minute.txt";
+        std::ofstream(script) << scenarios::readAll(fs::path(RS_SOURCE_DIR) /
+                                                    "tests/scenarios/menus_first_run.txt")
+                              << "\nwait 45\n";
+        scenarios::Played r =
+            scenarios::runGame(work, "--script '" + script.string() + "' --trace trace.jsonl --lang " + code);
+        ASSERT_EQ(r.status, 0) << r.output;
+        std::ifstream trace(work / "trace.jsonl");
+        std::string line;
+        ASSERT_TRUE(std::getline(trace, line));
+        EXPECT_NE(line.find("\"kind\":\"language\",\"code\":\"" + std::string(code) + "\""),
+                  std::string::npos)
+            << line;
+        const std::string ours = "\"clip\":\"" + std::string(code) + "_";
+        int spoken = 0;
+        while (std::getline(trace, line)) {
+            if (line.find("\"kind\":\"sound\",\"channel\":\"effectSource4\"") == std::string::npos) continue;
+            EXPECT_NE(line.find(ours), std::string::npos) << "a line in another language: " << line;
+            ++spoken;
+        }
+        EXPECT_GE(spoken, 3) << "the first minute speaks its hints";
+        if (!HasFailure()) fs::remove_all(work);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioTest, testing::ValuesIn(scenarios()),
                          [](const testing::TestParamInfo<Scenario>& i) { return i.param.name; });
 

@@ -98,6 +98,42 @@ void Loudness::trimSilence(std::vector<float>& s, double marginSeconds, int rate
     s = std::vector<float>(s.begin() + std::ptrdiff_t(first), s.begin() + std::ptrdiff_t(last));
 }
 
+void Loudness::shortenPauses(std::vector<float>& s, double maxSeconds, int rate) {
+    const size_t block = std::max<size_t>(1, size_t(0.01 * rate));
+    const double loudest = windowDb(s, rate);
+    if (loudest < -150) return;
+    const double quietBelow = std::pow(10.0, (loudest - 45.0) / 20.0);
+    const size_t blocks = s.size() / block;
+    std::vector<bool> quiet(blocks);
+    for (size_t b = 0; b < blocks; ++b) {
+        double sum = 0;
+        for (size_t i = b * block; i < (b + 1) * block; ++i) sum += double(s[i]) * s[i];
+        quiet[b] = std::sqrt(sum / double(block)) < quietBelow;
+    }
+    const size_t keep = size_t(maxSeconds * rate);
+    std::vector<float> out;
+    out.reserve(s.size());
+    size_t copied = 0;  // samples of s already in out
+    for (size_t b = 0; b < blocks;) {
+        if (!quiet[b]) {
+            ++b;
+            continue;
+        }
+        size_t end = b;
+        while (end < blocks && quiet[end]) ++end;
+        // Only pauses with sound on both sides: the clip's ends are trimSilence's business.
+        const size_t from = b * block, to = end * block;
+        if (b > 0 && end < blocks && to - from > keep) {
+            const size_t cutFrom = from + keep / 2, cutTo = to - (keep - keep / 2);
+            out.insert(out.end(), s.begin() + std::ptrdiff_t(copied), s.begin() + std::ptrdiff_t(cutFrom));
+            copied = cutTo;
+        }
+        b = end;
+    }
+    out.insert(out.end(), s.begin() + std::ptrdiff_t(copied), s.end());
+    s = std::move(out);
+}
+
 void Loudness::fadeEdges(std::vector<float>& s, double seconds, int rate) {
     size_t n = std::min(s.size() / 2, size_t(seconds * rate));
     for (size_t i = 0; i < n; ++i) {

@@ -27,6 +27,11 @@ class Loudness {
     // Drops leading and trailing silence (below -50 dBFS), keeping `marginSeconds` of it at each end.
     static void trimSilence(std::vector<float>& s, double marginSeconds, int rate);
 
+    // Shortens every pause inside the clip to at most `maxSeconds`: a pause is a run of 10 ms blocks whose
+    // RMS lies more than 45 dB below the loudest 50 ms window. Its middle is cut, so the sound on either
+    // side keeps its own fade into the pause; the cut itself falls in near-silence.
+    static void shortenPauses(std::vector<float>& s, double maxSeconds, int rate);
+
     // Fades the first and last `seconds` in and out, so a clip never starts or stops on a loud sample.
     static void fadeEdges(std::vector<float>& s, double seconds, int rate);
 

@@ -1,6 +1,6 @@
 // rs_synth: renders sound recipes to WAV, brings recorded clips to the common level, and measures clips.
 //   rs_synth render <recipe.txt> <out.wav> [--rate <Hz>]     rate for a recipe without a samplerate line
-//   rs_synth normalise <in.wav> <out.wav> [--rate <Hz>] [--level <dBFS>]
+//   rs_synth normalise <in.wav> <out.wav> [--rate <Hz>] [--level <dBFS>] [--max-pause <s>]
 //   rs_synth measure <file.wav>...
 //   rs_synth frames <file.wav> [seconds a frame]   level and pitch over time
 
@@ -24,6 +24,7 @@ int usage() {
     std::fprintf(stderr,
                  "usage: rs_synth render <recipe.txt> <out.wav> [--rate <Hz>]\n"
                  "       rs_synth normalise <in.wav> <out.wav> [--rate <Hz>] [--level <dBFS>]\n"
+                 "                          [--max-pause <s>]\n"
                  "       rs_synth measure <file.wav>...\n"
                  "       rs_synth frames <file.wav> [seconds a frame]\n");
     return 2;
@@ -32,9 +33,11 @@ int usage() {
 struct Flags {
     std::optional<int> rate;
     std::optional<double> level;
+    std::optional<double> maxPause;
 };
 
-// Reads the --rate and --level flags after the two file arguments; nullopt on anything else.
+// Reads the --rate flag, and for normalise --level and --max-pause, after the two file arguments; nullopt
+// on anything else.
 std::optional<Flags> parseFlags(int argc, char** argv, int first, bool allowLevel) {
     Flags f;
     for (int i = first; i < argc; i += 2) {
@@ -57,6 +60,14 @@ std::optional<Flags> parseFlags(int argc, char** argv, int first, bool allowLeve
                 return std::nullopt;
             }
             f.level = l;
+        } else if (k == "--max-pause" && allowLevel) {
+            double p = std::strtod(argv[i + 1], &end);
+            if (*end != 0 || !(p >= 0.05 && p <= 5)) {
+                std::fprintf(stderr, "rs_synth: --max-pause runs from 0.05 to 5 seconds, not '%s'\n",
+                             argv[i + 1]);
+                return std::nullopt;
+            }
+            f.maxPause = p;
         } else {
             return std::nullopt;
         }
@@ -90,6 +101,7 @@ int main(int argc, char** argv) {
             }
             int outRate = flags->rate.value_or(rate);
             Loudness::trimSilence(s, 0.05, rate);
+            if (flags->maxPause) Loudness::shortenPauses(s, *flags->maxPause, rate);
             s = Resampler::convert(s, rate, outRate);
             Loudness::fadeEdges(s, 0.005, outRate);
             Loudness::normalise(s, flags->level.value_or(Loudness::kTargetDb), LevelRule::Whole,

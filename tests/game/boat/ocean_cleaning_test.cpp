@@ -1,9 +1,11 @@
 // Scenes 11 and 12: the polluted sea's clock, and the picking (one piece a tap, none on the boat's way
 // to a piece or after its departure, the arrows on the way, the last piece, the departure and the end).
 #include <string>
+#include <tuple>
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "game/boat/boat_controller.h"
 #include "game/boat/garbage_picker.h"
 #include "tests/game/spine/game_fixture.h"
@@ -77,9 +79,9 @@ TEST_F(PickingTest, StartsForTheSortingAndCallsTheChildIn) {
     EXPECT_EQ(playedOn("effectSource4", "17"), 1);
 }
 
-// The boat comes alongside, the arm lifts the piece into the net; taps on the way count nothing, the
-// same piece's nor another's.
-TEST_F(PickingTest, OnePieceATapAndNoneOnTheWay) {
+// The boat comes alongside, the arm lifts the piece into the net. A tap on the way is heard: another
+// piece is picked next, the same piece again nothing.
+TEST_F(PickingTest, OnePieceATapAndOneTappedOnTheWayIsPickedNext) {
     sailNear(0);
     tap(piece(0));
     EXPECT_EQ(picker->count, 1);
@@ -89,16 +91,72 @@ TEST_F(PickingTest, OnePieceATapAndNoneOnTheWay) {
     EXPECT_TRUE(isActive("OnDown_0"));
     EXPECT_TRUE(isActive("OnDown_2"));
     tap(piece(0));
+    EXPECT_EQ(playedOn("effectSource", "trashtap"), 1);
     tap(piece(1));
+    EXPECT_EQ(playedOn("effectSource", "trashtap"), 2);
     EXPECT_EQ(picker->count, 1);
+    EXPECT_EQ(picker->queued(), 1);
     run(1.1f);
     EXPECT_TRUE(inTheNet(0));
-    EXPECT_FALSE(inTheNet(1));
     EXPECT_FALSE(picker->items[0]->transform().child(0).gameObject().activeSelf());
     EXPECT_EQ(playedOn("effectSource", "trashpick"), 1);
+    EXPECT_EQ(picker->count, 2);
+    run(1.1f);
+    EXPECT_TRUE(inTheNet(1));
+    EXPECT_EQ(picker->queued(), -1);
     // A picked piece is not picked again.
     tap("net2");
-    EXPECT_EQ(picker->count, 1);
+    EXPECT_EQ(picker->count, 2);
+}
+
+// With pieces left and none in view, a hand shows the arrow towards the nearest, and the child hears
+// where to look, then the arrows' line; the hand goes when a piece is back in view.
+TEST_F(PickingTest, NoPieceInViewShowsTheWayToTheNearest) {
+    pickAndWait(0);
+    run(12.0f);  // past the scene's own arrows line at 13 s
+    const int arrowsBefore = playedOn("effectSource4", "17");
+    for (auto [x, hand, other] :
+         {std::tuple{90.0f, "wayBack", "wayForward"}, std::tuple{-0.2f, "wayForward", "wayBack"}}) {
+        SCOPED_TRACE(hand);
+        if (x < 0.0f) {
+            for (int k = 1; k < 4; ++k) pickAndWait(k);
+        }
+        obj("boat").transform().setPosition({x, 2.8f, 0});
+        ASSERT_TRUE(runUntil([&] { return picker->wayToNearest() != 0; }, 3.0f));
+        EXPECT_FALSE(isActive(hand));
+        run(garbagePicker::kLostSeconds + 0.1f);
+        EXPECT_TRUE(isActive(hand));
+        EXPECT_FALSE(isActive(other));
+        // Said at the first loss, not again within a few seconds.
+        EXPECT_EQ(playedOn("effectSource4", std::to_string(garbagePicker::kLostVoice)), 1);
+        run(garbagePicker::kArrowsVoiceAfter);
+        EXPECT_EQ(playedOn("effectSource4", "17"), arrowsBefore + 1);
+    }
+    sailNear(4);
+    EXPECT_TRUE(runUntil([&] { return !isActive("wayForward"); }, 1.0f));
+    EXPECT_FALSE(isActive("wayBack"));
+}
+
+// The boat rocks a little while an arrow is held, as on water.
+TEST_F(PickingTest, TheBoatLeansALittle) {
+    pickAndWait(0);
+    controls->OnDown(boatController::kForwardFar);
+    run(0.5f);
+    EXPECT_NEAR(obj("boat").transform().localRotation(), boatController::kLean, 0.01f);
+    EXPECT_LE(boatController::kLean, 4.0f);
+    controls->OnUp1();
+}
+
+// The sea's mood is a fish in the water, not in the sky.
+TEST_F(PickingTest, TheMoodPicturesLieInTheWater) {
+    auto* renderer = engine().system<eng::Renderer>();
+    const float waterLine = eng::Camera::main()->worldToScreen({0.0f, -0.9f}).y;
+    for (const char* name : {"sad", "happy"}) {
+        obj(name).setActive(true);
+        eng::Rect r{};
+        ASSERT_TRUE(renderer->screenRect(obj(name), r));
+        EXPECT_GT(r.y, waterLine) << name;
+    }
 }
 
 TEST_F(PickingTest, TwoPiecesUnderOneTapAreTwoPicks) {

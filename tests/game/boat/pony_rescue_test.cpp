@@ -3,10 +3,15 @@
 #include <cmath>
 #include <string>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include "engine/core/time.h"
+#include "engine/fx/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/services/stored_settings.h"
 #include "game/boat/boat_controller.h"
+#include "game/boat/boat_pieces.h"
 #include "game/boat/box.h"
 #include "game/core/stored_keys.h"
 #include "tests/game/spine/game_fixture.h"
@@ -127,7 +132,7 @@ TEST_F(PonyRescueTest, ArrowsSailToTheirLimits) {
     // Letting go of either arrow stops the boat and sets it upright.
     controls->OnDown(boatController::kForwardNear);
     run(0.5f);
-    EXPECT_NEAR(obj("boat").transform().rotation(), 7.0f, 0.01f);
+    EXPECT_NEAR(obj("boat").transform().rotation(), boatController::kLean, 0.01f);
     controls->OnUp1();
     const float stopped = boatX();
     run(0.5f);
@@ -223,5 +228,74 @@ TEST_F(PonyRescueTest, ThePullStopsWhenLetGoAndEndsTheLevelAtTheBoat) {
     EXPECT_TRUE(runUntilScene(scene::Loading, 4.0f));
     EXPECT_EQ(gm().loading, scene::VehicleWash);
 }
+
+// The rope leaves from the bow, ahead of the cabin, and reaches forward to the pony, never back
+// through the boat.
+TEST_F(PonyRescueTest, TheRopeRunsFromTheBowToThePony) {
+    sailToPony();
+    tap("pony");
+    run(2.0f);
+    const eng::Transform& boat = obj("boat").transform();
+    const float anchor = obj("ropeAnchor").transform().position().x - boat.position().x;
+    EXPECT_GT(anchor, boatScene::kBoatSize.x * 0.3f);
+    EXPECT_LT(anchor, boatScene::kBoatSize.x * 0.5f);
+    EXPECT_GT(obj("end").transform().position().x, obj("ropeAnchor").transform().position().x);
+}
+
+// Safe in the ring, the pony has no more worried faces rising where it was; none are left at the end.
+TEST_F(PonyRescueTest, TheWorriesStopWhenThePonyIsSafe) {
+    auto& worries = *obj("emojis").getComponent<eng::ParticleSystem>();
+    EXPECT_TRUE(worries.isPlaying());
+    ponyIntoTheRing();
+    EXPECT_FALSE(worries.isPlaying());
+    rescue->Down();
+    run((endX() - box::kPulledX) / rescue->moveSpeed + 1.0f);
+    ASSERT_TRUE(rescue->reach);
+    EXPECT_FALSE(worries.isAlive());
+}
+
+// The swimming pony's picture ends in a wave round its neck: no straight edge, no box at its bottom
+// corners (its water patch was a rectangle outlined on the river).
+TEST(PonyPicture, HasNoBoxUnderThePony) {
+    const eng::AssetManifest::Entry* e = gt::manifest().findPicture("boat_pony_swimming");
+    ASSERT_NE(e, nullptr);
+    SDL_Surface* raw = IMG_Load(gt::manifest().fullPath(*e).c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(image, nullptr);
+    const int corner = image->h / 16;
+    int opaque = 0;
+    for (int y = image->h - corner; y < image->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(image->pixels) + y * image->pitch;
+        for (int x = 0; x < image->w; ++x) opaque += row[4 * x + 3] > 32 ? 1 : 0;
+    }
+    SDL_FreeSurface(image);
+    EXPECT_EQ(opaque, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Reversing from the start: the boat stops at its back limit, on its water, with water to the view's
+// edge, in both scenes the arrows drive (the accident, scene 9, has no arrows).
+class ReversingTest : public gt::GameTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ReversingTest, TheBoatCannotLeaveItsWater) {
+    open(GetParam());
+    auto* controls = obj("boatController").getComponent<boatController>();
+    controls->OnDown(boatController::kBack);
+    run(20.0f);
+    const float x = obj("boat").transform().position().x;
+    EXPECT_NEAR(x, boatController::kBackLimit, 1e-4f);
+    // The water's first tile reaches past the left edge of the widest view (20:9) held on the boat.
+    const eng::Vec3 firstTile = obj("Water/water_0").transform().position();
+    const float halfWide = 5.625f * 20.0f / 9.0f;
+    EXPECT_LT(firstTile.x - 5.0f, x - 0.6f * halfWide);
+    EXPECT_NEAR(obj("boat").transform().position().y, boatScene::kBoatRootY, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boat, ReversingTest, ::testing::Values(scene::PonyRescue, scene::OceanCleaning));
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Scene 13, the sorting: the six slots, a piece on a wrong bin or on open sand, the right bin, two
 // pieces on one bin in one frame, pieces of a kind touching each other, the hint copy's flights, and
 // the end when every piece is sorted.
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/boat/assemble_come.h"
 #include "game/boat/trash_drags.h"
@@ -169,18 +172,23 @@ TEST_F(SortingTest, TheHintFliesWhileHeldAndStopsOnRelease) {
     EXPECT_FLOAT_EQ(later.y, still.y);
 }
 
-// The end comes with the last piece, not at a fixed count: seventeen here.
-TEST_F(SortingTest, TheLastPieceUnlocksTheHelicopterAndOpensTheWash) {
-    for (int k = 0; k < 16; ++k) drag(k).onTriggerEnter(bin(drag(k).gameObject().tag().c_str()));
+// The sixteenth piece unlocks the helicopter (a child who sorts sixteen and leaves keeps it); the end
+// comes with the last piece, seventeen here.
+TEST_F(SortingTest, TheSixteenthUnlocksTheHelicopterAndTheLastOpensTheWash) {
+    for (int k = 0; k < 15; ++k) drag(k).onTriggerEnter(bin(drag(k).gameObject().tag().c_str()));
     EXPECT_EQ(settings().getInt(keys::HeliUnlock), 0);
-    EXPECT_FALSE(analytics().sent({"TrashPicker_Mode_End"}));
-    drag(16).onTriggerEnter(bin(drag(16).gameObject().tag().c_str()));
+    drag(15).onTriggerEnter(bin(drag(15).gameObject().tag().c_str()));
     EXPECT_EQ(settings().getInt(keys::HeliUnlock), 1);
     EXPECT_TRUE(analytics().sent({"TrashPicker_Mode_End"}));
+    EXPECT_EQ(playedOn("effectSource2", "yay"), 0);
+    run(4.0f);
+    EXPECT_EQ(sceneIndex(), scene::RubbishSorting);
+    drag(16).onTriggerEnter(bin(drag(16).gameObject().tag().c_str()));
     EXPECT_EQ(playedOn("effectSource2", "yay"), 1);
     EXPECT_EQ(playedOn("effectSource3", "confetWin"), 1);
     EXPECT_FALSE(isActive("hand"));
     run(2.9f);
+    EXPECT_FALSE(isActive("hand"));
     EXPECT_EQ(sceneIndex(), scene::RubbishSorting);
     EXPECT_TRUE(runUntilScene(scene::Loading, 0.3f));
     EXPECT_EQ(gm().loading, scene::VehicleWash);
@@ -190,8 +198,56 @@ TEST_F(SortingTest, TheLastPieceUnlocksTheHelicopterAndOpensTheWash) {
 TEST_F(SortingTest, FewerPiecesEndWithTheirLast) {
     director->items.resize(7);
     director->target = 7;
-    for (int k = 0; k < 7; ++k) drag(k).onTriggerEnter(bin(drag(k).gameObject().tag().c_str()));
+    for (int k = 0; k < 6; ++k) drag(k).onTriggerEnter(bin(drag(k).gameObject().tag().c_str()));
+    EXPECT_EQ(settings().getInt(keys::HeliUnlock), 0);
+    drag(6).onTriggerEnter(bin(drag(6).gameObject().tag().c_str()));
     EXPECT_EQ(settings().getInt(keys::HeliUnlock), 1);
+    EXPECT_EQ(playedOn("effectSource2", "yay"), 1);
+}
+
+// Each piece in a slot lies inside that slot's card, as drawn, at every screen shape the scene is
+// built for (the sidebar keeps to the left edge).
+TEST_F(SortingTest, EveryWaitingPieceLiesInsideItsSlotsCard) {
+    auto* renderer = engine().system<eng::Renderer>();
+    for (int k = 0; k < assembleCome::kSlots; ++k) {
+        SCOPED_TRACE("slot " + std::to_string(k));
+        eng::Rect card{}, drawn{};
+        eng::GameObject& slotCard =
+            director->positions[static_cast<size_t>(k)]->transform().child(0).gameObject();
+        ASSERT_TRUE(renderer->screenRect(slotCard, card));
+        ASSERT_TRUE(renderer->screenRect(piece(k), drawn));
+        EXPECT_GE(drawn.x, card.x);
+        EXPECT_GE(drawn.y, card.y);
+        EXPECT_LE(drawn.x + drawn.w, card.x + card.w);
+        EXPECT_LE(drawn.y + drawn.h, card.y + card.h);
+    }
+}
+
+// The hand shows what to drag where: its finger on the top slot's piece, then on that piece's bin;
+// once the piece is sorted, the next top piece and its own bin.
+TEST_F(SortingTest, TheHandGoesFromTheTopPieceToItsBin) {
+    auto fingerNear = [&](const eng::GameObject& target) {
+        const eng::Vec3 hand = obj("hand").transform().position();
+        const eng::Vec3 at = target.transform().position();
+        return std::abs(hand.x - assembleCome::kHandAbove.x - at.x) < 0.2f &&
+               std::abs(hand.y - assembleCome::kHandAbove.y - at.y) < 0.2f;
+    };
+    const float round = 3 * assembleCome::kHandRest + assembleCome::kHandGlide;
+    for (auto [k, kind] : {std::pair{0, "Bottles"}, std::pair{1, "Cans"}}) {
+        SCOPED_TRACE(kind);
+        if (k == 1) drag(0).onTriggerEnter(bin("Bottles"));
+        EXPECT_TRUE(runUntil([&] { return isActive("hand") && fingerNear(piece(k)); }, round));
+        EXPECT_TRUE(runUntil([&] { return fingerNear(obj(std::string("bin_") + kind)); }, round));
+    }
+}
+
+// "Drag each piece into the bin of the same colour!" a second in, and again after a while without a
+// press.
+TEST_F(SortingTest, TheSortingIsSpokenAndSaidAgainWhenTheChildHesitates) {
+    run(1.1f);
+    EXPECT_EQ(playedOn("effectSource4", std::to_string(assembleCome::kVoice)), 1);
+    run(8.0f);
+    EXPECT_EQ(playedOn("effectSource4", std::to_string(assembleCome::kVoice)), 2);
 }
 
 TEST_F(SortingTest, NothingMovesWhilePaused) {

@@ -1,9 +1,12 @@
 #include <cstdio>
 
+#include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
 #include "game/core/monkey.h"
 #include "game/core/stored_keys.h"
+#include "game/core/language.h"
 #include "game/core/parental_gate.h"
+#include "game/core/setting_popup.h"
 #include "game/menus/pop_up_manager.h"
 #include "tests/game/spine/game_fixture.h"
 
@@ -251,6 +254,79 @@ TEST_F(MainMenuTest, AMonkeyAtTheGateRarelyPassesAndOpensNoLinkWithoutPassing) {
         ASSERT_LE(urls().size(), static_cast<size_t>(passes)) << "try " << t;
     }
     EXPECT_LT(passes, tries / 20);
+}
+
+// The settings panel's language: its flag button asks the same gate; the gate passed shows the flags, a
+// flag is used at once (the menu's own words follow it) and stored, and the row closes.
+TEST_F(MainMenuTest, TheFlagsBehindTheGateChangeTheLanguageAtOnce) {
+    ParentalGate& languageGate = *obj("LanguageGate").getComponent<ParentalGate>();
+    tap("settingPanelOpen");
+    tap("LanguageBtn");
+    ASSERT_TRUE(languageGate.asking());
+    EXPECT_FALSE(isActive("LanguageRow"));
+    for (char digit : std::to_string(languageGate.answer())) tap(std::string("LanguageGateKey") + digit);
+    ASSERT_TRUE(isActive("LanguageRow"));
+    tap("Flag_it");
+    EXPECT_FALSE(isActive("LanguageRow"));
+    EXPECT_EQ(Languages::current(), Language::Italian);
+    EXPECT_EQ(settings().get(keys::Language), Languages::info(Language::Italian).stored);
+    const SettingPopup& panel = *active().findObjectOfType<SettingPopup>();
+    EXPECT_EQ(obj("LanguageBtn").getComponent<eng::UiImage>()->sprite(),
+              panel.FlagPictures[static_cast<size_t>(Language::Italian)]);
+    EXPECT_NE(panel.FlagPictures[static_cast<size_t>(Language::Italian)], nullptr);
+    tap("settingPanelClose");
+    tap("rateButton");
+    EXPECT_EQ(obj("GateHeading").getComponent<eng::UiText>()->text(), "PER GLI ADULTI");
+    passGate();
+    EXPECT_EQ(heading(), "VALUTACI");
+    // The digits of the sum stay digits.
+    tap("no");
+    tap("privacyButton");
+    int a = 0, b = 0;
+    EXPECT_EQ(
+        std::sscanf(obj("GateQuestion").getComponent<eng::UiText>()->text().c_str(), "%d + %d = ?", &a, &b),
+        2);
+}
+
+// A child at the settings panel's flag button: the gate asks, and the shipped monkey's taps, holds, drags
+// and waits go on until it closes. The language changes only after the gate was passed, and the gate is
+// passed in well under one try in twenty.
+TEST_F(MainMenuTest, AChildsRandomTapsDoNotChangeTheLanguage) {
+    obj("play").setActive(false);  // out of the monkey's way: the test is about the gate
+    ParentalGate* languageGate = obj("LanguageGate").getComponent<ParentalGate>();
+    int passes = 0, changes = 0;
+    Monkey monkey(engine(), 23, kDt, [&] {
+        frames(1);
+        if (sceneIndex() != 0) return;
+        if (isActive("LanguageRow")) {
+            ++passes;
+            // A grown-up would choose now; the child is shown out, so each pass counts once.
+            tap("LanguageRowClose");
+        }
+    });
+    const int tries = 60;
+    for (int t = 0; t < tries; ++t) {
+        if (sceneIndex() != 0) {
+            open(scene::MainMenu);
+            obj("play").setActive(false);
+            languageGate = obj("LanguageGate").getComponent<ParentalGate>();
+        }
+        if (isActive("Popup")) tap("no");
+        if (gate().asking()) gate().Cancel();
+        if (!isActive("SettingPanelPopup")) tap("settingPanelOpen");
+        tap("LanguageBtn");
+        ASSERT_TRUE(languageGate->asking()) << "try " << t << ": the flags are behind the gate";
+        ASSERT_FALSE(isActive("LanguageRow")) << "try " << t;
+        const Language before = Languages::current();
+        for (int e = 0; e < 6 && sceneIndex() == 0 && languageGate->asking(); ++e) monkey.event();
+        if (Languages::current() != before) ++changes;
+        ASSERT_LE(changes, passes) << "try " << t;
+        if (passes == 0) {
+            ASSERT_EQ(settings().get(keys::Language), 0) << "try " << t;
+        }
+    }
+    EXPECT_LT(passes, tries / 20);
+    EXPECT_EQ(changes, 0);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <functional>
 
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
+#include "game/menus/mode_selectio.h"
 #include "tests/game/spine/game_fixture.h"
 
 namespace {
@@ -126,6 +130,26 @@ TEST_F(MissionHubTest, ALockedMissionShowsItsLockEveryTapAndStays) {
         run(0.5f);
         EXPECT_EQ(sceneIndex(), scene::MissionHub);
         EXPECT_EQ(gm().loading, scene::PollutedSea);
+    }
+}
+
+// A locked mission's panel says why when it opens, and says it again when the child waits; its card
+// shows one padlock, the one its picture draws (the mark added a second).
+TEST_F(MissionHubTest, ALockedMissionsPanelSpeaksAndItsCardHasOnePadlock) {
+    const std::string line = std::to_string(modeSelectio::kLockedVoice);
+    for (const Locked& m : kLocked) {
+        SCOPED_TRACE(m.name);
+        openHub(m.vehicle);
+        played_.clear();
+        tap(m.button);
+        EXPECT_EQ(playedOn("effectSource4", line), 1);
+        run(7.0f);
+        EXPECT_EQ(playedOn("effectSource4", line), 2);
+        tap(m.panel);
+        EXPECT_EQ(obj(m.mark).getComponent<eng::UiImage>(), nullptr);
+        const eng::Sprite* card = obj(m.button).getComponent<eng::UiImage>()->sprite();
+        ASSERT_NE(card, nullptr);
+        EXPECT_TRUE(card->texture->name.ends_with("_locked"));
     }
 }
 

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "game/menus/vehicle_selection.h"
 #include "game/core/stored_keys.h"
 #include "tests/game/spine/game_fixture.h"
@@ -26,11 +29,48 @@ TEST_F(VehicleSelectionTest, StartClearsTheVehicleFlagsAndPointsAtTheHub) {
     EXPECT_EQ(gm().loading, scene::MissionHub);
     EXPECT_FALSE(gm().forPoliceSelect || gm().forTruckSelect || gm().forboatSelect || gm().forHeliSelect);
     EXPECT_EQ(playedOn("effectSource4", std::to_string(vs().x)), 1);
-    // The lights are on from 1.5 s.
+    // The open vehicles' lights are on from 1.5 s.
     run(1.4f);
-    EXPECT_FALSE(obj("Stand2/Light").activeSelf());
+    EXPECT_FALSE(obj("Stand0/Light").activeSelf());
     run(0.15f);
-    for (int i = 0; i < 4; ++i) EXPECT_TRUE(obj("Stand" + std::to_string(i) + "/Light").activeSelf()) << i;
+    EXPECT_TRUE(obj("Stand0/Light").activeSelf());
+}
+
+// Only the vehicles the child can choose glow; a locked one stays unlit, even after the stands' rise
+// lights them again.
+TEST_F(VehicleSelectionTest, OnlyOpenVehiclesGlow) {
+    struct Case {
+        const char* key;  // the one unlock stored, or none
+        int lit;          // the stand lit besides the fire truck's, or -1
+    };
+    for (Case c : {Case{nullptr, -1}, Case{keys::PoliceCarUnlock, 1}, Case{keys::lockOpen, 2},
+                   Case{keys::HeliUnlock, 3}}) {
+        SCOPED_TRACE(c.key ? c.key : "fresh");
+        for (const char* k : {keys::PoliceCarUnlock, keys::lockOpen, keys::HeliUnlock})
+            settings().setInt(k, c.key && std::string(k) == c.key ? 1 : 0);
+        openSelection();
+        run(3.5f);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(obj("Stand" + std::to_string(i) + "/Light").activeSelf(), i == 0 || i == c.lit) << i;
+    }
+}
+
+// A locked vehicle's panel says why when it opens, and says it again when the child waits.
+TEST_F(VehicleSelectionTest, ALockPanelSpeaksAndSaysItAgain) {
+    openSelection();
+    const std::string line = std::to_string(vehicleSelection::kLockedVoice);
+    for (auto [vehicle, panel] : {std::pair{"car", "UnlockPanel"}, std::pair{"boat", "boatPanel"},
+                                  std::pair{"helicopter", "heliPanel"}}) {
+        SCOPED_TRACE(vehicle);
+        played_.clear();
+        tap(vehicle);
+        EXPECT_EQ(playedOn("effectSource4", line), 1);
+        run(7.0f);
+        EXPECT_EQ(playedOn("effectSource4", line), 2);
+        run(7.0f);
+        EXPECT_EQ(playedOn("effectSource4", line), 2);
+        tap(panel);
+    }
 }
 
 TEST_F(VehicleSelectionTest, FreshInstallOnlyTheFireTruckHopsAndTheHandShowsOnce) {
@@ -110,7 +150,8 @@ TEST_F(VehicleSelectionTest, EachOpenVehicleIsRecordedOnceAndLeadsToTheHub) {
         EXPECT_EQ(sceneIndex(), scene::VehicleSelection);
         run(0.2f);
         EXPECT_EQ(sceneIndex(), scene::Loading);
-        EXPECT_TRUE(runUntilScene(scene::MissionHub, 3.2f));
+        // Three seconds, or until the third pass's advert has gone.
+        EXPECT_TRUE(runUntilScene(scene::MissionHub, 6.2f));
     }
 }
 

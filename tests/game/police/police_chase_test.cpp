@@ -350,7 +350,8 @@ TEST_F(PoliceChaseTest, TheEndOfTheRoadByCatchCount) {
         EXPECT_EQ(sceneIndex(), scene::PoliceChase);
         run(0.2f);
         EXPECT_EQ(gm().loading, scene::CatchResults);
-        ASSERT_TRUE(runUntilScene(scene::CatchResults, 4.0f));
+        // Through the loading scene, and the third pass's advert when it shows.
+        ASSERT_TRUE(runUntilScene(scene::CatchResults, 7.0f));
         played_.clear();
     }
 }

@@ -33,6 +33,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_button.h"
 #include "game/core/game_manager.h"
+#include "game/core/language.h"
 #include "game/core/sound_manager.h"
 #include "game/core/parental_gate.h"
 #include "game/scenes/game_build_table.h"
@@ -65,6 +66,8 @@ class GameTest : public ::testing::Test {
 
     void SetUp() override {
         GameManager::resetForTests();
+        Languages::resetForTests();
+        SoundManager::resetVoiceForTests();
         eng::Random::seed(7);
         engine_ = std::make_unique<eng::Engine>(table());
         eng::Engine& e = *engine_;
@@ -188,7 +191,7 @@ class GameTest : public ::testing::Test {
     }
 
     // The main menu's parental gate, and its sum's answer typed on its keys as a parent would.
-    ParentalGate& gate() { return *active().findObjectOfType<ParentalGate>(); }
+    ParentalGate& gate() { return *obj("ParentalGate").getComponent<ParentalGate>(); }
     void passGate() {
         ASSERT_TRUE(gate().asking());
         for (char digit : std::to_string(gate().answer())) tap(std::string("GateKey") + digit);

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/audio/audio_clip.h"
+#include "game/core/language.h"
 #include "game/scenes/scene_basics.h"
 #include "tests/game/spine/game_fixture.h"
 
@@ -72,6 +73,70 @@ TEST_F(SoundManagerTest, EachPlayMethodUsesItsOwnChannel) {
     sound().forVoiceOvers(SoundManager::kVoiceOverCount);
     sound().forVoiceOvers(-1);
     EXPECT_TRUE(played_.empty());
+}
+
+// Voice lines never talk over each other: one asked for while another sounds starts when that one ends
+// (a translation may run past the time the scene's timing gave the English line), once however often it
+// is asked for meanwhile.
+TEST_F(SoundManagerTest, ALineAskedForWhileAnotherSoundsStartsWhenThatOneEnds) {
+    const float first = sound().VoiceOvers[5]->length();
+    sound().forVoiceOvers(5);
+    sound().forVoiceOvers(6);
+    sound().forVoiceOvers(6);
+    EXPECT_EQ(playedOn("effectSource4"), 1);
+    EXPECT_TRUE(sound().voiceWaiting());
+    run(first - 0.1f);
+    EXPECT_EQ(playedOn("effectSource4", "6"), 0) << "over the line before";
+    run(0.15f);
+    EXPECT_EQ(playedOn("effectSource4", "6"), 1) << "not right after the line before";
+    run(sound().VoiceOvers[6]->length() + 0.2f);
+    EXPECT_EQ(playedOn("effectSource4"), 2);
+    EXPECT_FALSE(sound().voiceWaiting());
+    // Nothing sounding: a line starts at once.
+    sound().forVoiceOvers(7);
+    EXPECT_EQ(playedOn("effectSource4", "7"), 1);
+}
+
+// The language in use speaks the next line, one waiting included; every language has every line.
+TEST_F(SoundManagerTest, TheNextLineIsSpokenInTheLanguageInUse) {
+    for (const LanguageInfo& l : Languages::all()) {
+        SCOPED_TRACE(l.code);
+        Languages::use(l.language, "test");
+        played_.clear();
+        SoundManager::resetVoiceForTests();
+        sound().forVoiceOvers(SoundManager::kVoiceOverCount - 1);
+        ASSERT_EQ(played_.size(), 1u);
+        EXPECT_EQ(played_[0].clip, std::string(l.clipPrefix) + "52");
+        for (eng::AudioClip* c : sound().VoiceOvers) {
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(c->name().rfind(l.clipPrefix, 0), 0u) << c->name();
+        }
+    }
+    // Changed while a line waits: the waiting line is spoken in the new language.
+    Languages::use(Language::German, "test");
+    SoundManager::resetVoiceForTests();
+    played_.clear();
+    sound().forVoiceOvers(3);
+    sound().forVoiceOvers(4);
+    Languages::use(Language::Italian, "test");
+    run(sound().VoiceOvers[3]->length() + 0.2f);
+    ASSERT_EQ(played_.size(), 2u);
+    EXPECT_EQ(played_[0].clip, "de_3");
+    EXPECT_EQ(played_[1].clip, "it_4");
+}
+
+// A scene change does not cut a line: it sounds to its end, and the next scene's first line waits.
+TEST_F(SoundManagerTest, ALineSoundsOnThroughASceneChangeAndTheNextScenesLineWaitsForIt) {
+    const float line = sound().VoiceOvers[9]->length();
+    sound().forVoiceOvers(9);
+    run(0.5f);
+    open(1);
+    sound().forVoiceOvers(10);
+    EXPECT_EQ(playedOn("effectSource4", "10"), 0);
+    for (const gt::Played& p : stopped_) EXPECT_NE(p.clip, "9") << "cut by the scene change";
+    run(line - 0.5f + 0.1f);
+    EXPECT_EQ(playedOn("effectSource4", "10"), 1);
+    for (const gt::Played& p : stopped_) EXPECT_NE(p.clip, "9") << "cut by the scene change";
 }
 
 TEST_F(SoundManagerTest, ForDinoSoundStaysInTheListOnChannel2AndCoversIt) {
