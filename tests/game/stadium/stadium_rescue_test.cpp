@@ -343,18 +343,19 @@ TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
 }
 
 TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) {
-    run(2.5f);
+    run(5.5f);
+    SoundManager::resetVoiceForTests();  // the drive's line, spoken with the pedals, has ended
     auto* sensor = obj("ambulanceSet/ambulance/ColliderForinteract").getComponent<forCollision>();
     sensor->onTriggerEnter(*obj("EndCollider").getComponent<eng::BoxCollider2D>());
     EXPECT_FALSE(isActive("Throttle"));
     EXPECT_FALSE(isActive("breaks"));
     EXPECT_EQ(playedOn("effectSource2", "winLevel"), 1);
     EXPECT_EQ(playedOn("effectSource3", "yay"), 1);
+    EXPECT_EQ(playedOn("effectSource4", "52"), 1);
     EXPECT_FALSE(obj("EndCollider").getComponent<eng::BoxCollider2D>()->enabled());
     // The hospital is in view, whole with its sign, on every screen shape (a sliver of it showed at the
-    // edge, its sign off screen). The end's line has come by then (after the drive's, which it waits for).
+    // edge, its sign off screen).
     run(2.0f);
-    EXPECT_EQ(playedOn("effectSource4", "52"), 1);
     float x0, y0, x1, y1;
     ASSERT_TRUE(obj("hospital").getComponent<eng::SpriteRenderer>()->worldBounds(x0, y0, x1, y1));
     const eng::Camera& cam = *eng::Camera::main();
