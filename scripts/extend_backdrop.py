@@ -28,6 +28,7 @@ The game's pictures made with it, and their options:
   --inset 12 --deep 300                  world/workshop/wash_dock_water_front
   --inset 2 --scale 0.8                  world/stadium/stadium_burning
   --inset 2 --scale 0.8 --mirror-top     world/stadium/stadium_inside{,_burning}
+                       (world/stadium/stadium_inside_smoke is stadium_inside_burning without its flames)
 """
 import re
 import sys

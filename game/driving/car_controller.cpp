@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
@@ -85,6 +86,25 @@ CarController::Drive CarController::driveInput() const {
 float CarController::keyboardAxis() const {
     if (keyboardGate && !keyboardGate->activeInHierarchy()) return 0.0f;
     return eng::Input::axis("Horizontal");
+}
+
+void CarController::stopAt(float x) {
+    const float dx = x - transform().position().x;
+    std::vector<eng::GameObject*> parts{&gameObject()};
+    for (eng::WheelJoint2D* j : {motorWheel, motorWheel1}) {
+        if (j && j->connectedBody()) parts.push_back(&j->connectedBody()->gameObject());
+    }
+    for (eng::GameObject* go : parts) {
+        const eng::Vec3 p = go->transform().position();
+        go->transform().setPosition({p.x + dx, p.y, p.z});
+        if (auto* b = go->getComponent<eng::Rigidbody2D>()) {
+            b->setVelocity({0.0f, 0.0f});
+            b->setAngularVelocity(0.0f);
+        }
+    }
+    motorBack.motorSpeed = 0.0f;
+    motorBack1.motorSpeed = 0.0f;
+    HoriTemp = 0.0f;
 }
 
 void CarController::fixedUpdate() {

@@ -61,6 +61,9 @@ class CarController : public eng::Behaviour {
     void EngineSoundMobile();
     void EngineSoundMin();
     void EngineSoundEditor();
+    // Puts the car, standing still, with its body at world x `x` (its height kept) and its wheels with it:
+    // a director places it so behind a black fade.
+    void stopAt(float x);
     // The keyboard axis "Horizontal", or 0 while keyboardGate is set and inactive.
     float keyboardAxis() const;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/fx/animator.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/script_verbs.h"
 
@@ -38,6 +39,10 @@ eng::Sequence HeliBoarding::start(eng::GameObject& owner, float awayToX, std::fu
         .call([&sm, pilot = Dino1, body = heli, w1 = wing1, w2 = wing2] {
             sm.StopLoop2();
             pilot->transform().setParent(&body->transform(), true);
+            // In the cabin, behind its wall: drawn over the body he sat on the helicopter's side.
+            auto* seat = pilot->getComponent<eng::SpriteRenderer>();
+            auto* cabin = body->getComponent<eng::SpriteRenderer>();
+            if (seat && cabin) seat->setOrderInLayer(cabin->orderInLayer() - 1);
             rotorSpeed(*w1, 1.3f);
             rotorSpeed(*w2, 1.0f);
             sm.PlayEffect(sm.heliStart);

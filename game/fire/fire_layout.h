@@ -15,6 +15,9 @@ inline constexpr int kFloors = 3;
 // The camera, looking at the building: its x, the height the arrival pan starts from, and the height
 // that frames each floor.
 inline constexpr float kCameraAtBuildingX = 271.0f;
+// Where the truck stands at the building, its body 4.5 long: whole in the view above on every screen
+// shape (the 16:9 view's left edge, the narrowest, is 12.4 left of the camera).
+inline constexpr float kTruckAtBuildingX = 262.2f;
 inline constexpr float kArrivalCameraY = 19.0f;
 inline constexpr float kFloorCameraY[kFloors] = {0.0f, 10.34f, 19.0f};
 // The ladder top's local height that puts the cannon at each floor, and where it rests when lowered.

@@ -5,6 +5,8 @@
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_rect.h"
 #include "engine/ui/ui_slider.h"
+#include "game/core/game_manager.h"
+#include "game/core/hesitation_voice.h"
 #include "game/fire/road_progress.h"
 #include "game/driving/car_input.h"
 #include "game/driving/driving_pieces.h"
@@ -80,11 +82,21 @@ Controls buildControls(eng::Scene& s, CarController& car, ScrollBackGround& hill
     c.throttle = pedals.gas;
     c.brakes = pedals.brake;
     dials(s, ui, c);
-    // Over the gas pedal, left of the water gauge; it keeps to the pedal's corner.
-    c.raceHand = &kit::anchor(hintHand(s, ui, "raceAssistance", "pointing_hand", {680, -40}, {200, 220}),
-                              kit::Edge::BottomRight);
+    // Pointing at the gas pedal from its left (the water gauge stands above it), with it on every screen
+    // shape.
+    c.raceHand = &kit::hintHand(s, *c.throttle, "raceAssistance", kit::HandFrom::Left, 170.0f);
+    c.raceHand->setActive(false);
     c.pedals->raceAssist = c.raceHand;
     c.floorHand = &hintHand(s, ui, "handlevel1", "fire_floor_hint_hand", {300, -260}, {230, 283});
+    // Said again to a child who waits: the drive's line while the pedals wait for the truck's first
+    // drive, the floor's while its hand waits for the first tap.
+    auto& drive = c.throttle->addComponent<HesitationVoice>();
+    drive.voice = 0;
+    drive.delay = 5.0f;
+    drive.applies = [] { return !GameManager::Instance().vehicleControl; };
+    auto& spray = c.floorHand->addComponent<HesitationVoice>();
+    spray.voice = 5;
+    spray.delay = 5.0f;
     c.backButton = &kit::anchor(
         kit::button(s, ui, "forBack_5", "back_button", {-840, 440}, {160, 160}, nullptr), kit::Edge::TopLeft);
     c.black = &kit::panel(s, ui, "BackImage", eng::Color{0, 0, 0, 0}, {0, 0}, {1920, 1080});

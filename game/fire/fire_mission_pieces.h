@@ -36,6 +36,8 @@ inline constexpr int kFlameLayer = 9;
 inline constexpr float kStationGround = -8.6f;
 inline constexpr float kTruckStartX = -3.5f;
 inline constexpr float kEndColliderX = 257.0f;
+// The wall that ends the road behind the station (the road's pictures start at x -30).
+inline constexpr float kRoadStartWallX = -22.0f;
 
 // The road's height at x.
 float groundAt(float x);

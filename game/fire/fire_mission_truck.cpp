@@ -85,10 +85,12 @@ Ladder buildLadder(eng::Scene& s, eng::GameObject& truck) {
     l.cannon = &l.canon->addComponent<ForParticle>();
     l.cannon->setEnabled(false);
     eng::GameObject& jet = s.createObject("WaterJet", l.canon);  // first child: the water
-    jet.transform().setLocalPosition({1.75f, 0.0f, 0});
+    // At the nozzle's mouth, 118 of the picture's pixels right of its pivot ring.
+    jet.transform().setLocalPosition({0.95f, 0.0f, 0});
     l.cannon->water = &effects::waterJet(jet);
     l.flameCount = &jet.addComponent<OnCollisionFire>();
-    kit::worldSprite(s, l.canon, "CannonSprite", "fire_truck_cannon", {0.8f, 0.0f, 0}, "Default", 13);
+    // The picture's middle is the nozzle's pivot ring, on the ladder top where the cannon turns.
+    kit::worldSprite(s, l.canon, "CannonSprite", "fire_truck_cannon", {0.0f, 0.0f, 0}, "Default", 13);
     return l;
 }
 

@@ -85,6 +85,11 @@ void buildRoad(eng::Scene& s, eng::GameObject& track) {
     eng::GameObject& ground =
         buildRoadFrom(s, {.points = roadPoints(), .gapFrom = kGapFrom, .gapTo = kGapTo, .depth = 9.0f});
     ground.transform().setParent(&track.transform(), true);
+    // Behind the station the road ends in a wall: a truck or ambulance reversed past its start fell off
+    // the road's end for good.
+    eng::GameObject& wall = s.createObject("RoadStartWall", &ground);
+    wall.transform().setPosition({kRoadStartWallX, kStationGround + 4.0f, 0});
+    wall.addComponent<eng::BoxCollider2D>(Vec2{1.0f, 8.0f}).setFriction(0.0f);
 }
 
 struct StationSet {

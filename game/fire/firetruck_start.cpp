@@ -6,17 +6,20 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/services/stored_settings.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
+#include "game/core/follow_ambulance.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/fire/fire_layout.h"
 #include "game/fire/for_particle.h"
+#include "game/driving/car_controller.h"
 
 namespace {
 
@@ -30,6 +33,14 @@ constexpr eng::Vec3 kAtThePole{-9.0f, -6.0f, kCameraZ};
 constexpr eng::Vec3 kDrivingView{1.73f, -7.3f, kCameraZ};
 constexpr float kCloseUpSize = 4.0f;
 constexpr float kDrivingSize = 7.0f;
+// The stadium's lines: the fire out of control, the phone, the ambulance's drive, the end.
+constexpr int kOutOfControlVoice = 48;
+constexpr int kPhoneVoice = 49;
+constexpr int kAmbulanceVoice = 51;
+constexpr int kEndVoice = 52;
+// The view at the hospital (it stands where the building stood, 13 wide and 11 tall on the road at
+// x 274): all of it and its sign, and the road before its door where the ambulance stops.
+constexpr eng::Vec3 kAtTheHospital{269.0f, 0.9f, kCameraZ};
 
 void hideSprite(eng::GameObject& go) {
     if (auto* r = go.getComponent<eng::SpriteRenderer>()) r->setEnabled(false);
@@ -117,10 +128,11 @@ void FiretruckStart::opening() {
     }
     // 6.
     chooseBuilding();
-    // 7.
+    // 7. The gauge says nothing before the drive, and stood over the truck at the station.
     hide(*Throttle);
     hide(*breaks);
     hide(*Distance);
+    hide(*waterGauge);
     gm.CutSceneStart = true;
     gm.CutScene = true;
     eng::GameObject& cam = gameObject();
@@ -196,6 +208,7 @@ void FiretruckStart::handOverToTheChild() {
     sm.PlayLoop3(sm.fireTruckSelect);
     sm.forVoiceOvers(0);
     show(*Distance);
+    show(*waterGauge);
     if (!gm.racePress) show(*raceAssistance);
     gm.CutScene = false;
     gm.CutSceneStart = false;
@@ -229,9 +242,8 @@ void FiretruckStart::OnReachingEnd() {
     GameManager& gm = GameManager::Instance();
     // 1.
     if (gm.forFifa) showIfSet(stadiumScene.stadiumFire);
-    // 2.
+    // 2. The hand comes with the fire it points at (step 10), not over the ground before the pan.
     gm.CutSceneStart = true;
-    show(*handlevel1);
     gm.CutScene = true;
     // 3.
     hide(*Throttle);
@@ -251,6 +263,7 @@ void FiretruckStart::OnReachingEnd() {
         .call([this] {
             gameObject().transform().setPosition(
                 {fireLayout::kCameraAtBuildingX, fireLayout::kArrivalCameraY, kCameraZ});
+            parkTheTruck();
         })
         .then(fade(false, 0.1f, 0.1f))
         // 8.
@@ -262,8 +275,25 @@ void FiretruckStart::OnReachingEnd() {
         .call([this] {
             sound().StopLoop();
             setRoomArea(localCounter, true);
+            show(*handlevel1);
             sound().forVoiceOvers(5);
         });
+}
+
+// Behind the black fade: the truck stands where the view at the building shows it whole, however far
+// its brake let it roll (a slow truck stopped at the end of the road, off the view's left edge).
+void FiretruckStart::parkTheTruck() {
+    eng::Transform* root = Truck->transform().parent();
+    if (auto* car = root ? root->gameObject().getComponent<CarController>() : nullptr)
+        car->stopAt(fireLayout::kTruckAtBuildingX);
+}
+
+bool FiretruckStart::fightsFlame(const eng::GameObject& flame) const {
+    if (localCounter < 0 || localCounter >= static_cast<int>(FireChoosed.size())) return true;
+    const eng::Transform* group = &FireChoosed[static_cast<size_t>(localCounter)]->transform();
+    for (const eng::Transform* up = flame.transform().parent(); up; up = up->parent())
+        if (up == group) return true;
+    return false;
 }
 
 void FiretruckStart::OnFireExtinguish() {
@@ -315,6 +345,8 @@ void FiretruckStart::climbTo(int floor, int voice) {
             isDone = false;
             setRoomArea(localCounter, true);
             parti->cannon = BuildingChoosed[static_cast<size_t>(localCounter)];
+            // The new floor's fire stands where the first one stood in the view: the hand shows it.
+            show(*handlevel1);
         });
 }
 
@@ -375,6 +407,7 @@ void FiretruckStart::forFifaMode() {
     throughBlack([this, &st] {
         sound().PlayLoop(sound().fire);
         sound().PlayEffect2(sound().fireOutofControl);
+        sound().forVoiceOvers(kOutOfControlVoice);
         show(*st.stadium);
         invoke(&FiretruckStart::forCutscene, 4.0f);
     });
@@ -384,7 +417,10 @@ void FiretruckStart::forCutscene() {
     Stadium& st = stadiumScene;
     sound().StopLoop();
     hide(*st.stadium);
-    throughBlack([&st] { show(*st.phone); });
+    throughBlack([&st] {
+        show(*st.phone);
+        sound().forVoiceOvers(kPhoneVoice);
+    });
 }
 
 // The phone stays pressable while it rings; a second press would call the helicopter a second time
@@ -428,14 +464,25 @@ void FiretruckStart::ambulanceStart() {
     invoke(&FiretruckStart::forcontrolsAmbu, 2.0f);
 }
 
+// The pedals, with the drive's line and the hand on the gas, as the truck's drive has them.
 void FiretruckStart::forcontrolsAmbu() {
     show(*Throttle);
     show(*breaks);
+    show(*raceAssistance);
+    sound().forVoiceOvers(kAmbulanceVoice);
 }
 
+// The camera leaves the ambulance for the hospital, so the child sees where the ride ended: the
+// building whole with its sign, the ambulance at its door.
 void FiretruckStart::ambulanceReachEnd() {
     hide(*Throttle);
     hide(*breaks);
+    sound().forVoiceOvers(kEndVoice);
+    // The pedals' zoom and the follow let the camera be.
+    GameManager::Instance().CutSceneStart = true;
+    if (auto* follow = gameObject().getComponent<followAmbulance>()) follow->setEnabled(false);
+    setCameraSize(kDrivingSize);
+    Tween::move(gameObject(), kAtTheHospital, 1.5f).ease(eng::Ease::InOutSine);
     sound().PlayEffect2(sound().winLevel);
     sound().PlayEffect3(sound().yay);
     for (eng::ParticleSystem* ps : endLevel) ps->play();

@@ -94,6 +94,9 @@ class FiretruckStart : public eng::Behaviour {
     void forcontrolsAmbu();
     void loadForFifa();
 
+    // Whether `flame` burns on the floor being fought (the water puts out no other floor's flames).
+    bool fightsFlame(const eng::GameObject& flame) const;
+
     // Read-only views of the private state, for tests.
     bool floorDone() const { return isDone; }
     float gaugeLevel() const { return scaley; }
@@ -106,6 +109,7 @@ class FiretruckStart : public eng::Behaviour {
     void chooseBuilding();
     void atTheStation();
     void handOverToTheChild();
+    void parkTheTruck();
     void climbTo(int floor, int voice);
     void completeMission();
     void setRoomArea(int floor, bool on);

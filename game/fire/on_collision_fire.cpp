@@ -9,13 +9,16 @@
 
 void OnCollisionFire::onParticleCollision(eng::GameObject& other) {
     if (!other.compareTag("fire")) return;
+    eng::Camera* cam = eng::Camera::main();
+    FiretruckStart* director = cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
+    // Water that strays onto the floor above leaves its flames burning: counted there, they left the
+    // floor above fewer flames than it needs and the mission could never end.
+    if (director && !director->fightsFlame(other)) return;
     other.setActive(false);
     ++counter;
     puffAt(other);
     if (counter < kFlamesPerFloor) return;
     counter = 0;
-    eng::Camera* cam = eng::Camera::main();
-    FiretruckStart* director = cam ? cam->gameObject().getComponent<FiretruckStart>() : nullptr;
     if (!director) return;
     if (GameManager::Instance().forFifa) {
         director->forFifaMode();

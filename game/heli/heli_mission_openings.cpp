@@ -127,7 +127,8 @@ Station buildTakeOff(eng::Scene& s, const char* layer) {
     eng::GameObject& root = s.createObject("TakingOff");
     root.transform().setPosition(kOpeningAt);
     root.setActive(false);
-    Station st = station(s, root, layer, kLaterSetOrder, "", {0.0f, 0.6f, 0});
+    // On the pad from the first frame: the take-off's settling move then holds it there.
+    Station st = station(s, root, layer, kLaterSetOrder, "", {0.0f, HeliBoarding::kOnThePadY, 0});
     for (eng::GameObject* w : {st.wing1, st.wing2}) w->getComponent<eng::Animator>()->setEnabled(false);
     // The pilot walks in from the left.
     st.dino = &kit::worldSprite(s, &root, "Dino1", "fire_dino_1", {-10.0f, kSetGround + 0.5f, 0}, layer,

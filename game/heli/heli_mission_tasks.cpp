@@ -27,6 +27,15 @@ eng::GameObject& closeUp(eng::Scene& s, eng::GameObject& parent, const char* nam
     return go;
 }
 
+// High above the town: sky, clouds and, far below, the tops of the town's tall buildings; no ground.
+eng::GameObject& highCloseUp(eng::Scene& s, eng::GameObject& parent, const char* name) {
+    eng::GameObject& go = s.createObject(name, &parent);
+    go.setActive(false);
+    kit::sizedSprite(s, &go, std::string(name) + "_backdrop", "heli_high_sky_backdrop", {0, 0, 0},
+                     kBackdropSize, 0, kWork);
+    return go;
+}
+
 eng::ParticleSystem& waterDrop(eng::GameObject& go) {
     auto& ps = go.addComponent<eng::ParticleSystem>(
         eng::ParticleSystemDef{.maxParticles = 90,
@@ -72,14 +81,24 @@ void houseCloseUp(eng::Scene& s, CloseUps& c) {
 // The man rescue: the helicopter comes over the roof from the left and lowers its ladder to the man.
 // The ladder shows only below the door (a mask): raised it is a short roll under the door, lowered it
 // reaches the roof, and the man it carries up ends in the cabin.
+//
+// The building stands in the sky over the far town, its roof (kRoofY) high in the view and storeys of
+// its wall below it down past every screen's bottom edge: the top of a tall building. The man is big
+// enough to read (2.2 units, some 200 px at 1920 x 1080).
 void roofCloseUp(eng::Scene& s, CloseUps& c) {
-    c.manSave = &closeUp(s, *c.houseOnfire, "manSave");
-    kit::sizedSprite(s, c.manSave, "CloseRoof", "heli_roof_building", {-0.5f, -13.3f, 0}, {11.2f, 18.4f}, 2,
-                     kWork);
-    flames(s, *c.manSave, "RoofFlame", {{3.6f, -4.0f, 0}, {4.6f, -4.2f, 0}}, 1.6f, 7, kWork);
-    c.papu = &kit::sizedSprite(s, c.manSave, "papu", "heli_man", {1.1f, -4.05f, 0}, {0.9f, 1.4f}, 6, kWork);
+    c.manSave = &highCloseUp(s, *c.houseOnfire, "manSave");
+    // The picture (358 x 589) drawn 7 x 11.5: its roof slab's top, 22 rows down, at kRoofY.
+    constexpr float kRoofY = -3.2f;
+    constexpr Vec2 kBuilding{7.0f, 11.5f};
+    const float top = kRoofY + 22.0f / 589.0f * kBuilding.y;
+    kit::sizedSprite(s, c.manSave, "CloseRoof", "heli_roof_building", {0.6f, top - kBuilding.y * 0.5f, 0},
+                     kBuilding, 2, kWork);
+    flames(s, *c.manSave, "RoofFlame", {{2.9f, kRoofY + 0.7f, 0}, {3.6f, kRoofY + 0.55f, 0}}, 1.4f, 7, kWork);
+    c.papu =
+        &kit::sizedSprite(s, c.manSave, "papu", "heli_man", {1.1f, kRoofY + 1.1f, 0}, {1.4f, 2.2f}, 6, kWork);
     c.heliReach = &s.createObject("heliReach", c.manSave);
-    c.heliReach->transform().setLocalPosition({-16.0f, 2.6f, 0});
+    // As high over the roof as the ladder's reach (lowered to local y -6.6) puts its foot on the roof.
+    c.heliReach->transform().setLocalPosition({-16.0f, kRoofY + 7.4f, 0});
     c.heliReach->transform().setLocalScale({0.8f, 0.8f, 1});
     // Children of the body, in this order: the rotors, the pilot, the door, the ladder's mask, the winch.
     Helicopter h = helicopterPicture(s, *c.heliReach, "ReachBody", {0, 0, 0}, 1.0f, 10, kWork);
@@ -120,11 +139,8 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
 
 namespace {
 
-eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button, eng::Vec2 at = {110, -120},
-                          eng::Vec2 size = {150, 188}) {
-    eng::GameObject& hand = kit::image(s, button, button.name() + "Hand", "pointing_hand", at, size);
-    hand.addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(18.0f, 0.9f)}));
-    return hand;
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& button) {
+    return kit::hintHand(s, button, button.name() + "Hand", kit::HandFrom::Above);
 }
 
 eng::GameObject& cover(eng::Scene& s, eng::GameObject& ui, const char* name, bool active) {
@@ -161,7 +177,7 @@ eng::GameObject& buildFlightArrows(eng::Scene& s, eng::GameObject& canvas, std::
     }
     // The first flight's hint: a hand at the right arrow (the way to the fire, or to the stadium), gone
     // at the first press of an arrow.
-    eng::GameObject& hand = hintHand(s, *out[1], {150, -60}, {120, 150});
+    eng::GameObject& hand = hintHand(s, *out[1]);
     for (eng::GameObject* b : out) kit::buttonOf(*b).onPress().add([&hand] { hand.setActive(false); });
     controls.setActive(false);
     return controls;
@@ -176,8 +192,9 @@ Interface buildInterface(eng::Scene& s, HeliController& flight) {
                      kit::Edge::BottomLeft);
     hintHand(s, *ui.tap);
     ui.tap->setActive(false);
+    // Above the left arrows, clear of them: a press where it stood never steers the flight.
     ui.manSaved = &kit::anchor(
-        kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -300}, {260, 260}, nullptr),
+        kit::button(s, canvas, "manSaved", "heli_ladder_button", {-760, -40}, {260, 260}, nullptr),
         kit::Edge::BottomLeft);
     hintHand(s, *ui.manSaved);
     ui.manSaved->setActive(false);

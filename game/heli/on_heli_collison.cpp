@@ -235,6 +235,8 @@ void onHeliCollison::saveManButton() {
 // The flight again, from the starting point; the next contact lands.
 void onHeliCollison::afterTaskCompletion() {
     controller().setEnabled(true);
+    // The ladder button stands over the left arrow: left shown, a press on it steered the flight left.
+    hide(*manSaved);
     hide(*manSave);
     hide(*houseOnfire);
     hide(*blackImage);

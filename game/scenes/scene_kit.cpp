@@ -1,5 +1,9 @@
 #include "game/scenes/scene_kit.h"
 
+#include <cmath>
+
+#include "engine/core/angles.h"
+
 #include "engine/core/engine.h"
 #include "engine/fx/animator.h"
 #include "engine/input/collider_button.h"
@@ -105,6 +109,48 @@ eng::GameObject& anchor(eng::GameObject& item, Edge edge) {
         item.addComponent<eng::UiAnchor>(at);
     }
     return item;
+}
+
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& target, std::string name, HandFrom from,
+                          float width) {
+    const eng::Vec2 size{width, width * 1.25f};
+    // The fingertip in the upright picture (200 x 250, tip at (95, 8) from its top left), from its centre.
+    const eng::Vec2 tip{-0.025f * size.x, 0.468f * size.y};
+    const auto* rect = target.getComponent<eng::UiRect>();
+    const eng::Vec2 t = rect ? rect->size() : eng::Vec2{200.0f, 200.0f};
+    // The hand's turn (degrees, counter-clockwise), the point it touches in the target, and its finger's
+    // direction.
+    float turn = 0.0f;
+    eng::Vec2 touch{}, finger{};
+    switch (from) {
+        case HandFrom::Above:
+            turn = 180.0f, touch = {0.0f, 0.2f * t.y}, finger = {0.0f, -1.0f};
+            break;
+        case HandFrom::Below:
+            turn = 0.0f, touch = {0.0f, -0.2f * t.y}, finger = {0.0f, 1.0f};
+            break;
+        case HandFrom::Left:
+            turn = -90.0f, touch = {-0.2f * t.x, 0.0f}, finger = {1.0f, 0.0f};
+            break;
+        case HandFrom::Right:
+            turn = 90.0f, touch = {0.2f * t.x, 0.0f}, finger = {-1.0f, 0.0f};
+            break;
+    }
+    const float c = std::cos(turn * eng::kDegToRad), sn = std::sin(turn * eng::kDegToRad);
+    const eng::Vec2 turnedTip{tip.x * c - tip.y * sn, tip.x * sn + tip.y * c};
+    eng::GameObject& hand = image(s, target, std::move(name), "pointing_hand", touch - turnedTip, size);
+    hand.transform().setLocalRotation(turn);
+    hand.getComponent<eng::UiImage>()->setRaycastTarget(false);
+    hand.addComponent<PointsAt>().target = &target;
+    eng::GameObject& fingertip = s.createObject("Fingertip", &hand);
+    fingertip.transform().setLocalPosition({tip.x, tip.y, 0});
+    fingertip.addComponent<eng::UiRect>(eng::Vec2{1.0f, 1.0f});
+    // A tenth of the target's depth towards it and back: the tip stays inside the target.
+    const float reach = 0.1f * (finger.x != 0.0f ? t.x : t.y);
+    const bool alongX = finger.x != 0.0f;
+    hand.addComponent<eng::Animator>(
+        oneState("point", {eng::AnimTrack::bob(reach * (alongX ? finger.x : finger.y), 0.9f, alongX)}));
+    return hand;
 }
 
 eng::GameObject& fillWindow(eng::GameObject& item) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/color.h"
+#include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/core/vec2.h"
@@ -65,6 +66,20 @@ eng::GameObject& fillWindow(eng::GameObject& item);
 // How far the safe area's side edges lie outside the 16:9 area's, in world units of a camera of this
 // orthographic size (0 at 16:9): world pieces that serve as interface (a sidebar) keep to their edge by it.
 float sideEdgeShift(float orthographicSize = 5.625f);
+
+// A hint hand ("pointing_hand", drawn finger up) pointing at the interface item `target` from beyond its
+// edge on side `from`: turned so that its finger points at the target, the fingertip a third of the way
+// into it, and bobbing along the finger. The hand is the target's child, so it goes wherever the target
+// goes on every screen shape, and never takes a press from it. Its child "Fingertip" (an empty
+// rectangle) marks the fingertip, so a test can find where it points. Starts shown. `width` in canvas
+// pixels (the picture is 1.25 times as tall).
+enum class HandFrom { Above, Below, Left, Right };
+eng::GameObject& hintHand(eng::Scene& s, eng::GameObject& target, std::string name, HandFrom from,
+                          float width = 150.0f);
+// What a hand made by hintHand points at, on the hand.
+struct PointsAt : eng::Component {
+    eng::GameObject* target = nullptr;
+};
 
 // A world sprite at a world position, sorted by layer and order.
 eng::GameObject& worldSprite(eng::Scene& s, eng::GameObject* parent, std::string name,

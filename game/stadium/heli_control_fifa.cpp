@@ -5,6 +5,7 @@
 #include "engine/core/wiring.h"
 #include "engine/fx/animator.h"
 #include "engine/input/collider_button.h"
+#include "engine/tween/ease.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "game/core/game_manager.h"
@@ -83,6 +84,9 @@ void heliControlFifa::forHeliTap() {
     setAnimator(*InnerStadium, true);
     kit::wantPicture(stadiumScene::kInsideDoused);
     invoke(&heliControlFifa::forStopWater, kWaterSeconds);
+    // The water falls where the fire burns: over the stands on one side, then the other.
+    Sequence legs = Sequence::on(gameObject());
+    for (const Leg& leg : overTheStands) legs.then(Tween::localMove(*heli, leg.to, leg.seconds).ease(eng::Ease::InOutSine));
 }
 
 void heliControlFifa::forStopWater() {

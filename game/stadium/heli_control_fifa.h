@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/vec3.h"
 #include "game/driving/heli_controller.h"
 
 namespace eng {
@@ -30,6 +31,14 @@ class heliControlFifa : public HeliController {
     bool complete = false;                  // the helicopter has arrived
     bool forSound = false;                  // guards the arrival's last step
     std::vector<eng::GameObject*> tyres;    // the ambulance's wheels, each with an animator
+    // While the water falls, `heli` flies these legs (local positions, seconds each), over the burning
+    // stands on both sides, so its water reaches the flames it puts out; they last at most the water's
+    // 14.25 s.
+    struct Leg {
+        eng::Vec3 to;
+        float seconds;
+    };
+    std::vector<Leg> overTheStands;
 
     heliControlFifa();
 

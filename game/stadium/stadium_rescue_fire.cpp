@@ -63,8 +63,7 @@ Phone buildPhone(eng::Scene& s, eng::GameObject& canvas, eng::GameObject& camera
             return eng::Tween::localMoveY(go, 175.0f, 0.12f).loops(-1, eng::LoopType::Yoyo);
         },
         false);
-    p.hand = &kit::image(s, *p.phone, "Phonehand", "pointing_hand", {210, -190}, {210, 262});
-    p.hand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(-30.0f, 0.9f)}));
+    p.hand = &kit::hintHand(s, *p.phone, "Phonehand", kit::HandFrom::Right, 190.0f);
     p.phone->setActive(false);
 
     eng::GameObject& ring = s.createObject("phoneRing", &camera);

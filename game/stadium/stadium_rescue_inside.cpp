@@ -2,14 +2,17 @@
 // them to the doused ones while the water falls), the goals and the players, the helicopter hovering
 // over the pitch with its big tap area, and the paramedics who carry the stretcher to the ambulance.
 #include <string>
+#include <vector>
 
 #include "engine/fx/animator.h"
 #include "engine/fx/particle_system.h"
 #include "engine/input/collider_button.h"
 #include "engine/physics/box_collider_2d.h"
+#include "game/fire/fire_mission_pieces.h"
 #include "game/heli/heli_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 #include "game/stadium/stadium_rescue_pieces.h"
+#include "game/stadium/stand_water.h"
 
 namespace stadiumScene {
 
@@ -24,8 +27,16 @@ constexpr float kPitch = -4.6f;
 // The paramedics' set counts hundredths of a unit, so their walk reads in the same numbers as the
 // director's stop (heliControlFifa).
 constexpr float kStretcherUnits = 0.01f;
-// The water falls for 14.25 s: the stands are doused half way through.
-constexpr float kDousedAfter = 7.0f;
+// The water falls for 14.25 s; the helicopter's legs over the stands (heliControlFifa::overTheStands)
+// reach the last flame by 11.5 s, and the smoke has cleared at kDousedAfter.
+constexpr float kDousedAfter = 12.0f;
+// The stands' flames (x, local to the inside; they burn on the stands' lowest rows, at kStandFlameY), and
+// where the helicopter hovers while its water falls on them: its drops fall from kDropAt below its centre.
+constexpr float kStandFlameX[] = {-8.6f, -6.2f, -3.8f, 3.8f, 6.2f, 8.6f};
+constexpr float kStandFlameY = 0.4f;
+constexpr float kHoverY = 2.9f;
+constexpr float kOverTheStandsY = 4.3f;
+constexpr Vec3 kDropAt{0.3f, -1.25f, 0};
 
 eng::GameObject& pictureOnWork(eng::Scene& s, eng::GameObject* parent, std::string name,
                                std::string_view sprite, Vec3 at, Vec2 size, int order) {
@@ -49,13 +60,53 @@ void buildGoalsAndPlayers(eng::Scene& s, Inside& in) {
     }
 }
 
-// The helicopter over the middle of the pitch. Its tap area is far bigger than its picture.
+// The fire in the stands on both sides: flames the helicopter's water puts out one by one (the smoke is
+// the picture's, and clears with the last of them).
+void buildStandFlames(eng::Scene& s, Inside& in) {
+    eng::GameObject& stands = s.createObject("StandFire", in.InnerStadium);
+    std::vector<Vec3> at;
+    for (float x : kStandFlameX) at.push_back({x, kStandFlameY, 0});
+    for (eng::GameObject* f : heliScene::flames(s, stands, "StandFlame", at, 2.2f, 3, kWork)) {
+        f->setTag("fire");
+        f->setLayer(fireScene::kFlameLayer);
+        f->addComponent<eng::BoxCollider2D>(Vec2{1.6f, 2.0f});
+    }
+}
+
+// The helicopter's water: drops that fall from its belly and put out the flames they reach.
+eng::GameObject& buildWater(eng::Scene& s, eng::GameObject& heli) {
+    eng::GameObject& water = s.createObject("water", &heli);
+    water.transform().setLocalPosition(kDropAt);
+    auto& ps = water.addComponent<eng::ParticleSystem>(
+        eng::ParticleSystemDef{.maxParticles = 120,
+                               .rateOverTime = 45.0f,
+                               .startLifetime = {1.0f, 1.2f},
+                               .startSpeed = {3.0f, 4.5f},
+                               .direction = {0.0f, -1.0f},
+                               .spreadAngle = 22.0f,
+                               .startSize = {0.5f, 0.75f},
+                               .sizeOverLifeEnd = 1.4f,
+                               .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0.4f}},
+                               .gravityModifier = 0.6f,
+                               .sprites = {kit::sprite("heli_water_drop")},
+                               .collision = true,
+                               .collisionMask = 1 << fireScene::kFlameLayer});
+    ps.setSortingLayer(kWork);
+    ps.setOrderInLayer(18);
+    water.addComponent<StandWater>();
+    water.setActive(false);
+    return water;
+}
+
+// The helicopter over the middle of the pitch. Its tap area is far bigger than its picture. While its
+// water falls it flies over the left stands, then the right ones, and back.
 void buildHoveringHeli(eng::Scene& s, Inside& in) {
     in.heli = &s.createObject("heli", in.InnerStadium);
-    in.heli->transform().setLocalPosition({0.0f, 2.9f, 0});
-    in.heli->addComponent<eng::Animator>(kit::oneState("hover", {eng::AnimTrack::bob(0.15f, 1.4f)}));
+    in.heli->transform().setLocalPosition({0.0f, kHoverY, 0});
     const heliScene::Helicopter h =
         heliScene::helicopterPicture(s, *in.heli, "HoverHeli", {0, 0, 0}, 1.4f, 20, kWork);
+    // The hover bobs the picture; the story moves `heli` over the stands.
+    h.body->addComponent<eng::Animator>(kit::oneState("hover", {eng::AnimTrack::bob(0.15f, 1.4f)}));
     h.mainRotor->getComponent<eng::Animator>()->play("tyreforward");
     in.heliDoor = &pictureOnWork(s, h.body, "heliDoor", "heli_door", {0.2f, -0.25f, 0}, {0.9f, 1.1f}, 22);
     in.heliDoor
@@ -70,11 +121,16 @@ void buildHoveringHeli(eng::Scene& s, Inside& in) {
     pictureOnWork(s, in.helibutton, "WaterButton", "heli_water_button", {-1.1f, -1.2f, 0}, {1.6f, 1.6f}, 42);
     in.taphand = &pictureOnWork(s, in.heli, "taphand", "pointing_hand", {1.6f, -1.6f, 0}, {1.5f, 1.9f}, 40);
     in.taphand->addComponent<eng::Animator>(kit::oneState("point", {eng::AnimTrack::bob(0.3f, 0.9f)}));
-    in.water = &pictureOnWork(s, in.heli, "water", "heli_water_drop", {0.3f, -3.9f, 0}, {2.2f, 5.2f}, 18);
-    in.water->addComponent<eng::Animator>(
-        kit::oneState("pour", {eng::AnimTrack::squash({0.06f, 0.05f}, 0.3f)}));
-    in.water->setActive(false);
+    in.water = &buildWater(s, *in.heli);
     in.heli->setActive(false);
+    // Over each side's flames, the drops (kDropAt from the centre) crossing every flame: 2 + 3.5 + 2.5 +
+    // 3.5 + 2 s = 13.5 s of the water's 14.25.
+    const float dx = kDropAt.x;
+    in.overTheStands = {{{kStandFlameX[2] + 0.4f - dx, kOverTheStandsY, 0}, 2.0f},
+                        {{kStandFlameX[0] - 0.4f - dx, kOverTheStandsY, 0}, 3.5f},
+                        {{kStandFlameX[3] - 0.4f - dx, kOverTheStandsY, 0}, 2.5f},
+                        {{kStandFlameX[5] + 0.4f - dx, kOverTheStandsY, 0}, 3.5f},
+                        {{0.0f, kHoverY, 0}, 2.0f}};
 }
 
 // The ambulance waits on the left, facing left; the paramedics come from the right with the stretcher.
@@ -128,6 +184,7 @@ Inside buildInside(eng::Scene& s, eng::GameObject& camera) {
             false))
         .setEnabled(false);
     buildGoalsAndPlayers(s, in);
+    buildStandFlames(s, in);
     buildHoveringHeli(s, in);
     buildAmbulanceAndStretcher(s, in);
     in.InnerStadium->setActive(false);

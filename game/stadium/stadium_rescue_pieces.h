@@ -17,6 +17,7 @@
 #include "engine/core/vec2.h"
 #include "engine/core/vec3.h"
 #include "game/heli/heli_mission_pieces.h"
+#include "game/stadium/heli_control_fifa.h"
 
 namespace eng {
 class GameObject;
@@ -26,7 +27,6 @@ class Scene;
 class CarController;
 class CarInput;
 class forCollision;
-class heliControlFifa;
 
 namespace stadiumScene {
 
@@ -37,7 +37,7 @@ inline constexpr eng::Vec2 kFullView{32.0f, 16.0f};
 inline constexpr eng::Vec2 kFullPicture{kFullView.x * 1.25f, kFullView.y * 4.0f / 3.0f};
 inline constexpr eng::Vec3 kCameraChild{0.0f, 0.0f, 10.0f};
 // The stadium's inside as the helicopter finds it, and once the water has put the fire out.
-inline constexpr const char* kInsideBurning = "stadium_inside_burning";
+inline constexpr const char* kInsideBurning = "stadium_inside_smoke";
 inline constexpr const char* kInsideDoused = "stadium_inside";
 inline constexpr float kStadiumX = 276.0f;
 inline constexpr float kFlightGround = -8.0f;
@@ -93,6 +93,7 @@ struct Inside {
     eng::GameObject* Ambulance = nullptr;
     std::vector<eng::GameObject*> tyres;
     eng::GameObject* paramadic = nullptr;
+    std::vector<heliControlFifa::Leg> overTheStands;  // the helicopter's flight while its water falls
 };
 Inside buildInside(eng::Scene& s, eng::GameObject& camera);
 

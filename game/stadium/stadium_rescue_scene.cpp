@@ -10,6 +10,8 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/follow_ambulance.h"
+#include "game/core/game_manager.h"
+#include "game/core/hesitation_voice.h"
 #include "game/core/follow_heli.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/for_collision.h"
@@ -115,7 +117,24 @@ void wireStadiumTasks(heliControlFifa& h, const Inside& in, const Interface& ui)
     h.heliDoor = in.heliDoor;
     h.helibutton = in.helibutton;
     h.tyres = in.tyres;
+    h.overTheStands = in.overTheStands;
     in.helibutton->getComponent<eng::ColliderButton>()->addListener([&h] { h.forHeliTap(); });
+}
+
+// Where the screen waits for the child, its line is said again after a few seconds without a press: the
+// phone, the arrows of the flight, the helicopter over the stadium, the ambulance's pedals.
+void speakAgainWhenWaiting(const Phone& phone, const Interface& ui, const Inside& in,
+                           const fireScene::Controls& c) {
+    auto again = [](eng::GameObject& go, int voice) -> HesitationVoice& {
+        auto& h = go.addComponent<HesitationVoice>();
+        h.voice = voice;
+        h.delay = 5.0f;
+        return h;
+    };
+    again(*phone.phone, 49);
+    again(*ui.controls, 50);
+    again(*in.taphand, 31);
+    again(*c.throttle, 51).applies = [] { return GameManager::Instance().vehicleControl; };
 }
 
 }  // namespace
@@ -147,6 +166,7 @@ void buildStadiumRescue(eng::Scene& s) {
     Interface ui = buildInterface(s, canvas, *flight.controller);
 
     addFollows(camera, flight, ambulance);
+    speakAgainWhenWaiting(phone, ui, inside, m.controls);
     FiretruckStart& director = *m.director;
     m.controls.backButton->setName("forBack_1");
     kit::buttonOf(*m.controls.backButton).onClick().add([&director] { director.forBack(1); });

@@ -20,6 +20,7 @@ using eng::Sequence;
 using eng::Tween;
 
 constexpr eng::Vec3 kFlightStartView{-5.0f, -6.0f, -15.0f};
+constexpr int kFlightVoice = 50;  // "Hold the arrow to fly to the stadium!"
 
 Tween fade(eng::GameObject& black, bool toBlack, float duration) {
     return blackFade(black, toBlack, duration).ease(Ease::Linear);
@@ -74,4 +75,5 @@ void takeOffHeli::handOverTheFlight() {
 void takeOffHeli::forControlOn() {
     show(*heliControls);
     sound().PlayLoop(sound().heliLoop);
+    sound().forVoiceOvers(kFlightVoice);
 }

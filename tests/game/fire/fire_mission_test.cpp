@@ -7,8 +7,10 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
+#include "game/fire/fire_layout.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
@@ -96,11 +98,14 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
         EXPECT_EQ(director->parti->cannon, &obj("House/Room_" + std::to_string(floor)));
         for (int i = 0; i < 19; ++i) douse(floor, i);
         if (floor < 2) {
+            obj("handlevel1").setActive(false);  // as the floor's first press hides it
             run(5.0f);  // the camera climbs; the next area waits for the ladder
             EXPECT_FALSE(areaOn(floor + 1));
             EXPECT_TRUE(director->floorDone());
+            EXPECT_FALSE(isActive("handlevel1"));
             run(4.0f);
             EXPECT_FALSE(director->floorDone());
+            EXPECT_TRUE(isActive("handlevel1"));  // the hand shows the next floor's fire
         }
     }
     EXPECT_TRUE(director->floorDone());
@@ -146,6 +151,47 @@ TEST_F(FireMissionTest, TheWaterGaugeCoversNothingFromTheDriveToTheFinale) {
         run(9.0f);  // the camera and the ladder climb to the next floor
     }
     EXPECT_FALSE(isActive("WaterGauge"));
+}
+
+// The view at the building frames the truck whole on every screen shape, however slowly it came to the
+// end of the road (a crawling truck stopped off the view's left edge); the nozzle sits on the ladder's
+// top; the gauge waits for the drive; the tap hand comes with the fire it points at.
+TEST_F(FireMissionTest, TheBuildingsViewShowsTheWholeTruckAndTheHandOnTheFire) {
+    EXPECT_FALSE(isActive("WaterGauge"));  // the opening: the gauge stood on the truck
+    ASSERT_TRUE(runUntilActive("Throttle", 20.0f));
+    EXPECT_TRUE(isActive("WaterGauge"));
+    // A slow arrival: the truck creeps until its sensor meets the end of the road, and stops there.
+    const float dx = 254.4f - obj("fireTruck").transform().position().x;
+    for (const char* name : {"fireTruck", "WheelRear", "WheelFront"}) {
+        eng::Vec3 p = obj(name).transform().position();
+        obj(name).transform().setPosition({p.x + dx, -3.4f, 0});
+    }
+    frames(1);
+    ASSERT_TRUE(runUntil([&] { return gm().CutScene; }, 5.0f));
+    EXPECT_FALSE(isActive("handlevel1"));  // the pan down the building has not begun
+    run(3.0f);
+    EXPECT_FALSE(isActive("handlevel1"));
+    ASSERT_TRUE(runUntil([&] { return areaOn(0); }, 8.0f));
+    run(0.5f);
+    EXPECT_TRUE(isActive("handlevel1"));
+    const eng::Camera& cam = *eng::Camera::main();
+    float minX, minY, maxX, maxY;
+    ASSERT_TRUE(obj("firetruckbody").getComponent<eng::SpriteRenderer>()->worldBounds(minX, minY, maxX, maxY));
+    for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const eng::Vec2 half = cam.worldHalfExtents();
+        const eng::Vec3 c = cam.transform().position();
+        EXPECT_GT(minX, c.x - half.x + 0.3f);
+        EXPECT_LT(maxX, c.x + half.x);
+        EXPECT_GT(minY, c.y - half.y);
+    }
+    eng::Screen::setSize(1280, 720);
+    // The nozzle's pivot ring lies on the ladder's top.
+    float tMinX, tMinY, tMaxX, tMaxY;
+    ASSERT_TRUE(obj("CanonTop").getComponent<eng::SpriteRenderer>()->worldBounds(tMinX, tMinY, tMaxX, tMaxY));
+    const eng::Vec3 ring = obj("CannonSprite").transform().position();
+    EXPECT_TRUE(ring.x > tMinX && ring.x < tMaxX && ring.y > tMinY && ring.y < tMaxY);
 }
 
 TEST_F(FireMissionTest, ForLoadByMissionCount) {
@@ -201,9 +247,52 @@ TEST_F(FireMissionTest, OnlyAPressThatStartsInTheAreaStartsTheWater) {
     EXPECT_NEAR(cannon->transform().rotation(), expected, 0.5f);
     run(0.8f);
     EXPECT_GT(jet->counter, 0);  // the jet reaches the flames
+    // A release within a tap's burst leaves the water on to the burst's end; a later one stops it.
+    input->injectPointer(inside.x, inside.y, false);
+    frames(1);
+    EXPECT_TRUE(water->isPlaying());
+    run(ForParticle::kBurstSeconds - 0.8f);
+    EXPECT_FALSE(water->isPlaying());
+    input->injectPointer(inside.x, inside.y, true);
+    run(ForParticle::kBurstSeconds + 0.5f);
     input->injectPointer(inside.x, inside.y, false);
     frames(1);
     EXPECT_FALSE(water->isPlaying());
+}
+
+// The voice says "Tap the fire": a child's short tap (a frame down, a frame up) on a flame still burning
+// sprays a burst that reaches several flames, so each floor takes a handful of taps, not one a flame.
+TEST_F(FireMissionTest, AFloorTakesAHandfulOfShortTaps) {
+    parkAtBuilding();
+    director->OnReachingEnd();
+    run(9.0f);
+    auto* input = engine().system<eng::Input>();
+    for (int floor = 0; floor < 3; ++floor) {
+        SCOPED_TRACE(floor);
+        int taps = 0;
+        while (director->localCounter == floor && taps < 25) {
+            // The burning flame nearest the floor's middle, as a child taps where the fire is.
+            eng::GameObject* target = nullptr;
+            float best = 1e9f;
+            for (int i = 0; i < 21; ++i) {
+                eng::GameObject& f = obj("House/Fire_" + std::to_string(floor) + "/Flame_" +
+                                         std::to_string(floor) + "_" + std::to_string(i));
+                const eng::Vec3 p = f.transform().position();
+                const float d = std::fabs(p.x - 274.0f) + std::fabs(p.y - fireLayout::kFloorCameraY[floor]);
+                if (f.activeInHierarchy() && d < best) best = d, target = &f;
+            }
+            ASSERT_NE(target, nullptr) << "counter " << jet->counter << " taps " << taps;
+            const eng::Vec2 at = eng::Camera::main()->worldToScreen(target->transform().position().xy());
+            input->injectPointer(at.x, at.y, true);
+            frames(1);
+            input->injectPointer(at.x, at.y, false);
+            frames(1);
+            ++taps;
+            run(1.8f);
+        }
+        EXPECT_LE(taps, 6);
+        run(9.0f);  // the camera and the ladder climb to the next floor
+    }
 }
 
 TEST_F(FireMissionTest, AnObstacleIsHitOnceAndGoneTwoSecondsLater) {
@@ -279,5 +368,39 @@ TEST_F(FireMissionTest, TheEndOfTheRoadNeverReversesTheTruck) {
     EXPECT_EQ(car->HoriTemp, 0.0f);
     EXPECT_TRUE(gm().forBrakeDown);
 }
+
+}  // namespace
+
+namespace {
+
+// Braked twice the pedals reverse. Held all the way back, neither vehicle of the fire road may leave the
+// road's start: it must stay on the road, where the child can drive on.
+class RoadStartTest : public gt::GameTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RoadStartTest, ReversingPastTheStationStopsAtTheRoadsEnd) {
+    const bool ambulance = GetParam();
+    gm().forFifa = ambulance;
+    gm().vehicleControl = ambulance;
+    gm().CarChoosed = ambulance ? 1 : 0;
+    open(ambulance ? scene::StadiumRescue : scene::FireTruckMission);
+    ASSERT_TRUE(runUntilActive("breaks", 20.0f));
+    auto* pedals = obj("Canvas").getComponent<CarInput>();
+    pedals->Brake();
+    pedals->ReleaseGasBrake();
+    pedals->Brake();  // the second brake reverses
+    run(20.0f);
+    const eng::Vec3 at = obj(ambulance ? "ambulance" : "fireTruck").transform().position();
+    EXPECT_GT(at.x, -30.0f);
+    EXPECT_GT(at.y, -10.0f) << "fell off the road's start";
+    pedals->ReleaseGasBrake();
+    pedals->Gas();
+    run(3.0f);
+    EXPECT_GT(obj(ambulance ? "ambulance" : "fireTruck").transform().position().x, at.x + 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FireRoad, RoadStartTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return i.param ? "ambulance" : "fireTruck";
+                         });
 
 }  // namespace

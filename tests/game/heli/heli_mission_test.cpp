@@ -7,13 +7,17 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_button.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/heli_boarding.h"
 #include "game/driving/heli_controller.h"
 #include "game/heli/heli_main.h"
 #include "game/heli/on_heli_collison.h"
 #include "game/heli/heli_mission_pieces.h"
+#include "game/scenes/scene_kit.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -80,6 +84,47 @@ TEST_F(HeliMissionTest, TheFireBlowOpensAtTheStreetAndHandsOverTheFlightAfterThe
         EXPECT_TRUE(isActive(shown)) << shown;
     EXPECT_EQ(obj("helli").transform().localPosition().x, director->pos.x);
     EXPECT_EQ(playedOn("loopSource", "heliLoop"), 1);
+}
+
+// The take-off: the helicopter sits on its pad from the first frame until it lifts (it hung above the
+// pad and sank onto it), and the pilot who jumps in is drawn inside the cabin, behind its wall.
+TEST_F(HeliMissionTest, TheHelicopterWaitsOnItsPadAndThePilotBoardsInsideIt) {
+    openMission(false);
+    ASSERT_TRUE(runUntilActive("TakingOff", 20.0f));
+    eng::GameObject& helicopter = obj("TakingOff/helicopter");
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_NEAR(helicopter.transform().localPosition().y, HeliBoarding::kOnThePadY, 0.01f) << k;
+        run(0.5f);
+    }
+    ASSERT_TRUE(runUntil([&] { return obj("Dino1").transform().parent() == &obj("TakingOff/helicopter/heli").transform(); },
+                         10.0f));
+    EXPECT_LT(obj("Dino1").getComponent<eng::SpriteRenderer>()->orderInLayer(),
+              obj("TakingOff/helicopter/heli").getComponent<eng::SpriteRenderer>()->orderInLayer());
+}
+
+// The man rescue's roof is the top of a tall building high over the town: no ground in the view, the
+// building's wall reaching past the bottom edge on every shape, and a man big enough to read.
+TEST_F(HeliMissionTest, TheRoofIsTheTopOfATallBuildingWithAManToRead) {
+    openMission(false);
+    toTheFlight();
+    reachTheHouse();
+    ASSERT_TRUE(runUntilActive("manSaved", 6.0f));
+    const eng::Camera& cam = *eng::Camera::main();
+    float bx0, by0, bx1, by1, mx0, my0, mx1, my1;
+    ASSERT_TRUE(obj("CloseRoof").getComponent<eng::SpriteRenderer>()->worldBounds(bx0, by0, bx1, by1));
+    ASSERT_TRUE(obj("papu").getComponent<eng::SpriteRenderer>()->worldBounds(mx0, my0, mx1, my1));
+    for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const float bottom = cam.transform().position().y - cam.worldHalfExtents().y;
+        EXPECT_LT(by0, bottom);             // the wall goes on below the view
+        EXPECT_GT(my0 - bottom, 2.5f);      // storeys of it show under the man
+        const float pxPerUnit = shape.y / (2.0f * cam.worldHalfExtents().y);
+        EXPECT_GT((my1 - my0) * pxPerUnit, 150.0f);
+    }
+    eng::Screen::setSize(1280, 720);
+    EXPECT_EQ(obj("manSave/manSave_backdrop").getComponent<eng::SpriteRenderer>()->sprite(),
+              kit::sprite("heli_high_sky_backdrop"));
 }
 
 TEST_F(HeliMissionTest, TheManRescueOpensOnTheRoofWithItsOwnVoices) {
@@ -155,6 +200,8 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     EXPECT_EQ(voice(27), 1);
     EXPECT_EQ(playedOn("effectSource2", "manHelp"), 1);
     const eng::Vec3 roof = obj("papu").transform().position();
+    eng::Rect button{};
+    ASSERT_TRUE(engine().system<eng::Renderer>()->screenRect(obj("manSaved"), button));
     tap("manSaved");
     rescue->saveManButton();
     EXPECT_EQ(playedOn("effectSource", "tapDino"), 1);
@@ -170,6 +217,17 @@ TEST_F(HeliMissionTest, TheManClimbsTheLadderAtOneTapAndIsCarriedOff) {
     EXPECT_TRUE(isActive("controls"));
     EXPECT_TRUE(onCamera<SmoothFollow2D>()->enabled());
     EXPECT_FALSE(isActive("manSave"));
+    // The ladder button goes with its close-up: it stood over the left arrow, and a press where it stood
+    // must steer nothing.
+    EXPECT_FALSE(isActive("manSaved"));
+    const eng::Vec3 before = obj("helli").transform().position();
+    auto* input = engine().system<eng::Input>();
+    input->injectPointer(button.x + button.w * 0.5f, button.y + button.h * 0.5f, true);
+    run(1.0f);
+    input->injectPointer(button.x + button.w * 0.5f, button.y + button.h * 0.5f, false);
+    frames(1);
+    EXPECT_FALSE(flight->forlt);
+    EXPECT_GE(obj("helli").transform().position().x, before.x);
 }
 
 TEST_F(HeliMissionTest, TheNextContactAfterTheTaskLandsCompletesAndGoesToTheWash) {

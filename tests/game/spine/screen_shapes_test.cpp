@@ -3,12 +3,16 @@
 // 20:9 phone too, and one that spans its height must span the whole height on a 4:3 tablet: else the
 // picture's edge shows and the sky or the clear colour shows past it.
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/core/angles.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
+#include "game/scenes/scene_kit.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -131,6 +135,96 @@ TEST_P(ScreenShapes, PicturesSpanningTheViewSpanItOnEveryShape) {
         }
     }
 }
+
+// A hint hand points at its target on every screen shape: its fingertip lies on the target and the whole
+// hand on the screen (at 2400 x 1080 the helicopter's hands missed their arrows by 150 px, one cut by the
+// bottom edge, and the pedals' and arrows' hands stood on the buttons' top edges pointing away).
+TEST_P(ScreenShapes, HintHandsPointAtWhatTheyPointAt) {
+    const Case& c = GetParam();
+    open(c.index);
+    std::vector<const kit::PointsAt*> hands;
+    for (const auto& go : active().objects()) {
+        if (auto* p = go->getComponent<kit::PointsAt>()) hands.push_back(p);
+    }
+    auto* renderer = engine().system<eng::Renderer>();
+    for (Shape shape : {Shape{"16:9", 1920, 1080}, c.shape}) {
+        eng::Screen::setSize(shape.width, shape.height);
+        const eng::Rect view = eng::Screen::viewRect();
+        for (const kit::PointsAt* p : hands) {
+            eng::GameObject& hand = p->gameObject();
+            eng::Transform* tipAt = hand.transform().find("Fingertip");
+            ASSERT_NE(tipAt, nullptr) << hand.name();
+            eng::GameObject* tip = &tipAt->gameObject();
+            ASSERT_NE(tip, nullptr) << hand.name();
+            eng::Rect at{}, target{}, whole{};
+            ASSERT_TRUE(renderer->screenRect(*tip, at) && renderer->screenRect(*p->target, target) &&
+                        renderer->screenRect(hand, whole));
+            const float x = at.x + at.w * 0.5f, y = at.y + at.h * 0.5f;
+            EXPECT_TRUE(x > target.x && x < target.x + target.w && y > target.y && y < target.y + target.h)
+                << hand.name() << " at " << shape.name << " points at (" << x << ", " << y << "), not at "
+                << p->target->name();
+            EXPECT_TRUE(whole.x >= view.x && whole.y >= view.y && whole.x + whole.w <= view.x + view.w &&
+                        whole.y + whole.h <= view.y + view.h)
+                << hand.name() << " at " << shape.name << " is cut by the screen's edge";
+        }
+    }
+}
+
+// The hands of the pedals, the arrows and the task buttons, found by their names: the fingertip, where
+// the upright picture (200 x 250) has it at (95, 8), turned as the hand is, lies on the button.
+struct NamedHand {
+    int scene;
+    const char* hand;
+    const char* target;
+};
+
+void PrintTo(const NamedHand& h, std::ostream* os) {
+    *os << h.hand << " in scene " << h.scene;
+}
+
+class NamedHandShapes : public gt::GameTest, public ::testing::WithParamInterface<NamedHand> {
+  protected:
+    void TearDown() override {
+        eng::Screen::setSize(1280, 720);
+        gt::GameTest::TearDown();
+    }
+};
+
+TEST_P(NamedHandShapes, TheFingertipIsOnTheButton) {
+    const NamedHand& h = GetParam();
+    open(h.scene);
+    auto* renderer = engine().system<eng::Renderer>();
+    eng::GameObject& hand = obj(h.hand);
+    const float turn = (hand.transform().rotation()) * eng::kDegToRad;
+    for (Shape shape : {Shape{"16:9", 1920, 1080}, Shape{"20:9", 2400, 1080}, Shape{"4:3", 2048, 1536}}) {
+        eng::Screen::setSize(shape.width, shape.height);
+        eng::Rect r{}, target{};
+        ASSERT_TRUE(renderer->screenRect(hand, r) && renderer->screenRect(obj(h.target), target));
+        const bool across = std::fabs(std::sin(turn)) > 0.5f;
+        const float w = across ? r.h : r.w, hgt = across ? r.w : r.h;
+        // The tip from the picture's centre, y up, turned counter-clockwise; then to screen (y down).
+        const float tx = -0.025f * w, ty = 0.468f * hgt;
+        const float x = r.x + r.w * 0.5f + (tx * std::cos(turn) - ty * std::sin(turn));
+        const float y = r.y + r.h * 0.5f - (tx * std::sin(turn) + ty * std::cos(turn));
+        EXPECT_TRUE(x > target.x && x < target.x + target.w && y > target.y && y < target.y + target.h)
+            << h.hand << " at " << shape.name << " points at (" << x << ", " << y << "); " << h.target
+            << " spans x " << target.x << " to " << target.x + target.w << ", y " << target.y << " to "
+            << target.y + target.h;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NamedHandShapes,
+                         ::testing::Values(NamedHand{scene::FireTruckMission, "raceAssistance", "Throttle"},
+                                           NamedHand{scene::HelicopterMission, "OnDown_1Hand", "OnDown_1"},
+                                           NamedHand{scene::HelicopterMission, "tapHand", "tap"},
+                                           NamedHand{scene::HelicopterMission, "manSavedHand", "manSaved"},
+                                           NamedHand{scene::StadiumRescue, "heliControls/OnDown_1/OnDown_1Hand",
+                                                     "heliControls/OnDown_1"}),
+                         [](const ::testing::TestParamInfo<NamedHand>& i) {
+                             std::string n = std::to_string(i.param.scene) + "_" + i.param.target;
+                             for (char& ch : n) ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             return n;
+                         });
 
 std::vector<Case> cases() {
     std::vector<Case> out;

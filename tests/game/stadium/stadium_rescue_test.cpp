@@ -3,13 +3,17 @@
 // inside and speaks once however long the child holds right; the reload keeps the rescue's choices
 // and starts the ambulance with fresh pedals and time running; the ambulance's run ends at vehicle
 // selection.
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/input/collider_button.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/core/follow_ambulance.h"
 #include "game/core/follow_heli.h"
 #include "game/core/scene_flow.h"
@@ -149,6 +153,8 @@ TEST_F(StadiumRescueTest, TheTakeOffHandsTheFlightToTheChild) {
 TEST_F(StadiumRescueTest, HoldingRightAtTheStadiumShowsTheInsideOnceAndSpeaksOnce) {
     toTheFlight();
     obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+    // The child holds the right arrow all along: a finger is down.
+    engine().system<eng::Input>()->injectPointer(160.0f, 60.0f, true);
     flight->OnDown(1);
     run(0.5f);
     EXPECT_FALSE(flight->complete);
@@ -156,13 +162,16 @@ TEST_F(StadiumRescueTest, HoldingRightAtTheStadiumShowsTheInsideOnceAndSpeaksOnc
     EXPECT_FALSE(isActive("heliControls"));
     run(3.0f);
     EXPECT_TRUE(flight->complete);
-    run(5.0f);
+    run(1.5f);
+    // Said once by the arrival, however many frames right is held; the finger held from the flight does
+    // not hold the inside's own reminder, which may come later.
+    EXPECT_EQ(playedOn("effectSource4", "31"), 1);
+    run(3.5f);
     EXPECT_EQ(flight->arrivalsStarted(), 1);
     EXPECT_TRUE(isActive("InnerStadium"));
     EXPECT_TRUE(isActive("taphand"));
     EXPECT_FALSE(isActive("driveHeli/Heli"));
     EXPECT_FALSE(isActive("bgBack"));
-    EXPECT_EQ(playedOn("effectSource4", "31"), 1);
     EXPECT_EQ(playedOn("loopSource2", "heliLoop"), 2);  // the take-off's, and the hover's once
 }
 
@@ -184,6 +193,67 @@ TEST_F(StadiumRescueTest, TheTapDropsWaterOnceThenTheParamedicsCarryTheStretcher
     EXPECT_EQ(obj("paramadic").transform().parent(), &obj("Ambulance").transform());
     EXPECT_EQ(playedOn("effectSource3", "RescuePeople"), 1);
     EXPECT_EQ(playedOn("effectSource2", "carGoing"), 1);
+}
+
+// The child sees the water put the fire out: the flames burning in the stands on both sides go out one
+// by one where the helicopter's water falls on them, each while the helicopter is over it, all within
+// the water's 14.25 s (one drop fell on the pitch, and the stands burned on until the fade).
+TEST_F(StadiumRescueTest, TheWaterReachesTheFlamesInTheStandsOnBothSides) {
+    toTheStadium();
+    std::vector<eng::GameObject*> flames;
+    for (int i = 0; i < 6; ++i) flames.push_back(&obj("StandFlame_" + std::to_string(i)));
+    int left = 0, right = 0;
+    const float mid = obj("InnerStadium").transform().position().x;
+    for (eng::GameObject* f : flames) {
+        ASSERT_TRUE(f->activeInHierarchy());
+        (f->transform().position().x < mid ? left : right) += 1;
+    }
+    ASSERT_GT(left, 0);
+    ASSERT_GT(right, 0);
+    tap("helibutton");
+    std::vector<bool> out(flames.size(), false);
+    const eng::GameObject& drops = obj("Main Camera/InnerStadium/heli/water");
+    for (int k = 0; k < static_cast<int>(14.2f / kDt); ++k) {
+        frames(1);
+        for (size_t i = 0; i < flames.size(); ++i) {
+            if (out[i] || flames[i]->activeInHierarchy()) continue;
+            out[i] = true;
+            EXPECT_LT(std::fabs(drops.transform().position().x - flames[i]->transform().position().x), 1.5f)
+                << flames[i]->name() << " went out with no water over it";
+        }
+    }
+    for (size_t i = 0; i < flames.size(); ++i) EXPECT_TRUE(out[i]) << flames[i]->name() << " still burns";
+    EXPECT_TRUE(isActive("Main Camera/InnerStadium/heli/water"));  // still the water's time
+}
+
+// Every step of the chain speaks: the fire out of control (48), the phone (49), the flight (50); where
+// the screen waits for the child (the phone, the arrows, the helicopter over the stadium) its line comes
+// again after a few seconds without a press, and only then.
+TEST_F(StadiumRescueTest, EveryStepSpeaksAndAWaitingScreenSpeaksAgain) {
+    auto voice = [&](int i) { return playedOn("effectSource4", std::to_string(i)); };
+    director->forFifaMode();
+    run(1.9f + 0.5f);
+    EXPECT_EQ(voice(48), 1);
+    run(3.5f + 1.9f + 0.2f);
+    ASSERT_TRUE(isActive("phone"));
+    EXPECT_EQ(voice(49), 1);
+    run(3.0f);
+    EXPECT_EQ(voice(49), 1);
+    run(3.0f);
+    EXPECT_EQ(voice(49), 2);
+    tap("phone");
+    ASSERT_TRUE(runUntilActive("heliControls", 4.0f + 1.9f + 0.2f + kTakeOffSeconds + 1.0f));
+    EXPECT_EQ(voice(50), 1);
+    run(6.0f);
+    EXPECT_EQ(voice(50), 2);
+    flight = obj("driveHeli").getComponent<heliControlFifa>();
+    obj("driveHeli/Heli").transform().setPosition({flight->limits.right - 1.0f, -2.6f, 0});
+    flight->OnDown(1);
+    run(3.0f);
+    ASSERT_TRUE(isActive("InnerStadium"));
+    EXPECT_EQ(voice(31), 1);
+    run(6.0f);
+    EXPECT_EQ(voice(31), 2);
 }
 
 TEST_F(StadiumRescueTest, TheReloadKeepsTheRescueAndStartsTheAmbulanceAfresh) {
@@ -251,6 +321,11 @@ TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
     run(0.4f);
     EXPECT_TRUE(isActive("Throttle"));
     EXPECT_TRUE(isActive("breaks"));
+    // The drive's line and the hand on the gas come with the pedals; the line again to a child who waits.
+    EXPECT_EQ(playedOn("effectSource4", "51"), 1);
+    EXPECT_TRUE(isActive("raceAssistance"));
+    run(6.0f);
+    EXPECT_EQ(playedOn("effectSource4", "51"), 2);
     auto* pedals = obj("Canvas").getComponent<CarInput>();
     EXPECT_EQ(pedals->carController, obj("ambulance").getComponent<CarController>());
     const float x0 = obj("ambulance").transform().position().x;
@@ -271,15 +346,32 @@ TEST_F(AmbulanceRunTest, StartsWithoutTheOpeningAndDrivesTheAmbulance) {
 }
 
 TEST_F(AmbulanceRunTest, TheEndOfTheRoadCelebratesAndLeavesForVehicleSelection) {
-    run(2.5f);
+    run(5.5f);
+    SoundManager::resetVoiceForTests();  // the drive's line, spoken with the pedals, has ended
     auto* sensor = obj("ambulanceSet/ambulance/ColliderForinteract").getComponent<forCollision>();
     sensor->onTriggerEnter(*obj("EndCollider").getComponent<eng::BoxCollider2D>());
     EXPECT_FALSE(isActive("Throttle"));
     EXPECT_FALSE(isActive("breaks"));
     EXPECT_EQ(playedOn("effectSource2", "winLevel"), 1);
     EXPECT_EQ(playedOn("effectSource3", "yay"), 1);
+    EXPECT_EQ(playedOn("effectSource4", "52"), 1);
     EXPECT_FALSE(obj("EndCollider").getComponent<eng::BoxCollider2D>()->enabled());
-    run(2.9f);
+    // The hospital is in view, whole with its sign, on every screen shape (a sliver of it showed at the
+    // edge, its sign off screen).
+    run(2.0f);
+    float x0, y0, x1, y1;
+    ASSERT_TRUE(obj("hospital").getComponent<eng::SpriteRenderer>()->worldBounds(x0, y0, x1, y1));
+    const eng::Camera& cam = *eng::Camera::main();
+    for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
+        SCOPED_TRACE(shape.x);
+        eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
+        const eng::Vec3 c = cam.transform().position();
+        const eng::Vec2 h = cam.worldHalfExtents();
+        EXPECT_TRUE(x0 >= c.x - h.x && x1 <= c.x + h.x && y0 >= c.y - h.y && y1 <= c.y + h.y)
+            << "hospital x " << x0 << " to " << x1 << ", view x " << c.x - h.x << " to " << c.x + h.x;
+    }
+    eng::Screen::setSize(1280, 720);
+    run(0.9f);
     EXPECT_EQ(sceneIndex(), scene::StadiumRescue);
     ASSERT_TRUE(runUntilScene(scene::Loading, 0.3f));
     EXPECT_EQ(gm().loading, scene::VehicleSelection);
