@@ -52,6 +52,7 @@ ChildPlayer::Understood ChildPlayer::understand(int index) {
     switch (index) {
         case 0:  // Press the pedal to drive the fire truck!
         case 45:  // Press the pedal to drive the police car!
+        case 51:  // Someone is hurt! Drive the ambulance to the hospital!
         case 6:  // The car stopped! Drive fast and catch the dino!
             return {I::Pedal, {"thief_jump", "roaming_thief"}};
         case 8:  // Tap the dino to catch him!
