@@ -86,14 +86,15 @@ source_dir() {  # source_dir PACKAGE: the unpacked folder, newest version first
   for d in $(ls -d "$cache/src/$pkg"-[0-9]*/ 2>/dev/null | sort -rV); do echo "${d%/}"; return; done
 }
 
-# One line per library: the Debian source package, then its CMake options. A library needs only a line here
+# One line per library: the Debian source package, then its CMake options (SDL2_image reads only PNG,
+# through its stb backend). A library needs only a line here
 # (in build order) to be fetched, built and found; the game's CMake looks for it in $prefix.
 sdl="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
 deps=(
   "libsdl2       -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF"
   "box2d         -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
   "freetype      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON"
-  "libsdl2-image $sdl -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF"
+  "libsdl2-image $sdl -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF $(for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do printf -- '-DSDL2IMAGE_%s=OFF ' $f; done)"
   "libsdl2-ttf   $sdl -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -Dfreetype_DIR=$prefix/lib/cmake/freetype"
 )
 
