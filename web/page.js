@@ -81,6 +81,10 @@
   ['pointerup', 'touchend', 'mousedown', 'keydown'].forEach(function (type) {
     document.addEventListener(type, resumeSound, true);
   });
+  // The state of each audio context, for the browser test.
+  window.rescueSquadSound = function () {
+    return audioContexts.map(function (ctx) { return ctx.state; });
+  };
 
   // Nothing of the page moves under a child's fingers: no scroll, zoom, selection or long-press menu.
   ['touchmove', 'gesturestart', 'gesturechange', 'contextmenu', 'selectstart', 'dblclick'].forEach(function (type) {
