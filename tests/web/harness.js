@@ -153,13 +153,13 @@ async function openPage(browser, width, height) {
   return game;
 }
 
-// A scenario of tests/scenarios as the desktop harness reads it: "# begins-with: parts/X" puts X first,
+// A scenario of tests/scenarios as the desktop harness reads it: "# begins-with: parts/X" puts X.txt first,
 // "# args: ..." gives the command line. Written into `dir`; returns the page address's query.
 function scenario(name, dir) {
   const folder = path.join(repo, 'tests/scenarios');
   let text = fs.readFileSync(path.join(folder, name), 'utf8');
   const begins = /^# begins-with: (\S+)/m.exec(text);
-  if (begins) text = fs.readFileSync(path.join(folder, begins[1]), 'utf8') + text;
+  if (begins) text = fs.readFileSync(path.join(folder, begins[1] + '.txt'), 'utf8') + '\n' + text;
   const args = /^# args: (.*)$/m.exec(text);
   fs.writeFileSync(path.join(dir, path.basename(name)), text);
   let query = `?script=t/${encodeURIComponent(path.basename(name))}`;
