@@ -42,7 +42,7 @@ const fps = (page, seconds) => page.evaluate((s) => new Promise((resolve) => {
   requestAnimationFrame(tick);
 }), seconds);
 
-// The resident memory of the browser's renderer and GPU processes (Linux).
+// The resident memory of the browser's largest renderer and of its GPU process (Linux).
 function processMemory(browser) {
   const lines = execFileSync('ps', ['-eo', 'pid,ppid,rss,args'], { encoding: 'utf8' }).split('\n');
   const rows = lines.map((l) => l.trim().split(/\s+/));
@@ -57,8 +57,9 @@ function processMemory(browser) {
     }
   }
   const kids = rows.filter((w) => family.has(Number(w[0])));
+  // The game's tab is the largest renderer (chromium keeps spare ones).
   const of = (type) => kids.filter((w) => w.join(' ').includes(`--type=${type}`))
-    .reduce((sum, w) => sum + Number(w[2]) * 1024, 0);
+    .reduce((most, w) => Math.max(most, Number(w[2]) * 1024), 0);
   return { renderer: of('renderer'), gpu: of('gpu-process') };
 }
 
@@ -76,6 +77,15 @@ async function main() {
   const server = await serve(root, scripts);
   download();
 
+  {
+    const browser = await launch();
+    const page = await browser.newPage();
+    await page.goto('about:blank');
+    await sleep(2000);
+    const proc = processMemory(browser);
+    console.log(`a blank page: renderer process ${mib(proc.renderer)}, GPU process ${mib(proc.gpu)}`);
+    await browser.close();
+  }
   const times = [];
   for (let i = 0; i < 3; i++) {
     const browser = await launch();
