@@ -52,13 +52,19 @@ function(rs_web_page target)
     # Pictures come and go with their scenes: memory grows as a scene needs it.
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sMAXIMUM_MEMORY=2GB
     -sENVIRONMENT=web -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-    # A scripted run waits for the page's display frames in the middle of its commands; only the direct
-    # calls from main down to that wait are rewritten, so the rest of the game runs as compiled.
-    -sASYNCIFY=1 -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
+    # A scripted run waits for the page's display frames in the middle of its commands (Asyncify). Only
+    # the functions that can be on the stack then are rewritten (web/asyncify-only.txt, one a line):
+    # from main through the runner (its commands are called through a table, its lambdas through
+    # std::function) down to that wait; the rest of the game runs as compiled (all of it rewritten would
+    # make the code half as big again). A script that reaches the wait another way fails at once in the
+    # browser test with "unreachable". The link warns of the names the optimiser inlined into main.
+    -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+    -sASYNCIFY_ONLY=@${page}/asyncify-only.txt
     -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
     --pre-js ${page}/pre.js --js-library ${page}/library.js
     --preload-file ${RS_WEB_ASSETS}@/assets)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/pre.js ${page}/library.js ${RS_WEB_ASSETS}/manifest.txt)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${page}/pre.js ${page}/library.js ${page}/asyncify-only.txt ${RS_WEB_ASSETS}/manifest.txt)
   set(copies "")
   foreach(file index.html page.js)
     add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${file}
