@@ -20,6 +20,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/platform.h"
 #include "engine/render/drawable.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_store.h"
@@ -336,22 +337,18 @@ int GameApp::runWindow() {
     eng::Engine& e = *engine_;
     auto* input = e.system<eng::Input>();
     auto* device = e.system<eng::DeviceServices>();
-    Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!e.quitRequested()) {
+    eng::platform::runFrames([&e, input, device, freq, last = SDL_GetPerformanceCounter()]() mutable {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) {
             if (ev.type == SDL_QUIT) device->quit();
             input->handleEvent(ev);
         }
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>((now - last) / freq);
         last = now;
         e.frame(dt);
-        // Without vsync the loop holds about 60 frames a second on its own.
-        Uint64 spent = SDL_GetPerformanceCounter() - now;
-        double left = 1.0 / 60.0 - spent / freq;
-        if (left > 0.002) SDL_Delay(static_cast<Uint32>(left * 1000.0 * 0.9));
-    }
+        return !e.quitRequested();
+    });
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "engine/core/printable.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/platform/platform.h"
 #include "engine/physics/collider.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
@@ -34,6 +35,8 @@ bool HeadlessRunner::frame() {
     const Uint64 start = options_.sceneReport ? SDL_GetPerformanceCounter() : 0;
     engine_.frame(dt_);
     if (options_.sceneReport) reportScenes(start);
+    // In a window the frame is shown at the clock's pace (a headless run goes as fast as it can).
+    if (!options_.headless) eng::platform::paceScriptFrame(dt_);
     if (engine_.quitRequested()) quit_ = true;
     return !quit_;
 }

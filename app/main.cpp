@@ -8,9 +8,12 @@
 #endif
 
 #include "command_line.h"
+#include "engine/platform/platform.h"
 #include "game_app.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int play(int argc, char** argv) {
 #ifdef __GLIBC__
     // Pictures are big blocks freed when their scene goes: a fixed threshold keeps each one in its own
     // mapping, so its memory goes back to the system instead of staying in the heap (glibc otherwise
@@ -36,3 +39,7 @@ int main(int argc, char** argv) {
     GameApp app(std::move(*options));
     return app.run();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return eng::platform::finish(play(argc, argv)); }

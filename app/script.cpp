@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -12,8 +13,12 @@
 namespace {
 
 bool toNumber(const std::string& s, double& out) {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc{} && p == s.data() + s.size() && std::isfinite(out);
+    // What from_chars takes for a double: no blanks, no leading '+', no hex or words (which strtod
+    // alone would take too). strtod because the browser build's library has no from_chars for doubles.
+    if (s.empty() || s[0] == '+' || s.find_first_not_of("+-.0123456789eE") != std::string::npos) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toInt(const std::string& s, double& out) {

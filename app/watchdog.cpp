@@ -4,8 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/platform/platform.h"
+
+// Where there are no threads (the browser) nothing watches: the browser itself reports a page that hangs.
 Watchdog::Watchdog(double limitSeconds, std::function<void()> describe)
-    : limit_(limitSeconds), describe_(std::move(describe)), thread_([this] { watch(); }) {}
+    : limit_(limitSeconds), describe_(std::move(describe)) {
+    if (eng::platform::hasThreads()) thread_ = std::thread([this] { watch(); });
+}
 
 Watchdog::~Watchdog() {
     {
@@ -13,7 +18,7 @@ Watchdog::~Watchdog() {
         stopping_ = true;
     }
     stop_.notify_all();
-    thread_.join();
+    if (thread_.joinable()) thread_.join();
 }
 
 void Watchdog::watch() {

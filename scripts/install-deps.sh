@@ -2,6 +2,8 @@
 # Installs the Debian packages that building, playing, testing and the real-window check need.
 # Only missing packages are installed; a second run changes nothing. The voices' SVOX Pico comes from
 # Debian's non-free component, which install-pico.sh fetches without touching the system's APT sources.
+#   scripts/install-deps.sh        the desktop build
+#   scripts/install-deps.sh web    the desktop build and the browser build (scripts/web.sh)
 set -euo pipefail
 
 packages=(
@@ -12,6 +14,14 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool imagemagick clang-format
 )
+case "${1:-}" in
+  "") ;;
+  # emscripten compiles; dpkg-dev unpacks the dependencies' Debian sources; chromium runs the browser test.
+  web) packages+=(emscripten dpkg-dev chromium) ;;
+  *) echo "install-deps: unknown group '$1' (none, or web)" >&2; exit 2 ;;
+esac
+# The browser test's driver comes from npm; any Node.js with npm will do, Debian's when none is there.
+if [[ "${1:-}" == web ]] && ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -50,13 +50,15 @@ GameObject* Input::interfaceAt(Vec2 screen) {
 void Input::handleEvent(const SDL_Event& e) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            if (fingersSeen_ && e.motion.which == SDL_TOUCH_MOUSEID) break;
+            // The mouse SDL makes of a touch comes before the finger's own event: the finger is
+            // the one followed, from the first touch on.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             rawPosition_ = {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)};
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.button != SDL_BUTTON_LEFT) break;
-            if (fingersSeen_ && e.button.which == SDL_TOUCH_MOUSEID) break;
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             // A finger already drives the pointer: the mouse waits until it lifts.
             if (primaryFinger_ >= 0) break;
             rawPosition_ = {static_cast<float>(e.button.x), static_cast<float>(e.button.y)};
@@ -70,7 +72,6 @@ void Input::handleEvent(const SDL_Event& e) {
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            fingersSeen_ = true;
             long long id = static_cast<long long>(e.tfinger.fingerId);
             if (e.type == SDL_FINGERDOWN) {
                 if (primaryFinger_ >= 0 || rawDown_) break;  // multi-touch is off: later fingers do nothing

@@ -79,7 +79,6 @@ class Input : public EngineSystem {
     bool rawDown_ = false;
     int pressEdges_ = 0;
     int releaseEdges_ = 0;
-    bool fingersSeen_ = false;
     long long primaryFinger_ = -1;
     bool keyLeft_ = false;
     bool keyRight_ = false;

@@ -12,6 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/printable.h"
+#include "engine/platform/platform.h"
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/overlay.h"
@@ -114,7 +115,7 @@ Renderer::Renderer(RendererOptions options) : options_(std::move(options)) {
         if (options_.width > 0 && options_.height > 0) Screen::setSize(options_.width, options_.height);
         store->prefetch(options_.firstScene);
         TextureStore* s = store.get();
-        reading = std::async(std::launch::async, [s] {
+        reading = platform::inBackground([s] {
             s->readQueued();
             SDL_TLSCleanup();  // a failed decode's message, kept by SDL for this thread it did not start
         });

@@ -12,6 +12,7 @@
 
 #include "engine/core/asset_manifest.h"
 #include "engine/core/game_file.h"
+#include "engine/platform/platform.h"
 #include "engine/render/picture_scale.h"
 #include "engine/render/screen.h"
 
@@ -460,14 +461,14 @@ int TextureStore::decodeQueued(double budgetMs) {
             jobEntry_ = growing_.back();
             growing_.pop_back();
         }
-        job_ = std::async(std::launch::async,
-                          [path = manifest_.fullPath(*jobEntry_->source), held = heldSize(*jobEntry_)] {
-                              Decoded d = readPicture(path, held);
-                              // A failed decode leaves its message in SDL's storage for this thread, which
-                              // SDL frees only for threads it started.
-                              SDL_TLSCleanup();
-                              return d;
-                          });
+        job_ = platform::inBackground(
+            [path = manifest_.fullPath(*jobEntry_->source), held = heldSize(*jobEntry_)] {
+                Decoded d = readPicture(path, held);
+                // A failed decode leaves its message in SDL's storage for this thread, which SDL frees
+                // only for threads it started.
+                SDL_TLSCleanup();
+                return d;
+            });
         if (static_cast<double>(SDL_GetPerformanceCounter() - start) / perMs >= budgetMs) break;
     }
     return static_cast<int>(queue_.size()) + (jobEntry_ ? 1 : 0);

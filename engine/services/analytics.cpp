@@ -3,6 +3,7 @@
 #include "engine/core/game_file.h"
 #include "engine/core/printable.h"
 #include "engine/core/time.h"
+#include "engine/platform/platform.h"
 
 namespace eng {
 
@@ -79,6 +80,8 @@ void Analytics::progression(ProgressionStatus status, std::string_view name1, st
                 file_.why().empty() ? "what stands in its place cannot be set aside" : file_.why();
             std::fprintf(stderr, "rescue-squad: analytics: cannot append to %s (%s); events kept in memory\n",
                          printable(path_).c_str(), why.c_str());
+        } else {
+            platform::dataWritten();
         }
     }
     events_.push_back(std::move(e));

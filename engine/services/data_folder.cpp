@@ -1,8 +1,7 @@
 #include "engine/services/data_folder.h"
 
-#include <SDL.h>
-
 #include "engine/core/printable.h"
+#include "engine/platform/platform.h"
 
 #include <filesystem>
 #include <system_error>
@@ -12,13 +11,8 @@ namespace eng {
 std::string DataFolder::resolve(const std::string& given, std::string* error) {
     std::string dir = given;
     if (dir.empty()) {
-        char* pref = SDL_GetPrefPath("Rescue Squad", "rescue-squad");
-        if (!pref) {
-            if (error) *error = std::string("no preferences folder: ") + SDL_GetError();
-            return {};
-        }
-        dir = pref;
-        SDL_free(pref);
+        dir = platform::preferencesFolder(error);
+        if (dir.empty()) return {};
     }
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
     std::error_code ec;

@@ -14,6 +14,7 @@
 
 #include "engine/core/game_file.h"
 #include "engine/core/printable.h"
+#include "engine/platform/platform.h"
 
 namespace eng {
 
@@ -292,6 +293,7 @@ bool StoredSettings::writeFile(bool keepPrevious) {
         }
         return false;
     }
+    platform::dataWritten();
     return true;
 }
 

@@ -85,7 +85,7 @@ Arrows buildArrows(eng::Scene& s, eng::GameObject& ui, boatController& controls,
                              kit::Edge::BottomRight);
     for (auto [button, value] : {std::pair{a.back, boatController::kBack}, std::pair{a.forward, forward}}) {
         eng::UiButton& b = kit::buttonOf(*button);
-        b.onPress().add([&controls, value] { controls.OnDown(value); });
+        b.onPress().add([&controls, value = value] { controls.OnDown(value); });
         b.onRelease().add([&controls] { controls.OnUp1(); });
     }
     a.hand = &arrowHand(s, *a.forward, "frwHand");

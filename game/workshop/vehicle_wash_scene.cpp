@@ -278,7 +278,7 @@ void spokenHints(Washing& w) {
         const eng::Collider* area = tool->getComponent<eng::Collider>();
         auto& hint = tool->addComponent<HesitationVoice>();
         hint.voice = voice;
-        hint.applies = [area, done] { return !*done && area->enabled(); };
+        hint.applies = [area, done = done] { return !*done && area->enabled(); };
     }
 }
 

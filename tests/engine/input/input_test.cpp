@@ -115,6 +115,24 @@ TEST_F(InputTest, MouseFeedsThePointerFrameByFrame) {
     EXPECT_FALSE(Input::pointerHeld());
 }
 
+TEST_F(InputTest, TheFirstTouchIsOneTapInSdlsOrderOfEvents) {
+    // SDL sends the mouse it makes of a touch before the finger's event, on the first touch too (a
+    // page's first tap used to leave the pointer held for good).
+    input->handleEvent(mouseMove(640, 180, SDL_TOUCH_MOUSEID));
+    input->handleEvent(mouseButton(true, 640, 180, SDL_TOUCH_MOUSEID));
+    input->handleEvent(finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f));
+    input->handleEvent(mouseButton(false, 640, 180, SDL_TOUCH_MOUSEID));
+    input->handleEvent(finger(SDL_FINGERUP, 7, 0.5f, 0.25f));
+    frame();
+    EXPECT_TRUE(Input::pointerPressedThisFrame());
+    EXPECT_TRUE(Input::pointerReleasedThisFrame());
+    EXPECT_FALSE(Input::pointerHeld());
+    input->handleEvent(finger(SDL_FINGERDOWN, 8, 0.25f, 0.5f));
+    frame();
+    EXPECT_TRUE(Input::pointerPressedThisFrame());
+    EXPECT_EQ(Input::pointerPosition(), (Vec2{320, 360}));
+}
+
 TEST_F(InputTest, TouchFeedsThePointerAndASecondFingerIsIgnored) {
     input->handleEvent(finger(SDL_FINGERDOWN, 1, 0.5f, 0.25f));
     frame();
@@ -124,7 +142,7 @@ TEST_F(InputTest, TouchFeedsThePointerAndASecondFingerIsIgnored) {
     input->handleEvent(finger(SDL_FINGERDOWN, 2, 0.9f, 0.9f));
     input->handleEvent(finger(SDL_FINGERMOTION, 2, 0.8f, 0.8f));
     input->handleEvent(finger(SDL_FINGERUP, 2, 0.8f, 0.8f));
-    // The mouse SDL synthesises from touch is ignored once fingers are seen.
+    // The mouse SDL synthesises from touch is ignored.
     input->handleEvent(mouseButton(false, 1, 1, SDL_TOUCH_MOUSEID));
     input->handleEvent(mouseMove(1, 1, SDL_TOUCH_MOUSEID));
     frame();
