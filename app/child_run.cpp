@@ -43,30 +43,71 @@ const std::vector<const char*> kAll = {keys::HouseComplete, keys::PoliceCarUnloc
 
 const std::vector<Mission>& missions() {
     static const std::vector<Mission> m = {
-        {"fire-house", scene::VehicleSelection, {"select_fire_truck", "hub_mission_house_fire"}, {},
-         scene::FireTruckMission, -1, 0},
-        {"fire-office", scene::VehicleSelection, {"select_fire_truck", "hub_mission_office_fire"},
-         {keys::HouseComplete}, scene::FireTruckMission, -1, 0},
-        {"police-bank", scene::VehicleSelection, {"select_police_car", "hub_mission_bank_robbery"},
-         {keys::HouseComplete, keys::PoliceCarUnlock}, scene::PoliceChase, scene::CatchResults, 10},
-        {"police-shop", scene::VehicleSelection, {"select_police_car", "hub_mission_jewellery_robbery"},
-         {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete}, scene::PoliceChase,
-         scene::CatchResults, 10},
-        {"pony", scene::VehicleSelection, {"select_rescue_boat", "hub_mission_pony_river"},
-         {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen}, scene::PonyRescue,
-         -1, 0},
-        {"ocean", scene::VehicleSelection, {"select_rescue_boat", "hub_mission_sea_rubbish"},
+        {"fire-house",
+         scene::VehicleSelection,
+         {"select_fire_truck", "hub_mission_house_fire"},
+         {},
+         scene::FireTruckMission,
+         -1,
+         0},
+        {"fire-office",
+         scene::VehicleSelection,
+         {"select_fire_truck", "hub_mission_office_fire"},
+         {keys::HouseComplete},
+         scene::FireTruckMission,
+         -1,
+         0},
+        {"police-bank",
+         scene::VehicleSelection,
+         {"select_police_car", "hub_mission_bank_robbery"},
+         {keys::HouseComplete, keys::PoliceCarUnlock},
+         scene::PoliceChase,
+         scene::CatchResults,
+         10},
+        {"police-shop",
+         scene::VehicleSelection,
+         {"select_police_car", "hub_mission_jewellery_robbery"},
+         {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete},
+         scene::PoliceChase,
+         scene::CatchResults,
+         10},
+        {"pony",
+         scene::VehicleSelection,
+         {"select_rescue_boat", "hub_mission_pony_river"},
+         {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen},
+         scene::PonyRescue,
+         -1,
+         0},
+        {"ocean",
+         scene::VehicleSelection,
+         {"select_rescue_boat", "hub_mission_sea_rubbish"},
          {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen, keys::CleanOpen},
-         scene::OceanCleaning, scene::RubbishSorting, 0, true},
-        {"sorting", scene::VehicleSelection, {"select_rescue_boat", "hub_mission_sea_rubbish"},
+         scene::OceanCleaning,
+         scene::RubbishSorting,
+         0,
+         true},
+        {"sorting",
+         scene::VehicleSelection,
+         {"select_rescue_boat", "hub_mission_sea_rubbish"},
          {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen, keys::CleanOpen},
-         scene::RubbishSorting, scene::VehicleWash, 0},
-        {"heli-fire", scene::VehicleSelection, {"select_helicopter", "hub_mission_heli_fire_blow"},
+         scene::RubbishSorting,
+         scene::VehicleWash,
+         0},
+        {"heli-fire",
+         scene::VehicleSelection,
+         {"select_helicopter", "hub_mission_heli_fire_blow"},
          {keys::HouseComplete, keys::PoliceCarUnlock, keys::BankComplete, keys::lockOpen, keys::CleanOpen,
           keys::HeliUnlock},
-         scene::HelicopterMission, -1, 0},
-        {"heli-man", scene::VehicleSelection, {"select_helicopter", "hub_mission_heli_roof_rescue"}, kAll,
-         scene::HelicopterMission, -1, 0},
+         scene::HelicopterMission,
+         -1,
+         0},
+        {"heli-man",
+         scene::VehicleSelection,
+         {"select_helicopter", "hub_mission_heli_roof_rescue"},
+         kAll,
+         scene::HelicopterMission,
+         -1,
+         0},
         {"stadium", scene::ModeSelection, {"choice_card_stadium"}, kAll, scene::StadiumRescue, -1, 0},
     };
     return m;
@@ -133,7 +174,8 @@ int ChildRun::run() {
         if (at != last) {
             if (at >= 0 && at < scene::kCount && firstAt[static_cast<size_t>(at)] < 0)
                 firstAt[static_cast<size_t>(at)] = now();
-            if (last == (mission ? mission->mission : -2) && mission->catches > 0) caught = GameManager::Instance().Count;
+            if (last == (mission ? mission->mission : -2) && mission->catches > 0)
+                caught = GameManager::Instance().Count;
             order.push_back(at);
             last = at;
         }
@@ -162,10 +204,12 @@ int ChildRun::run() {
                 std::fprintf(out, "at %.1f s, voice %d; before this: %s\n", now(), child.lastVoice(),
                              child.lastTried().c_str());
                 for (const eng::Seen& s : child.look()) {
-                    std::fprintf(out, "%s %s %.0f,%.0f %.0fx%.0f alpha %.2f top-left %.0f,%.0f across %.0f,%.0f down %.0f,%.0f\n",
-                                 s.interface ? "ui" : "world", s.picture->name.c_str(), s.box.x, s.box.y, s.box.w,
-                                 s.box.h, s.alpha, s.origin.x, s.origin.y, s.across.x, s.across.y, s.down.x,
-                                 s.down.y);
+                    std::fprintf(out,
+                                 "%s %s %.0f,%.0f %.0fx%.0f alpha %.2f top-left %.0f,%.0f across %.0f,%.0f "
+                                 "down %.0f,%.0f\n",
+                                 s.interface ? "ui" : "world", s.picture->name.c_str(), s.box.x, s.box.y,
+                                 s.box.w, s.box.h, s.alpha, s.origin.x, s.origin.y, s.across.x, s.across.y,
+                                 s.down.x, s.down.y);
                 }
                 std::fclose(out);
             }
@@ -193,14 +237,13 @@ int ChildRun::run() {
                     mission->catches ? (", " + std::to_string(caught) + " caught").c_str() : "");
         return 0;
     }
-    std::fprintf(stderr,
-                 "rescue-squad: the child did not finish %s: %s in scene %d at %.1f s of game time; last "
-                 "voice %d; last tried: %s%s\n",
-                 mission->name, done ? "finished" : "stuck", last, now(), child.lastVoice(),
-                 child.lastTried().c_str(),
-                 mission->catches ? (" (" + std::to_string(caught) + " caught of " +
-                                     std::to_string(mission->catches) + ")")
-                                        .c_str()
-                                  : "");
+    std::fprintf(
+        stderr,
+        "rescue-squad: the child did not finish %s: %s in scene %d at %.1f s of game time; last "
+        "voice %d; last tried: %s%s\n",
+        mission->name, done ? "finished" : "stuck", last, now(), child.lastVoice(), child.lastTried().c_str(),
+        mission->catches
+            ? (" (" + std::to_string(caught) + " caught of " + std::to_string(mission->catches) + ")").c_str()
+            : "");
     return 1;
 }

@@ -22,7 +22,8 @@ const char* CommandLine::usage() {
            "                    [--fps N] [--draw-every N] [--scene N] [--script FILE] [--trace FILE]\n"
            "                    [--ads house|none|reward-instant] [--list-scene-pictures FILE]\n"
            "                    [--lang en|de|es|fr|it] [--monkey EVENTS] [--scene-report]\n"
-           "                    [--list-drawn-sizes FILE] [--child MISSION|SECONDS [--child-shots DIR]] [--help]\n"
+           "                    [--list-drawn-sizes FILE] [--child MISSION|SECONDS [--child-shots DIR]] "
+           "[--help]\n"
            "\n"
            "  --headless       run without a window (a script drives it; frames use a fixed time step)\n"
            "  --data-dir DIR   keep stored settings and analytics in DIR instead of the user's folder\n"
@@ -142,8 +143,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
             if (!value(c.child)) return std::nullopt;
             long secs = 0;
             if (!ChildRun::knows(c.child) && (!toNumber(c.child, secs) || secs <= 0)) {
-                error = "--child wants a mission (" + ChildRun::missionList() + ") or a number of seconds, not \"" +
-                        eng::printable(c.child) + "\"";
+                error = "--child wants a mission (" + ChildRun::missionList() +
+                        ") or a number of seconds, not \"" + eng::printable(c.child) + "\"";
                 return std::nullopt;
             }
             c.headless = true;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "advert_overlay.h"
+#include "child_run.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/engine.h"
 #include "engine/core/game_file.h"
@@ -33,7 +34,6 @@
 #include "game/core/language.h"
 #include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
-#include "child_run.h"
 #include "headless_runner.h"
 #include "monkey_run.h"
 #include "script.h"

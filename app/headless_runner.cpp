@@ -15,8 +15,8 @@
 #include "engine/core/printable.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/platform/platform.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/platform.h"
 #include "engine/render/rect.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
@@ -199,8 +199,8 @@ bool HeadlessRunner::drag(const Script::Command& c, std::string& why) {
 }
 
 bool HeadlessRunner::key(const Script::Command& c, std::string&) {
-    engine_.system<eng::Input>()->injectKey(c.words[0] == "left" ? eng::Input::Key::Left : eng::Input::Key::Right,
-                                            c.flag);
+    engine_.system<eng::Input>()->injectKey(
+        c.words[0] == "left" ? eng::Input::Key::Left : eng::Input::Key::Right, c.flag);
     return true;
 }
 
@@ -248,9 +248,9 @@ bool HeadlessRunner::expectActive(const Script::Command& c, std::string& why) {
     bool active = resolve(c.words[0], ignored) != nullptr;
     if (active == c.flag) return true;
     why = "\"" + eng::printable(c.words[0]) + "\" is " +
-          (active                                ? "active"
+          (active                              ? "active"
            : engine_.scenes().find(c.words[0]) ? "not active"
-                                                 : "missing");
+                                               : "missing");
     return false;
 }
 

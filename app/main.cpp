@@ -42,4 +42,6 @@ int play(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return eng::platform::finish(play(argc, argv)); }
+int main(int argc, char** argv) {
+    return eng::platform::finish(play(argc, argv));
+}

@@ -80,7 +80,6 @@ bool readTarget(const std::vector<std::string>& w, size_t at, size_t stop, std::
     return true;
 }
 
-
 using Words = std::vector<std::string>;
 using Command = Script::Command;
 using Op = Script::Op;
@@ -217,9 +216,9 @@ struct Verb {
     Reader read;
 };
 constexpr Verb kVerbs[] = {
-    {"wait", readWait},         {"until", readUntil},   {"tap", readPointer},     {"press", readPointer},
-    {"release", readPointer},   {"drag", readDrag},     {"key", readKey},         {"set", readSet},
-    {"expect", readExpect},     {"screenshot", readFileVerb}, {"dump", readFileVerb}, {"memory", readMemory},
+    {"wait", readWait},       {"until", readUntil},         {"tap", readPointer},   {"press", readPointer},
+    {"release", readPointer}, {"drag", readDrag},           {"key", readKey},       {"set", readSet},
+    {"expect", readExpect},   {"screenshot", readFileVerb}, {"dump", readFileVerb}, {"memory", readMemory},
     {"answer", readAnswer},
 };
 

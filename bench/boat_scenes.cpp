@@ -12,8 +12,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
-#include "game/core/scene_index.h"
 #include "game/boat/boat_controller.h"
+#include "game/core/scene_index.h"
 #include "support/timed_frames.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // measured apart.
 #include <benchmark/benchmark.h>
 
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 #include "support/fire_at_the_house.h"
 #include "support/timed_frames.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 #include "game/driving/heli_controller.h"
 #include "game/heli/heli_mission_pieces.h"
 #include "support/timed_frames.h"

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -27,7 +27,8 @@ void BM_StoredSettingWrite(benchmark::State& state) {
         for (int i = 0; i < 1000; ++i) {
             const auto t0 = std::chrono::steady_clock::now();
             s.set("Coins", i + 1);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
         }
     }
     std::sort(micros.begin(), micros.end());

@@ -6,10 +6,10 @@
 
 #include <memory>
 
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
-#include "game/stadium/heli_control_fifa.h"
+#include "game/core/scene_index.h"
 #include "game/driving/car_input.h"
+#include "game/stadium/heli_control_fifa.h"
 #include "support/fire_at_the_house.h"
 #include "support/timed_frames.h"
 

@@ -18,8 +18,8 @@ static void BM_StartToFirstFrame(benchmark::State& state) {
     std::ofstream(dir / "one_frame.txt") << "wait 0.0167\n";
     std::string cmd = std::string("SDL_VIDEODRIVER=dummy ALSOFT_DRIVERS=null '") + RS_GAME_BINARY +
                       "' --headless --draw-every 1 --assets '" RS_ASSETS_DIR "' --data-dir '" +
-                      (dir / "data").string() +
-                      "' --script '" + (dir / "one_frame.txt").string() + "' > /dev/null 2>&1";
+                      (dir / "data").string() + "' --script '" + (dir / "one_frame.txt").string() +
+                      "' > /dev/null 2>&1";
     for (auto _ : state) {
         int rc = std::system(cmd.c_str());
         if (!WIFEXITED(rc) || WEXITSTATUS(rc) != 0) state.SkipWithError("the game did not run");

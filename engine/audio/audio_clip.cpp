@@ -93,13 +93,17 @@ size_t rwRead(void* into, size_t size, size_t count, void* rw) {
 int rwSeek(void* rw, ogg_int64_t offset, int whence) {
     return SDL_RWseek(static_cast<SDL_RWops*>(rw), offset, whence) < 0 ? -1 : 0;
 }
-int rwClose(void* rw) { return SDL_RWclose(static_cast<SDL_RWops*>(rw)); }
-long rwTell(void* rw) { return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(rw))); }
+int rwClose(void* rw) {
+    return SDL_RWclose(static_cast<SDL_RWops*>(rw));
+}
+long rwTell(void* rw) {
+    return static_cast<long>(SDL_RWtell(static_cast<SDL_RWops*>(rw)));
+}
 
 }  // namespace
 
 std::unique_ptr<AudioClip> AudioClip::loadVorbis(std::string name, const std::string& path,
-                                                  std::string* error) {
+                                                 std::string* error) {
     auto fail = [&](const std::string& why) -> std::unique_ptr<AudioClip> {
         if (error) *error = path + ": " + why;
         return nullptr;

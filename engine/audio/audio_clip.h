@@ -10,7 +10,7 @@ namespace eng {
 // (or whoever made them) and must outlive every AudioSource that plays them; they can only be made
 // while an AudioSystem is open.
 class AudioClip {
-public:
+  public:
     ~AudioClip();
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
@@ -19,7 +19,8 @@ public:
     // stereo (more channels are mixed down to stereo). nullptr and `error` set on failure.
     static std::unique_ptr<AudioClip> loadWav(std::string name, const std::string& path, std::string* error);
     // Decodes a whole Ogg Vorbis file (mono or stereo) through SDL_RWops.
-    static std::unique_ptr<AudioClip> loadVorbis(std::string name, const std::string& path, std::string* error);
+    static std::unique_ptr<AudioClip> loadVorbis(std::string name, const std::string& path,
+                                                 std::string* error);
     // loadVorbis for a path ending in ".ogg", loadWav for any other.
     static std::unique_ptr<AudioClip> load(std::string name, const std::string& path, std::string* error);
     // Interleaved samples, `frames` per channel (tests synthesise tones with it).
@@ -34,7 +35,7 @@ public:
     // The device's buffer handle (used by the audio system only).
     unsigned buffer() const { return buffer_; }
 
-private:
+  private:
     AudioClip(std::string name, unsigned buffer, int channels, int rate, int frames);
 
     std::string name_;

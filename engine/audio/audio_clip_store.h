@@ -15,7 +15,7 @@ class AssetManifest;
 // Clips by name, loaded on first use from the manifest's sound, voice and music entries (looked up
 // in that order). Owned by the AudioSystem; clips live as long as the store.
 class AudioClipStore {
-public:
+  public:
     AudioClipStore() = default;
     AudioClipStore(const AudioClipStore&) = delete;
     AudioClipStore& operator=(const AudioClipStore&) = delete;
@@ -33,7 +33,7 @@ public:
     void clear() { clips_.clear(); }
     size_t size() const { return clips_.size(); }
 
-private:
+  private:
     AudioClip* load(std::string_view name);
 
     const AssetManifest* manifest_ = nullptr;

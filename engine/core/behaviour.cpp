@@ -30,15 +30,25 @@ void Behaviour::scheduleStep(StepKey key, std::function<void()> fn, float delay,
     Engine::current().scheduler().add(this, key, std::move(fn), Time::time() + (delay > 0 ? delay : 0), rate);
 }
 
-bool Behaviour::isStepPending(const StepKey& key) const { return Engine::current().scheduler().pending(this, &key); }
-bool Behaviour::isInvoking() const { return Engine::current().scheduler().pending(this, nullptr); }
-void Behaviour::cancelSteps(const StepKey& key) { Engine::current().scheduler().cancel(this, &key); }
-void Behaviour::cancelInvoke() { Engine::current().scheduler().cancel(this, nullptr); }
+bool Behaviour::isStepPending(const StepKey& key) const {
+    return Engine::current().scheduler().pending(this, &key);
+}
+bool Behaviour::isInvoking() const {
+    return Engine::current().scheduler().pending(this, nullptr);
+}
+void Behaviour::cancelSteps(const StepKey& key) {
+    Engine::current().scheduler().cancel(this, &key);
+}
+void Behaviour::cancelInvoke() {
+    Engine::current().scheduler().cancel(this, nullptr);
+}
 
 void Behaviour::startRoutine(Routine r) {
     Engine::current().routines().start(this, std::move(r), Time::time(), Time::unscaledTime());
 }
 
-void Behaviour::stopAllRoutines() { Engine::current().routines().stop(this); }
+void Behaviour::stopAllRoutines() {
+    Engine::current().routines().stop(this);
+}
 
 }  // namespace eng

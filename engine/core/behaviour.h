@@ -21,7 +21,7 @@ class Collider;
 // script enabled. A disabled script gets no updates, but its timed steps still fire.
 // Timed steps, routines and tweens of a script end when it is destroyed (with its object or its scene).
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     virtual void awake() {}
@@ -54,13 +54,15 @@ public:
     template <class T>
     void invoke(void (T::*method)(), float delay) {
         T* self = static_cast<T*>(this);
-        scheduleStep(keyOf(method), [self, method] { (self->*method)(); }, delay, -1.0f);
+        scheduleStep(
+            keyOf(method), [self, method] { (self->*method)(); }, delay, -1.0f);
     }
     // The same, then again every `rate` seconds until cancelled.
     template <class T>
     void invokeRepeating(void (T::*method)(), float delay, float rate) {
         T* self = static_cast<T*>(this);
-        scheduleStep(keyOf(method), [self, method] { (self->*method)(); }, delay, rate);
+        scheduleStep(
+            keyOf(method), [self, method] { (self->*method)(); }, delay, rate);
     }
     // A step that is not a named method (a lambda); it still belongs to this script.
     void invokeLater(std::function<void()> fn, float delay) { scheduleStep({}, std::move(fn), delay, -1.0f); }
@@ -79,12 +81,12 @@ public:
     void startRoutine(Routine r);
     void stopAllRoutines();
 
-protected:
+  protected:
     void onAwake() override { awake(); }
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     friend class Scene;
     template <class M>
     static StepKey keyOf(M method) {

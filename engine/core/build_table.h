@@ -11,7 +11,7 @@ class Scene;
 
 // The scenes the game can open: build index, name, and the function that fills a fresh Scene.
 class BuildTable {
-public:
+  public:
     struct Entry {
         int index;
         std::string name;
@@ -23,7 +23,7 @@ public:
     const Entry* byName(std::string_view name) const;
     const std::vector<Entry>& entries() const { return entries_; }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

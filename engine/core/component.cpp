@@ -4,8 +4,12 @@
 
 namespace eng {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;

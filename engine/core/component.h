@@ -12,7 +12,7 @@ class Scene;
 //   attach -> [first time the object is active in the hierarchy: awake] -> activation(true)/activation(false)
 //   as isActiveAndEnabled() changes -> detach (object still intact) -> destructor.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -27,7 +27,7 @@ public:
     bool isActiveAndEnabled() const { return active_; }
     bool initialised() const { return initialised_; }
 
-protected:
+  protected:
     Component() = default;
     // Called once, the first time the object is active in the hierarchy after being attached.
     virtual void onAwake() {}
@@ -36,7 +36,7 @@ protected:
     // Called before the component is destroyed, while its object is still whole.
     virtual void onDetach() {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     // Re-evaluates activity and fires the hooks; called by the object and the scene.

@@ -9,7 +9,9 @@ namespace eng {
 
 Engine* Engine::current_ = nullptr;
 
-Engine::Engine(BuildTable table) : scenes_((current_ = this, std::move(table))) { Time::reset(); }
+Engine::Engine(BuildTable table) : scenes_((current_ = this, std::move(table))) {
+    Time::reset();
+}
 
 Engine::~Engine() {
     // Tear down as the current engine (scripts reach it while they go); a newer engine made meanwhile
@@ -31,7 +33,9 @@ Engine& Engine::current() {
     return *current_;
 }
 
-bool Engine::exists() { return current_ != nullptr; }
+bool Engine::exists() {
+    return current_ != nullptr;
+}
 
 void Engine::missingSystem(const char* name) {
     std::fprintf(stderr, "rescue-squad: the engine has no %s system\n", name);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <memory>
-#include <typeinfo>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/build_table.h"
@@ -21,7 +21,7 @@ namespace eng {
 // -> systems' afterUpdate (tweens...) -> lateUpdate -> draw -> end-of-frame routines -> destruction ->
 // scene change.
 class Engine {
-public:
+  public:
     explicit Engine(BuildTable table);
     ~Engine();
     Engine(const Engine&) = delete;
@@ -67,7 +67,7 @@ public:
     void sceneLoading(int buildIndex);
     void scenePreload(int buildIndex);
 
-private:
+  private:
     [[noreturn]] static void missingSystem(const char* name);
     void settleAll();
 

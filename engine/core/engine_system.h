@@ -7,7 +7,7 @@ class GameObject;
 // A platform service that takes part in the frame (physics, tweens, particles, rendering...).
 // Hooks are called by Engine::frame in the order of the frame; all times in seconds.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Start of the frame, before any script runs (input reads its events here).
     virtual void beginFrame() {}

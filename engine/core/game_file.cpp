@@ -108,7 +108,9 @@ void GameFile::fail(int err) {
     }
 }
 
-std::string GameFile::error() const { return "cannot open " + printable(path_) + ": " + why_; }
+std::string GameFile::error() const {
+    return "cannot open " + printable(path_) + ": " + why_;
+}
 
 bool GameFile::readAll(std::string& out) {
     out.clear();

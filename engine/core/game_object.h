@@ -17,7 +17,7 @@ class Scene;
 // Objects are owned by their scene (see Scene::createObject); pointers to them stay valid until the end
 // of the frame in which they are destroyed.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -86,7 +86,7 @@ public:
     void destroy();
     bool destroyed() const { return destroyRequested_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void attach(std::unique_ptr<Component> c);

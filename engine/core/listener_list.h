@@ -10,7 +10,7 @@ namespace eng {
 // a dispatch does not run afterwards, one added during a dispatch runs from the next dispatch on.
 template <class... Args>
 class ListenerList {
-public:
+  public:
     using Fn = std::function<void(Args...)>;
 
     // Returns an id for remove(); ids are never reused within a list.
@@ -47,7 +47,7 @@ public:
         compact();
     }
 
-private:
+  private:
     struct Entry {
         int id;
         Fn fn;

@@ -4,7 +4,9 @@ namespace eng {
 
 std::uint64_t Random::state_ = 0x9E3779B97F4A7C15ull;
 
-void Random::seed(std::uint64_t s) { state_ = s ^ 0x9E3779B97F4A7C15ull; }
+void Random::seed(std::uint64_t s) {
+    state_ = s ^ 0x9E3779B97F4A7C15ull;
+}
 
 // splitmix64: small, fast, good enough for games, identical everywhere.
 std::uint64_t Random::next() {

@@ -22,12 +22,14 @@ struct EndOfFrame {};
 // or EndOfFrame. Start it with Behaviour::startRoutine; it runs at once up to its first wait. Waiting
 // for scaled seconds holds while the time scale is 0; real seconds do not.
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitKind kind = WaitKind::None;
         float seconds = 0.0f;
 
-        Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
+        Routine get_return_object() {
+            return Routine{std::coroutine_handle<promise_type>::from_promise(*this)};
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -68,7 +70,7 @@ public:
     // Gives up ownership of the coroutine frame (to the runner).
     Handle release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     void reset() {
         if (h_) h_.destroy();
         h_ = {};

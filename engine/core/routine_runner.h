@@ -10,7 +10,7 @@ class Behaviour;
 
 // Runs the routines of every script and resumes each when its wait is over.
 class RoutineRunner {
-public:
+  public:
     ~RoutineRunner();
     // Takes the routine and runs it at once up to its first wait.
     void start(Behaviour* owner, Routine r, float scaledNow, float realNow);
@@ -22,7 +22,7 @@ public:
     void stop(const Behaviour* owner);
     size_t size() const;
 
-private:
+  private:
     struct Entry {
         Behaviour* owner;
         Routine::Handle h;

@@ -15,7 +15,7 @@ class Behaviour;
 // Scene files build a scene by creating objects and wiring fields; the scene goes live afterwards
 // (awake for every active object, then onEnable), so wiring order never matters.
 class Scene {
-public:
+  public:
     Scene(int buildIndex, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -42,7 +42,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    // Every script of the scene, in creation order (entries of destroyed scripts are null until the frame ends).
+    // Every script of the scene, in creation order (entries of destroyed scripts are null until the frame
+    // ends).
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
 
     // Script phases, driven by Engine.
@@ -60,7 +61,7 @@ public:
     // Moves a root object and its subtree into `target` (objects kept across scene loads).
     void transfer(GameObject& root, Scene& target);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void attached(Component& c);

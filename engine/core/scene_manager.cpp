@@ -17,7 +17,9 @@ SceneManager::SceneManager(BuildTable table)
     persistent_->goLive();
 }
 
-SceneManager::~SceneManager() { shutdown(); }
+SceneManager::~SceneManager() {
+    shutdown();
+}
 
 void SceneManager::shutdown() {
     replace(active_, -1, "");
@@ -43,7 +45,8 @@ bool SceneManager::loadScene(int buildIndex) {
 bool SceneManager::loadScene(std::string_view name) {
     const BuildTable::Entry* e = table_.byName(name);
     if (!e) {
-        std::fprintf(stderr, "rescue-squad: no scene named \"%.*s\"\n", static_cast<int>(name.size()), name.data());
+        std::fprintf(stderr, "rescue-squad: no scene named \"%.*s\"\n", static_cast<int>(name.size()),
+                     name.data());
         return false;
     }
     pending_ = e->index;

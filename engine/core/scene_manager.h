@@ -15,7 +15,7 @@ namespace eng {
 // scene is torn down whole (its scripts' timed steps, routines and tweens with it), then the new one is
 // built and goes live; its scripts start before their first update.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(BuildTable table);
     ~SceneManager();
 
@@ -54,7 +54,7 @@ public:
     // Tears down every scene, kept objects included (engine shutdown).
     void shutdown();
 
-private:
+  private:
     static void replace(std::unique_ptr<Scene>& slot, int buildIndex, std::string name);
 
     BuildTable table_;

@@ -65,10 +65,13 @@ bool Scheduler::pending(const Behaviour* owner, const StepKey* key) const {
     return false;
 }
 
-void Scheduler::clear() { steps_.clear(); }
+void Scheduler::clear() {
+    steps_.clear();
+}
 
 size_t Scheduler::size() const {
-    return static_cast<size_t>(std::count_if(steps_.begin(), steps_.end(), [](const Step& s) { return !s.cancelled; }));
+    return static_cast<size_t>(
+        std::count_if(steps_.begin(), steps_.end(), [](const Step& s) { return !s.cancelled; }));
 }
 
 }  // namespace eng

@@ -17,7 +17,7 @@ struct StepKey {
 // Timed steps of scripts, due in scaled game time. A step scheduled while the time scale is 0 waits
 // until time runs again, because scaled time does not advance.
 class Scheduler {
-public:
+  public:
     // `rate` < 0: once; otherwise repeats every `rate` seconds.
     void add(Behaviour* owner, StepKey key, std::function<void()> fn, float dueTime, float rate);
     // Runs every step due at or before `now`, in due order (ties in scheduling order). Steps scheduled
@@ -28,7 +28,7 @@ public:
     void clear();
     size_t size() const;
 
-private:
+  private:
     struct Step {
         Behaviour* owner;
         StepKey key;

@@ -5,7 +5,7 @@ namespace eng {
 // The game clock. Frame time = real frame time x time scale; the scale is global and 0 pauses.
 // Inside fixedUpdate, deltaTime() is the fixed step.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     static float deltaTime() { return inFixedStep_ ? kFixedDeltaTime : delta_; }
@@ -18,7 +18,7 @@ public:
     static void setTimeScale(float s) { scale_ = s < 0.0f ? 0.0f : s; }
     static long frameCount() { return frames_; }
 
-private:
+  private:
     friend class Engine;
     static void reset();
     static float delta_;

@@ -6,7 +6,7 @@ namespace eng {
 
 // Anything with a colour that a tween may change: a sprite, an interface image or text.
 class Tintable {
-public:
+  public:
     virtual ~Tintable() = default;
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;

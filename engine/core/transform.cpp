@@ -60,7 +60,8 @@ Vec2 Transform::transformPoint(Vec2 local) const {
 Vec2 Transform::inverseTransformPoint(Vec2 world) const {
     Vec2 p = parent_ ? parent_->inverseTransformPoint(world) : world;
     p = rotate(p - localPosition_.xy(), -localRotation_);
-    return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f, localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
+    return {localScale_.x != 0.0f ? p.x / localScale_.x : 0.0f,
+            localScale_.y != 0.0f ? p.y / localScale_.y : 0.0f};
 }
 
 bool Transform::isChildOf(const Transform& ancestor) const {
@@ -85,7 +86,8 @@ bool Transform::setParent(Transform* parent, bool worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vec3 ps = parent_ ? parent_->lossyScale() : Vec3{1, 1, 1};
-        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z};
+        localScale_ = {ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                       ps.z != 0 ? ws.z / ps.z : ws.z};
     }
     owner_.hierarchyChanged(wasActive);
     return true;

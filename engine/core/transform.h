@@ -15,7 +15,7 @@ class GameObject;
 // World values compose as: world = parent.world * translate(local) * rotate(local) * scale(local).
 // A negative x scale mirrors. World scale is the product of the scales up the chain (no shear).
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -65,7 +65,7 @@ public:
     // object moved, turned, scaled or changed parents in between (physics skips its sync then).
     static unsigned long long changeCount() { return changes_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void detachFromParent();

@@ -2,7 +2,9 @@
 
 namespace eng {
 
-void ColliderButton::onPointerDown() { pressed_ = interactable; }
+void ColliderButton::onPointerDown() {
+    pressed_ = interactable;
+}
 
 void ColliderButton::onPointerUp() {
     // A release anywhere after a press on it counts: small fingers slide.

@@ -21,7 +21,6 @@ float cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-
 // Box2D asserts (and aborts) on polygons whose hull is degenerate: fewer than 3 distinct points, collinear
 // points, or next to no area. This keeps only the strictly convex hull and refuses what Box2D would.
 bool makeSafePolygon(const b2Vec2* in, int n, b2PolygonShape& out) {

@@ -46,8 +46,7 @@ void PhysicsWorld::Impl::syncCollider(Collider& c) {
         if (n.attached && &n.attached->gameObject() != &c.gameObject()) {
             Pose self = poseOf(t), body = poseOf(n.attached->transform());
             Vec2 rel = rotate(self.pos - body.pos, -body.rot);
-            if (!samePose(rel, angleDelta(self.rot, body.rot), n.builtRelPos, n.builtRelRot))
-                n.dirty = true;
+            if (!samePose(rel, angleDelta(self.rot, body.rot), n.builtRelPos, n.builtRelRot)) n.dirty = true;
         }
     }
     if (n.dirty) {

@@ -157,9 +157,13 @@ int PhysicsWorld::bodyCount() const {
     return impl_->world.GetBodyCount() - 1;
 }
 
-long PhysicsWorld::shapeBuilds() const { return impl_->shapeBuilds; }
+long PhysicsWorld::shapeBuilds() const {
+    return impl_->shapeBuilds;
+}
 
-long PhysicsWorld::fullSyncs() const { return impl_->fullSyncs; }
+long PhysicsWorld::fullSyncs() const {
+    return impl_->fullSyncs;
+}
 
 void PhysicsWorld::fixedStep(float dt) {
     impl_->step(dt);

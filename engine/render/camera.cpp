@@ -22,7 +22,9 @@ std::vector<Camera*>& registry() {
 
 Camera::Camera() : serial_(++nextSerial) {}
 
-Camera::~Camera() { unregister(); }
+Camera::~Camera() {
+    unregister();
+}
 
 Camera* Camera::main() {
     Camera* first = nullptr;
@@ -36,7 +38,9 @@ Camera* Camera::main() {
     return firstTagged ? firstTagged : first;
 }
 
-int Camera::activeCount() { return static_cast<int>(registry().size()); }
+int Camera::activeCount() {
+    return static_cast<int>(registry().size());
+}
 
 Camera* Camera::active(int i) {
     auto& r = registry();
@@ -59,7 +63,9 @@ void Camera::onActivation(bool active) {
     }
 }
 
-void Camera::onDetach() { unregister(); }
+void Camera::onDetach() {
+    unregister();
+}
 
 void Camera::unregister() {
     if (!registered_) return;
@@ -115,8 +121,12 @@ Vec2 Camera::screenToViewport(Vec2 s) const {
     return {p.w > 0.0f ? (s.x - p.x) / p.w : 0.0f, p.h > 0.0f ? 1.0f - (s.y - p.y) / p.h : 0.0f};
 }
 
-Vec2 Camera::viewportToWorld(Vec2 v) const { return screenToWorld(viewportToScreen(v)); }
-Vec2 Camera::worldToViewport(Vec2 w) const { return screenToViewport(worldToScreen(w)); }
+Vec2 Camera::viewportToWorld(Vec2 v) const {
+    return screenToWorld(viewportToScreen(v));
+}
+Vec2 Camera::worldToViewport(Vec2 w) const {
+    return screenToViewport(worldToScreen(w));
+}
 
 Vec3 Camera::screenToWorldPoint(Vec3 s) const {
     return {screenToWorld(s.xy()), transform().position().z + s.z};

@@ -16,7 +16,7 @@ namespace eng {
 // The Vec3 forms carry depth the way scripts expect: screen/viewport -> world gives z = camera z + p.z,
 // world -> screen/viewport gives z = p.z - camera z.
 class Camera : public Component {
-public:
+  public:
     enum class Clear { Sky, SolidColor, Nothing };
 
     Camera();
@@ -63,11 +63,11 @@ public:
     // A world-space box to screen pixels (the smallest screen rectangle holding it).
     Rect worldToScreenRect(float minX, float minY, float maxX, float maxY) const;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
     Vec2 centre() const;
 

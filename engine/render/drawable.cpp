@@ -8,12 +8,16 @@ namespace eng {
 namespace {
 unsigned long nextSerial = 0;
 
-Renderer* currentRenderer() { return Engine::exists() ? Engine::current().system<Renderer>() : nullptr; }
+Renderer* currentRenderer() {
+    return Engine::exists() ? Engine::current().system<Renderer>() : nullptr;
+}
 }  // namespace
 
 Drawable::Drawable() : serial_(++nextSerial) {}
 
-Drawable::~Drawable() { unregister(); }
+Drawable::~Drawable() {
+    unregister();
+}
 
 void Drawable::onActivation(bool active) {
     if (active) {
@@ -27,7 +31,9 @@ void Drawable::onActivation(bool active) {
     }
 }
 
-void Drawable::onDetach() { unregister(); }
+void Drawable::onDetach() {
+    unregister();
+}
 
 void Drawable::unregister() {
     if (!registered_) return;

@@ -14,7 +14,7 @@ enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
 // A component the renderer draws in the world, sorted by sorting layer, then order in layer, then
 // creation order. Drawables register with the Renderer while they are active and enabled.
 class Drawable : public Component {
-public:
+  public:
     Drawable();
     ~Drawable() override;
 
@@ -35,11 +35,11 @@ public:
         return false;
     }
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
 
     unsigned long serial_;

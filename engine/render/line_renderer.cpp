@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void LineRenderer::setPositionCount(int n) { points_.resize(static_cast<size_t>(n < 0 ? 0 : n)); }
+void LineRenderer::setPositionCount(int n) {
+    points_.resize(static_cast<size_t>(n < 0 ? 0 : n));
+}
 
 void LineRenderer::setPosition(int i, Vec3 p) {
     if (i >= 0 && i < positionCount()) points_[static_cast<size_t>(i)] = p;

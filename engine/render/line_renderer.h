@@ -12,7 +12,7 @@ namespace eng {
 // A polyline through world points (ropes, cables), its width going from startWidth to endWidth.
 // Points are world positions; z is ignored.
 class LineRenderer : public Drawable, public Tintable {
-public:
+  public:
     int positionCount() const { return static_cast<int>(points_.size()); }
     // Grows or shrinks the point list; new points are at the origin.
     void setPositionCount(int n);
@@ -28,7 +28,7 @@ public:
     void draw(RenderContext& ctx) override;
     bool worldBounds(float& minX, float& minY, float& maxX, float& maxY) const override;
 
-private:
+  private:
     std::vector<Vec3> points_;
     float startWidth_ = 0.1f;
     float endWidth_ = 0.1f;

@@ -9,7 +9,7 @@ class RenderContext;
 // guaranteed 16:9 area (Screen::guaranteedRect). Overlays draw by overlayOrder(), then in the order they were
 // added.
 class Overlay {
-public:
+  public:
     virtual ~Overlay() = default;
     virtual int overlayOrder() const = 0;
     virtual float referenceHeight() const = 0;

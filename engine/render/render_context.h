@@ -12,9 +12,9 @@ struct Sprite;
 // A placed, rotated, scaled quad in world units.
 struct SpriteDraw {
     const Sprite* sprite = nullptr;
-    Vec2 position;          // world position of the sprite's pivot
-    float rotation = 0.0f;  // degrees, counter-clockwise
-    Vec2 scale{1.0f, 1.0f}; // negative mirrors
+    Vec2 position;           // world position of the sprite's pivot
+    float rotation = 0.0f;   // degrees, counter-clockwise
+    Vec2 scale{1.0f, 1.0f};  // negative mirrors
     Color color;
     bool flipX = false;
     bool flipY = false;
@@ -34,7 +34,7 @@ struct SpriteDraw {
 // What a Drawable draws with during Renderer::draw. Coordinates are world units; the context applies
 // the camera. Batches quads internally; no allocation per call once warmed up.
 class RenderContext {
-public:
+  public:
     virtual ~RenderContext() = default;
     virtual void drawSprite(const SpriteDraw& d) = 0;
     // A solid or transparent filled convex polygon.

@@ -63,9 +63,13 @@ int Renderer::sortingLayerIndex(std::string_view name) {
     return static_cast<int>(l.size());
 }
 
-const std::vector<std::string>& Renderer::sortingLayers() { return layerList(); }
+const std::vector<std::string>& Renderer::sortingLayers() {
+    return layerList();
+}
 
-void Renderer::setRectResolver(RectResolver r) { rectResolver() = std::move(r); }
+void Renderer::setRectResolver(RectResolver r) {
+    rectResolver() = std::move(r);
+}
 
 bool Renderer::openWindow() {
     if (options_.headless) {
@@ -92,7 +96,8 @@ bool Renderer::openWindow() {
         Uint32 rf = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1, rf);
         if (!sdlRenderer_) {
-            std::fprintf(stderr, "rescue-squad: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
+            std::fprintf(stderr, "rescue-squad: no accelerated renderer (%s); drawing in software\n",
+                         SDL_GetError());
             sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         }
     }
@@ -148,7 +153,9 @@ Renderer::~Renderer() {
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void Renderer::addDrawable(Drawable& d) { drawables_.push_back(&d); }
+void Renderer::addDrawable(Drawable& d) {
+    drawables_.push_back(&d);
+}
 
 void Renderer::removeDrawable(Drawable& d) {
     auto it = std::find(drawables_.begin(), drawables_.end(), &d);
@@ -183,7 +190,8 @@ void Renderer::drawMasked(Drawable& d, const Camera& cam, const Rect& clip) {
     bool hasBounds = d.worldBounds(x0, y0, x1, y1);
     for (int i = 0; i < n && !mask; ++i) {
         Rect w = SpriteMask::active(i)->worldRect();
-        if (!hasBounds || (w.x < x1 && w.x + w.w > x0 && w.y < y1 && w.y + w.h > y0)) mask = SpriteMask::active(i);
+        if (!hasBounds || (w.x < x1 && w.x + w.w > x0 && w.y < y1 && w.y + w.h > y0))
+            mask = SpriteMask::active(i);
     }
     if (!mask) {
         d.draw(*batch_);
@@ -191,10 +199,10 @@ void Renderer::drawMasked(Drawable& d, const Camera& cam, const Rect& clip) {
     }
     Rect m = toScreen(cam, mask->worldRect());
     const Rect around[4] = {
-        {clip.x, clip.y, clip.w, m.y - clip.y},                              // above
-        {clip.x, m.y + m.h, clip.w, clip.y + clip.h - (m.y + m.h)},          // below
-        {clip.x, m.y, m.x - clip.x, m.h},                                    // left
-        {m.x + m.w, m.y, clip.x + clip.w - (m.x + m.w), m.h},                // right
+        {clip.x, clip.y, clip.w, m.y - clip.y},                      // above
+        {clip.x, m.y + m.h, clip.w, clip.y + clip.h - (m.y + m.h)},  // below
+        {clip.x, m.y, m.x - clip.x, m.h},                            // left
+        {m.x + m.w, m.y, clip.x + clip.w - (m.x + m.w), m.h},        // right
     };
     for (const Rect& a : around) {
         Rect r = Rect::intersect(a, clip);
@@ -242,7 +250,8 @@ void Renderer::renderFrame() {
         }
         float ppu = cam.pixelsPerUnit();
         Vec3 c = cam.transform().position();
-        batch_->setTransform(ppu, -ppu, full.x + full.w * 0.5f - c.x * ppu, full.y + full.h * 0.5f + c.y * ppu);
+        batch_->setTransform(ppu, -ppu, full.x + full.w * 0.5f - c.x * ppu,
+                             full.y + full.h * 0.5f + c.y * ppu);
         // What lies wholly outside the camera's view is not drawn: the software renderer turns and scales
         // a sprite whole even when none of it lands on screen.
         Vec2 half = cam.worldHalfExtents();
@@ -374,7 +383,8 @@ bool Renderer::screenshot(const std::string& path, std::string* error) {
     std::string why = file ? "" : std::strerror(errno);
     if (file) {
         SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
-        if (!rw || IMG_SavePNG_RW(s, rw, 0) != 0) why = std::string("the PNG was not written: ") + IMG_GetError();
+        if (!rw || IMG_SavePNG_RW(s, rw, 0) != 0)
+            why = std::string("the PNG was not written: ") + IMG_GetError();
         if (rw) SDL_RWclose(rw);
         if (std::fflush(file) != 0 && why.empty()) why = std::strerror(errno);
         if (std::ferror(file) && why.empty()) why = "a write failed";

@@ -46,7 +46,7 @@ struct RendererOptions {
 // sorting layer, order in layer and creation; then the overlays (interface canvases) over the view.
 // The view is the largest 16:9 rectangle of the window; the rest is black bars (see Screen).
 class Renderer : public EngineSystem {
-public:
+  public:
     explicit Renderer(RendererOptions options);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -102,7 +102,7 @@ public:
     void addOverlay(Overlay& o);
     void removeOverlay(Overlay& o);
 
-private:
+  private:
     struct Sorted {
         int layer;
         int order;

@@ -5,7 +5,9 @@ namespace eng {
 int Screen::width_ = 1280;
 int Screen::height_ = 720;
 
-Rect Screen::guaranteedRect() { return guaranteedRectFor(width_, height_); }
+Rect Screen::guaranteedRect() {
+    return guaranteedRectFor(width_, height_);
+}
 
 Rect Screen::guaranteedRectFor(int width, int height) {
     float w = static_cast<float>(width > 0 ? width : 1);

@@ -10,7 +10,7 @@ namespace eng {
 // (cameras, canvases, input) goes through these two rectangles.
 // The Renderer keeps it up to date; without one it describes a 1280 x 720 window.
 class Screen {
-public:
+  public:
     static constexpr float kAspect = 16.0f / 9.0f;
 
     static int width() { return width_; }
@@ -29,7 +29,7 @@ public:
     static constexpr float kSafeMargin = 0.03f;
     static void setSize(int width, int height);
 
-private:
+  private:
     static int width_;
     static int height_;
 };

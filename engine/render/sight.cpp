@@ -11,7 +11,9 @@ namespace eng {
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
 
-float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 }  // namespace
 
 bool Seen::covers(Vec2 p) const {

@@ -12,9 +12,13 @@ std::vector<Sky*>& registry() {
 }
 }  // namespace
 
-Sky::~Sky() { unregister(); }
+Sky::~Sky() {
+    unregister();
+}
 
-Sky* Sky::current() { return registry().empty() ? nullptr : registry().front(); }
+Sky* Sky::current() {
+    return registry().empty() ? nullptr : registry().front();
+}
 
 void Sky::onActivation(bool active) {
     if (active && !registered_) {
@@ -25,7 +29,9 @@ void Sky::onActivation(bool active) {
     }
 }
 
-void Sky::onDetach() { unregister(); }
+void Sky::onDetach() {
+    unregister();
+}
 
 void Sky::unregister() {
     if (!registered_) return;

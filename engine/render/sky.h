@@ -14,7 +14,7 @@ struct SkyMaterial {
 // The scene's sky: drawn across each camera's viewport behind the world (cameras that clear to the
 // sky). When several are active the first made wins.
 class Sky : public Component {
-public:
+  public:
     Sky() = default;
     explicit Sky(SkyMaterial m) : material_(m) {}
     ~Sky() override;
@@ -24,11 +24,11 @@ public:
     const SkyMaterial& material() const { return material_; }
     void setMaterial(const SkyMaterial& m) { material_ = m; }
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
     SkyMaterial material_;
     bool registered_ = false;

@@ -15,7 +15,9 @@ Uint8 channel(float v) {
     v = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
     return static_cast<Uint8>(v * 255.0f + 0.5f);
 }
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
+SDL_Color toSdl(Color c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // Splits [0, 1] of a quad side so that texture coordinate `offset + t` wraps at 1: returns the number
 // of pieces (1 or 2), each as (t0, t1, tex0, tex1) in 0..1.
@@ -37,7 +39,8 @@ SpriteBatch::SpriteBatch(SDL_Renderer* renderer, bool allowBlits) : renderer_(re
     SDL_RendererInfo info{};
     // SDL's software triangle filler is about three times slower than its rotating blitter for the
     // same quads, so there sprites go one SDL_RenderCopyExF each; GPUs get the batched geometry.
-    if (allowBlits && SDL_GetRendererInfo(renderer, &info) == 0) blitSprites_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (allowBlits && SDL_GetRendererInfo(renderer, &info) == 0)
+        blitSprites_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 void SpriteBatch::blit(const Texture& texture, Vec2 centre, float w, float h, const SDL_Rect& src,

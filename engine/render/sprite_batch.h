@@ -15,10 +15,11 @@ namespace eng {
 struct Texture;
 
 // Collects quads and polygons in SDL_Vertex form and sends every run that shares a texture (and a clip
-// rectangle) to SDL_RenderGeometry in one call. On the software renderer sprites are blitted instead. Coordinates go through an affine map
-// screen = (x * scaleX + offsetX, y * scaleY + offsetY), set per camera or canvas.
+// rectangle) to SDL_RenderGeometry in one call. On the software renderer sprites are blitted instead.
+// Coordinates go through an affine map screen = (x * scaleX + offsetX, y * scaleY + offsetY), set per camera
+// or canvas.
 class SpriteBatch : public RenderContext {
-public:
+  public:
     // `allowBlits`: blit sprites when the renderer is the software one.
     SpriteBatch(SDL_Renderer* renderer, bool allowBlits);
 
@@ -40,7 +41,7 @@ public:
     // While set, every SDL drawing call is also written to `r` (benchmarks).
     void setRecorder(DrawRecorder* r) { recorder_ = r; }
 
-private:
+  private:
     void use(SDL_Texture* t);
     void quad(SDL_Texture* tex, const Vec2 corners[4], const float u[4], const float v[4], SDL_Color c);
     void blit(const Texture& tex, Vec2 centre, float w, float h, const SDL_Rect& src, float angle, bool flipH,

@@ -15,9 +15,13 @@ std::vector<SpriteMask*>& registry() {
 }
 }  // namespace
 
-SpriteMask::~SpriteMask() { unregister(); }
+SpriteMask::~SpriteMask() {
+    unregister();
+}
 
-int SpriteMask::activeCount() { return static_cast<int>(registry().size()); }
+int SpriteMask::activeCount() {
+    return static_cast<int>(registry().size());
+}
 
 SpriteMask* SpriteMask::active(int i) {
     auto& r = registry();
@@ -41,7 +45,9 @@ void SpriteMask::onActivation(bool active) {
     }
 }
 
-void SpriteMask::onDetach() { unregister(); }
+void SpriteMask::onDetach() {
+    unregister();
+}
 
 void SpriteMask::unregister() {
     if (!registered_) return;

@@ -10,7 +10,7 @@ namespace eng {
 // (rotation is ignored). Sprites with VisibleInsideMask show only inside an active mask, those with
 // VisibleOutsideMask only outside.
 class SpriteMask : public Component {
-public:
+  public:
     SpriteMask() = default;
     explicit SpriteMask(Vec2 size) : size_(size) {}
     ~SpriteMask() override;
@@ -23,11 +23,11 @@ public:
     // The masked area in world units (x, y = bottom left).
     Rect worldRect() const;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
     Vec2 size_{1.0f, 1.0f};
     bool registered_ = false;

@@ -11,7 +11,7 @@ struct Sprite;
 
 // Draws one sprite at its object's transform.
 class SpriteRenderer : public Drawable, public Tintable {
-public:
+  public:
     SpriteRenderer() = default;
     explicit SpriteRenderer(const Sprite* s) : sprite_(s) {}
 
@@ -33,7 +33,7 @@ public:
     void draw(RenderContext& ctx) override;
     bool worldBounds(float& minX, float& minY, float& maxX, float& maxY) const override;
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     Color color_;
     bool flipX_ = false;

@@ -62,7 +62,8 @@ TTF_Font* TextCache::font(int px) {
     return f;
 }
 
-const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, int outlinePx, int wrapWidth) {
+const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, int outlinePx,
+                                          int wrapWidth) {
     if (text.empty() || pixelSize <= 0) return nullptr;
     if (outlinePx < 0) outlinePx = 0;
     if (wrapWidth < 0) wrapWidth = 0;
@@ -78,13 +79,15 @@ const TextCache::Rendered* TextCache::get(std::string_view text, int pixelSize, 
     auto e = std::make_unique<Entry>();
     e->lastUsed = frame_;
     TTF_SetFontOutline(f, 0);
-    if (!makeTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth)),
+    if (!makeTexture(renderer_,
+                     TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth)),
                      e->r.fill)) {
         return nullptr;
     }
     if (outlinePx > 0) {
         TTF_SetFontOutline(f, outlinePx);
-        makeTexture(renderer_, TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth)),
+        makeTexture(renderer_,
+                    TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), white, static_cast<Uint32>(wrapWidth)),
                     e->r.outline);
         TTF_SetFontOutline(f, 0);
         e->r.outlinePx = outlinePx;

@@ -15,7 +15,7 @@ namespace eng {
 // Rendered texts, white on transparent (drawing tints them), kept while they are used: a text that
 // does not change costs one lookup a frame, no re-render. Entries unused for a while are dropped.
 class TextCache {
-public:
+  public:
     // `fontPath` empty or unreadable: texts draw nothing (one message on stderr).
     TextCache(SDL_Renderer* renderer, std::string fontPath);
     ~TextCache();
@@ -37,7 +37,7 @@ public:
     size_t size() const { return entries_.size(); }
     long renders() const { return renders_; }
 
-private:
+  private:
     struct Key {
         std::string text;
         int px, outline, wrap;

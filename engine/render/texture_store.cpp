@@ -22,8 +22,8 @@ struct TextureStore::Entry {
     Texture texture;
     Sprite sprite;
     bool placeholder = false;
-    bool kept = false;  // asked for before the first scene
-    bool oneAtATime = false;  // decoded when wanted only (showOneAtATime)
+    bool kept = false;              // asked for before the first scene
+    bool oneAtATime = false;        // decoded when wanted only (showOneAtATime)
     unsigned long long usedBy = 0;  // a bit per build index (below 64) that ever asked for it
     // The largest on-screen pixels per picture pixel any scene draws it at, on a screen whose
     // guaranteed area is kReferenceHeight tall (0: not known, held whole).
@@ -40,8 +40,9 @@ constexpr float kReferenceHeight = 1080.0f;
 SDL_Texture* solidTexture(SDL_Renderer* r, Uint32 rgba, int size) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return nullptr;
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF,
-                                         rgba & 0xFF));
+    SDL_FillRect(
+        s, nullptr,
+        SDL_MapRGBA(s->format, (rgba >> 24) & 0xFF, (rgba >> 16) & 0xFF, (rgba >> 8) & 0xFF, rgba & 0xFF));
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -489,7 +490,9 @@ int TextureStore::resident() const {
     return n;
 }
 
-const Sprite* TextureStore::sprite(std::string_view name) { return &load(name, nullptr)->sprite; }
+const Sprite* TextureStore::sprite(std::string_view name) {
+    return &load(name, nullptr)->sprite;
+}
 
 bool TextureStore::isPlaceholder(const Sprite* s) const {
     return s && s->texture && s->texture->handle && s->texture->handle == placeholder_;

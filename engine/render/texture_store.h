@@ -29,7 +29,7 @@ namespace eng {
 // Texture records themselves never go, so pointers stay valid; drawing a released picture decodes it
 // again (restore()).
 class TextureStore {
-public:
+  public:
     // Read from the assets folder when the store is made, if it is there (see readUses).
     static constexpr const char* kScenePicturesFile = "scene_pictures.txt";
     static constexpr const char* kDrawnSizesFile = "drawn_sizes.txt";
@@ -105,7 +105,7 @@ public:
     long restores() const { return restores_; }
     int resident() const;
 
-private:
+  private:
     struct Entry;
     Entry* load(std::string_view name, std::string* error);
     // A new record for `name`, not decoded, drawn from `source` (null: not in the manifest).

@@ -31,7 +31,7 @@ struct AdvertsDef {
 // closing it early, a scene change (the callback belongs to that scene's scripts) or a busy screen
 // gives nothing.
 class Adverts : public EngineSystem {
-public:
+  public:
     struct Request {
         AdKind kind = AdKind::Interstitial;
         float time = 0.0f;   // Time::time() when asked
@@ -61,7 +61,7 @@ public:
     void afterUpdate(float dt, float unscaledDt) override;
     void sceneUnloaded() override;
 
-private:
+  private:
     void record(AdKind kind, bool shown);
 
     AdvertsDef def_;

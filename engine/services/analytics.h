@@ -18,7 +18,7 @@ enum class ProgressionStatus { Start, Complete, Fail };
 // the events are then kept in memory only while play goes on. Nothing that
 // identifies the child or the device is ever recorded: no ids, no device names, no wall-clock time.
 class Analytics : public EngineSystem {
-public:
+  public:
     struct Event {
         float time = 0.0f;  // Time::time() when sent
         ProgressionStatus status = ProgressionStatus::Start;
@@ -49,7 +49,7 @@ public:
     // The event's line in events.jsonl, without the newline.
     static std::string toJson(const Event& e);
 
-private:
+  private:
     std::string path_;
     GameFile file_;
     bool fileFailed_ = false;

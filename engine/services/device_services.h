@@ -15,7 +15,7 @@ namespace eng {
 // The few things the game asks of the device. In Recording mode (tests, headless runs) every call is
 // recorded and nothing is vibrated or opened; quit() still asks the engine to stop in both modes.
 class DeviceServices : public EngineSystem {
-public:
+  public:
     enum class Mode { Real, Recording };
     struct Call {
         std::string name;  // "vibrate", "keepScreenAwake", "multiTouch", "openUrl", "quit"
@@ -45,7 +45,7 @@ public:
     const std::vector<Call>& calls() const { return calls_; }
     void setListener(std::function<void(const Call&)> l) { listener_ = std::move(l); }
 
-private:
+  private:
     void record(const char* name, std::string_view argument);
 
     inline static bool multiTouch_ = true;

@@ -16,7 +16,7 @@ namespace eng {
 // entries: each line carries its own checksum, and a file that is not whole is completed from the
 // previous copy. Scripts use the static facade, which reaches the newest instance.
 class StoredSettings : public EngineSystem {
-public:
+  public:
     enum class LoadResult {
         Fresh,      // no file yet (or in memory)
         Clean,      // the file was whole
@@ -55,7 +55,7 @@ public:
     // The file's text for these values (exposed for tests of damage).
     static std::string serialise(const std::map<std::string, int32_t, std::less<>>& values);
 
-private:
+  private:
     void load();
     bool writeFile(bool keepPrevious);
 

@@ -55,7 +55,8 @@ void TweenSystem::addTweenStep(std::uint32_t seq, std::uint32_t tween, bool newS
     if (q.realTime) t.realTime = true;
     if (!t.link) setLink(tween, *q.owner);
     const bool joinsPlayingStep = q.status == SequenceState::Status::Playing &&
-                                  q.current == static_cast<int>(q.steps.size()) - 1 && !newStep && !lastIsCall;
+                                  q.current == static_cast<int>(q.steps.size()) - 1 && !newStep &&
+                                  !lastIsCall;
     if (joinsPlayingStep) {
         release(t);
         ++q.pending;
@@ -84,7 +85,8 @@ void TweenSystem::setSequenceRealTime(std::uint32_t seq, bool on) {
 void TweenSystem::killSequence(std::uint32_t seq) {
     if (seq < sequences_.size()) {
         SequenceState& q = sequences_[seq];
-        if (q.status != SequenceState::Status::Free && q.status != SequenceState::Status::Dead) endSequence(q);
+        if (q.status != SequenceState::Status::Free && q.status != SequenceState::Status::Dead)
+            endSequence(q);
     }
 }
 

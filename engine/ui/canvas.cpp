@@ -171,16 +171,21 @@ void pickTree(GameObject& go, const Transform& root, Vec2 canvasPt, float alpha,
 
 std::vector<Canvas*>& ordered() {
     auto& r = registry();
-    std::stable_sort(r.begin(), r.end(), [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
+    std::stable_sort(r.begin(), r.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->sortOrder() < b->sortOrder(); });
     return r;
 }
 }  // namespace
 
 Canvas::Canvas() = default;
 
-Canvas::~Canvas() { unregister(); }
+Canvas::~Canvas() {
+    unregister();
+}
 
-float Canvas::scaleFactor() { return Screen::guaranteedRect().h / kReferenceHeight; }
+float Canvas::scaleFactor() {
+    return Screen::guaranteedRect().h / kReferenceHeight;
+}
 
 Vec2 Canvas::size() {
     const Rect v = Screen::viewRect();
@@ -307,7 +312,9 @@ void Canvas::onActivation(bool active) {
     if (renderer_) renderer_->addOverlay(*this);
 }
 
-void Canvas::onDetach() { unregister(); }
+void Canvas::onDetach() {
+    unregister();
+}
 
 void Canvas::unregister() {
     if (!registered_) return;

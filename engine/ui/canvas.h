@@ -20,7 +20,7 @@ class Renderer;
 // an edge, a corner or the whole canvas.
 // Put it on a root object (its own transform is the canvas origin).
 class Canvas : public Component, public Overlay {
-public:
+  public:
     static constexpr float kReferenceWidth = 1920.0f;
     static constexpr float kReferenceHeight = 1080.0f;
 
@@ -57,11 +57,11 @@ public:
     float referenceHeight() const override { return kReferenceHeight; }
     void drawOverlay(RenderContext& ctx) override;
 
-protected:
+  protected:
     void onActivation(bool active) override;
     void onDetach() override;
 
-private:
+  private:
     void unregister();
 
     int sortOrder_ = 0;

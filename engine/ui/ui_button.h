@@ -11,7 +11,7 @@ namespace eng {
 // press and a release both on this button. A non-interactable button ignores the pointer entirely
 // (it still blocks what is under it). While pressed it is drawn slightly smaller.
 class UiButton : public Behaviour {
-public:
+  public:
     // Click listeners; addListener returns an id for removeListener.
     int addListener(std::function<void()> fn) { return onClick_.add(std::move(fn)); }
     void removeListener(int id) { onClick_.remove(id); }
@@ -33,7 +33,7 @@ public:
     void onPointerUp() override;
     void onDisable() override { pressed_ = false; }
 
-private:
+  private:
     ListenerList<> onClick_;
     ListenerList<> onPress_;
     ListenerList<> onRelease_;

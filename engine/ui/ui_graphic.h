@@ -25,7 +25,7 @@ struct UiPlacement {
 
 // A visible interface element: an image or a text. Graphics with a raycast target take presses.
 class UiGraphic : public Component, public Tintable {
-public:
+  public:
     Color color() const override { return color_; }
     void setColor(Color c) override { color_ = c; }
     bool raycastTarget() const { return raycastTarget_; }
@@ -37,7 +37,7 @@ public:
 
     virtual void drawUi(RenderContext& ctx, const UiPlacement& at) = 0;
 
-protected:
+  protected:
     Color color_;
     bool raycastTarget_ = true;
 };

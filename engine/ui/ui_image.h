@@ -8,7 +8,7 @@ struct Sprite;
 
 // A picture (or a plain colour without one) filling its rectangle. Gauges use the fill amount.
 class UiImage : public UiGraphic {
-public:
+  public:
     enum class Fill { None, Horizontal, Vertical };
     // Where filling starts: left or bottom (Start), right or top (End).
     enum class FillOrigin { Start, End };
@@ -34,7 +34,7 @@ public:
     Vec2 naturalSize() const override;
     void drawUi(RenderContext& ctx, const UiPlacement& at) override;
 
-private:
+  private:
     const Sprite* sprite_ = nullptr;
     bool preserveAspect_ = false;
     Fill fill_ = Fill::None;

@@ -8,7 +8,7 @@ namespace eng {
 // The size of an interface item in canvas pixels and its pivot (0..1 from the bottom left). The item's
 // transform places the pivot: localPosition is in canvas pixels from the parent's pivot point.
 class UiRect : public Component {
-public:
+  public:
     UiRect() = default;
     explicit UiRect(Vec2 size, Vec2 pivot = {0.5f, 0.5f}) : size_(size), pivot_(pivot) {}
 
@@ -21,7 +21,7 @@ public:
     Vec2 localMax() const { return {(1.0f - pivot_.x) * size_.x, (1.0f - pivot_.y) * size_.y}; }
     Vec2 localCentre() const { return {(0.5f - pivot_.x) * size_.x, (0.5f - pivot_.y) * size_.y}; }
 
-private:
+  private:
     Vec2 size_{100.0f, 100.0f};
     Vec2 pivot_{0.5f, 0.5f};
 };

@@ -25,8 +25,12 @@ void UiSlider::setWholeNumbers(bool w) {
     assign(value_, true);
 }
 
-void UiSlider::setValue(float v) { assign(v, true); }
-void UiSlider::setValueWithoutNotify(float v) { assign(v, false); }
+void UiSlider::setValue(float v) {
+    assign(v, true);
+}
+void UiSlider::setValueWithoutNotify(float v) {
+    assign(v, false);
+}
 
 float UiSlider::normalizedValue() const {
     if (max_ == min_) return 0.0f;
@@ -54,7 +58,8 @@ void UiSlider::followPointer() {
     if (!interactable_) return;
     UiRect* rect = gameObject().getComponent<UiRect>();
     Vec2 local;
-    if (!rect || rect->size().x <= 0.0f || !Canvas::screenToLocal(gameObject(), Input::pointerPosition(), local)) {
+    if (!rect || rect->size().x <= 0.0f ||
+        !Canvas::screenToLocal(gameObject(), Input::pointerPosition(), local)) {
         return;
     }
     float t = (local.x - rect->localMin().x) / rect->size().x;
@@ -65,7 +70,8 @@ void UiSlider::followPointer() {
 void UiSlider::refreshVisuals() {
     float t = normalizedValue();
     if (fillImage) {
-        if (fillImage->fillMethod() == UiImage::Fill::None) fillImage->setFillMethod(UiImage::Fill::Horizontal);
+        if (fillImage->fillMethod() == UiImage::Fill::None)
+            fillImage->setFillMethod(UiImage::Fill::Horizontal);
         fillImage->setFillAmount(t);
     }
     if (handle && &handle->transform() != &transform()) {

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-UiText::UiText() { raycastTarget_ = false; }
+UiText::UiText() {
+    raycastTarget_ = false;
+}
 
 UiText::UiText(std::string text, float sizePx) : text_(std::move(text)), fontSize_(sizePx) {
     raycastTarget_ = false;
@@ -20,7 +22,8 @@ void UiText::drawUi(RenderContext& ctx, const UiPlacement& at) {
     if (text_.empty() || !at.renderer || !at.renderer->ok() || at.screenScale <= 0.0f) return;
     // Rendered at the screen size of the canvas, not of the item: scale tweens must not re-render it.
     int px = static_cast<int>(std::lround(fontSize_ * at.screenScale));
-    int outlinePx = outlineWidth_ > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * at.screenScale))) : 0;
+    int outlinePx =
+        outlineWidth_ > 0.0f ? std::max(1, static_cast<int>(std::lround(outlineWidth_ * at.screenScale))) : 0;
     int wrap = at.size.x > 0.0f ? static_cast<int>(std::lround(at.size.x * at.screenScale)) : 0;
     const TextCache::Rendered* r = at.renderer->texts().get(text_, px, outlinePx, wrap);
     if (!r) return;

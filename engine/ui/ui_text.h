@@ -10,7 +10,7 @@ namespace eng {
 // A short text in DejaVu Sans Bold inside its rectangle, wrapped at the rectangle's width.
 // Not a raycast target unless asked: a label must not take the press meant for what is under it.
 class UiText : public UiGraphic {
-public:
+  public:
     enum class HAlign { Left, Centre, Right };
     enum class VAlign { Top, Middle, Bottom };
 
@@ -32,7 +32,7 @@ public:
 
     void drawUi(RenderContext& ctx, const UiPlacement& at) override;
 
-private:
+  private:
     std::string text_;
     float fontSize_ = 48.0f;
     HAlign hAlign_ = HAlign::Centre;

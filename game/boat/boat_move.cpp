@@ -4,9 +4,9 @@
 #include "engine/fx/particle_system.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
-#include "game/core/scene_index.h"
 #include "game/boat/camera_shake.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 
 void boatMove::listRequired(eng::Wiring& w) const {

@@ -1,8 +1,8 @@
 #include "game/boat/fish_move_sad.h"
 
 #include "engine/core/game_object.h"
-#include "game/core/scene_index.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 
 void fishMoveSad::listRequired(eng::Wiring& w) const {

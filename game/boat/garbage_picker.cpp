@@ -10,10 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/core/scene_index.h"
 #include "game/boat/boat_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/smooth_follow_2d.h"
 
@@ -167,8 +167,10 @@ void garbagePicker::pick(int index) {
                      .with(Tween::scale(piece, 0.45f, 0.3f))
                      .then(Tween::localRotate(*arm, 0.0f, 0.2f))
                      .call([this] {
-                         if (isMove) moveBoat();
-                         else pickQueued();
+                         if (isMove)
+                             moveBoat();
+                         else
+                             pickQueued();
                      });
 }
 

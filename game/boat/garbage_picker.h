@@ -87,7 +87,7 @@ class garbagePicker : public eng::Behaviour {
 
     eng::Sequence pickStory_;
     int queued_ = -1;
-    float lost_ = 0.0f;   // seconds with pieces left and none in view
+    float lost_ = 0.0f;  // seconds with pieces left and none in view
     bool guiding_ = false;
     float spokenAt_ = -1e9f;
 };

@@ -30,8 +30,9 @@ constexpr HandPicture kHands[] = {
 // Pictures of ways out of the game or of its grown-ups' corners: a child who is playing along leaves
 // them alone (a grown-up would say "not that one").
 constexpr const char* kAvoided[] = {"back_button", "home_button", "settings_button", "exit_button",
-                                    "more_games", "rate_button", "privacy", "mode_button", "lock",
-                                    "watch", "slider", "music_", "sound_", "vibration_"};
+                                    "more_games",  "rate_button", "privacy",         "mode_button",
+                                    "lock",        "watch",       "slider",          "music_",
+                                    "sound_",      "vibration_"};
 
 // What the words do not mean: a caught or seated thief is no longer to be caught, and a pop-up's
 // picture of the thing only shows what to look for.
@@ -43,17 +44,19 @@ constexpr std::pair<const char*, const char*> kBins[] = {
 
 constexpr const char* kDirt[] = {"dirt_spot", "_mud", "_dirty"};
 
-float dist(eng::Vec2 a, eng::Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float dist(eng::Vec2 a, eng::Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
 ChildPlayer::Understood ChildPlayer::understand(int index) {
     using I = Intent;
     switch (index) {
-        case 0:  // Press the pedal to drive the fire truck!
+        case 0:   // Press the pedal to drive the fire truck!
         case 45:  // Press the pedal to drive the police car!
         case 51:  // Someone is hurt! Drive the ambulance to the hospital!
-        case 6:  // The car stopped! Drive fast and catch the dino!
+        case 6:   // The car stopped! Drive fast and catch the dino!
             return {I::Pedal, {"thief_jump", "roaming_thief"}};
         case 8:  // Tap the dino to catch him!
             return {I::TapThing, {"thief_jump", "roaming_thief", "thief_big", "thief", "dino"}};
@@ -117,7 +120,9 @@ void ChildPlayer::frames(int n) {
     for (int i = 0; i < n; ++i) frame_();
 }
 
-void ChildPlayer::seconds(float s) { frames(std::max(1, static_cast<int>(s / dt_ + 0.5f))); }
+void ChildPlayer::seconds(float s) {
+    frames(std::max(1, static_cast<int>(s / dt_ + 0.5f)));
+}
 
 const std::vector<eng::Seen>& ChildPlayer::look() {
     if (auto* renderer = engine_.system<eng::Renderer>()) renderer->look(seen_);
@@ -177,7 +182,7 @@ bool ChildPlayer::topAt(eng::Vec2 p, int index) const {
 }
 
 bool ChildPlayer::visiblePoint(int index, eng::Vec2& at) const {
-    static constexpr float kTries[][2] = {{0.5f, 0.5f}, {0.5f, 0.35f}, {0.5f, 0.65f}, {0.35f, 0.5f},
+    static constexpr float kTries[][2] = {{0.5f, 0.5f},  {0.5f, 0.35f}, {0.5f, 0.65f}, {0.35f, 0.5f},
                                           {0.65f, 0.5f}, {0.3f, 0.3f},  {0.7f, 0.7f},  {0.3f, 0.7f},
                                           {0.7f, 0.3f},  {0.5f, 0.2f},  {0.5f, 0.8f}};
     const eng::Seen& s = seen_[static_cast<size_t>(index)];
@@ -297,7 +302,8 @@ ChildPlayer::Target ChildPlayer::button() {
     for (int i = 0; i < static_cast<int>(seen_.size()); ++i) {
         const eng::Seen& s = seen_[static_cast<size_t>(i)];
         const float a = s.box.w * s.box.h;
-        if (!s.picture || !s.picture->store || s.alpha < 0.5f || a < least || isHand(i) || avoided(i)) continue;
+        if (!s.picture || !s.picture->store || s.alpha < 0.5f || a < least || isHand(i) || avoided(i))
+            continue;
         if (a > area * (s.interface ? 0.25f : 0.1f)) continue;
         eng::Vec2 at;
         if (!visiblePoint(i, at)) continue;

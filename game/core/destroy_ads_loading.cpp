@@ -2,7 +2,9 @@
 
 #include "engine/core/game_object.h"
 
-void DestroyAdsLoading::onEnable() { startRoutine(hideLater()); }
+void DestroyAdsLoading::onEnable() {
+    startRoutine(hideLater());
+}
 
 eng::Routine DestroyAdsLoading::hideLater() {
     co_await eng::WaitRealSeconds{2.0f};

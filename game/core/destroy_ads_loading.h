@@ -4,9 +4,9 @@
 
 // A cover that hides itself 2 s of real time after each enabling (also while the game is paused).
 class DestroyAdsLoading : public eng::Behaviour {
-public:
+  public:
     void onEnable() override;
 
-private:
+  private:
     eng::Routine hideLater();
 };

@@ -7,11 +7,17 @@ GameManager& GameManager::Instance() {
     return storage;
 }
 
-void GameManager::resetForTests() { Instance() = GameManager(); }
+void GameManager::resetForTests() {
+    Instance() = GameManager();
+}
 
 namespace {
-std::string toText(bool v) { return v ? "true" : "false"; }
-std::string toText(int v) { return std::to_string(v); }
+std::string toText(bool v) {
+    return v ? "true" : "false";
+}
+std::string toText(int v) {
+    return std::to_string(v);
+}
 std::string toText(float v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%g", static_cast<double>(v));

@@ -9,36 +9,36 @@
 // Scripts read and write the fields directly.
 //
 // RS_GAME_MANAGER_FIELDS lists every field once, in declaration order: type, name, default.
-#define RS_GAME_MANAGER_FIELDS(X) \
-    X(bool, ForUI, false)         \
-    X(bool, ForPause, false)      \
-    X(bool, ForEscape, false)     \
-    X(bool, Tutorial, false)      \
-    X(bool, Started, false)       \
-    X(bool, Working, false)       \
-    X(bool, carDrive, false)      \
-    X(int, loadScene, 0)          \
-    X(int, loading, 0)            \
-    X(int, ads, 0)                \
-    X(int, CarChoosed, 0)         \
-    X(int, LevelChoosed, 3)       \
-    X(int, Firetruck, 0)          \
-    X(float, direction, 1.0f)     \
-    X(int, BG, 0)                 \
-    X(int, ForRain, 0)            \
-    X(bool, ForTutorial, false)   \
-    X(bool, isClicked, false)     \
-    X(bool, forBrakeDown, false)  \
-    X(bool, forGasUp, false)      \
-    X(bool, CutScene, false)      \
-    X(bool, CutSceneStart, false) \
-    X(bool, forPolice, false)     \
-    X(int, Count, 0)              \
-    X(bool, forBank, false)       \
-    X(bool, forJew, false)        \
-    X(bool, forFire, false)       \
-    X(bool, office, false)        \
-    X(bool, home, false)          \
+#define RS_GAME_MANAGER_FIELDS(X)   \
+    X(bool, ForUI, false)           \
+    X(bool, ForPause, false)        \
+    X(bool, ForEscape, false)       \
+    X(bool, Tutorial, false)        \
+    X(bool, Started, false)         \
+    X(bool, Working, false)         \
+    X(bool, carDrive, false)        \
+    X(int, loadScene, 0)            \
+    X(int, loading, 0)              \
+    X(int, ads, 0)                  \
+    X(int, CarChoosed, 0)           \
+    X(int, LevelChoosed, 3)         \
+    X(int, Firetruck, 0)            \
+    X(float, direction, 1.0f)       \
+    X(int, BG, 0)                   \
+    X(int, ForRain, 0)              \
+    X(bool, ForTutorial, false)     \
+    X(bool, isClicked, false)       \
+    X(bool, forBrakeDown, false)    \
+    X(bool, forGasUp, false)        \
+    X(bool, CutScene, false)        \
+    X(bool, CutSceneStart, false)   \
+    X(bool, forPolice, false)       \
+    X(int, Count, 0)                \
+    X(bool, forBank, false)         \
+    X(bool, forJew, false)          \
+    X(bool, forFire, false)         \
+    X(bool, office, false)          \
+    X(bool, home, false)            \
     X(bool, forPoliceSelect, false) \
     X(bool, forTruckSelect, false)  \
     X(bool, forboatSelect, false)   \
@@ -62,7 +62,7 @@
     X(bool, isHit, false)
 
 class GameManager {
-public:
+  public:
 #define RS_GM_DECLARE(type, name, init) type name = init;
     RS_GAME_MANAGER_FIELDS(RS_GM_DECLARE)
 #undef RS_GM_DECLARE
@@ -78,6 +78,6 @@ public:
     // Back to a fresh launch's values (tests; the process otherwise keeps one record for its life).
     static void resetForTests();
 
-private:
+  private:
     GameManager() = default;
 };

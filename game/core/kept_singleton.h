@@ -7,7 +7,7 @@
 // brings along destroys its own object at once.
 template <class T>
 class KeptSingleton : public eng::Behaviour {
-public:
+  public:
     static inline T* instance = nullptr;
     static T* Instance() { return instance; }
 

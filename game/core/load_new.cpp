@@ -18,7 +18,9 @@ void LoadNew::start() {
     gm.ads += 1;
 }
 
-void LoadNew::ads() { flow::interstitial(); }
+void LoadNew::ads() {
+    flow::interstitial();
+}
 
 void LoadNew::nextactive() {
     due_ = true;

@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/services/adverts.h"
 #include "engine/tween/tween.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 
 namespace flow {
@@ -34,7 +34,8 @@ void toLoading() {
 
 void progression(eng::ProgressionStatus status, std::string_view name1, std::string_view name2,
                  std::string_view name3) {
-    if (auto* a = eng::Engine::current().system<eng::Analytics>()) a->progression(status, name1, name2, name3);
+    if (auto* a = eng::Engine::current().system<eng::Analytics>())
+        a->progression(status, name1, name2, name3);
 }
 
 void interstitial() {

@@ -20,9 +20,13 @@ bool fireTruckDrive() {
 
 }  // namespace
 
-void CarInput::listRequired(eng::Wiring& w) const { w.need("carController", carController).need("needle", needle); }
+void CarInput::listRequired(eng::Wiring& w) const {
+    w.need("carController", carController).need("needle", needle);
+}
 
-void CarInput::start() { startRoutine(setUp()); }
+void CarInput::start() {
+    startRoutine(setUp());
+}
 
 eng::Routine CarInput::setUp() {
     camera = eng::Camera::main();
@@ -129,7 +133,9 @@ void CarInput::stopMeter() {
     startRoutine(fall());
 }
 
-void CarInput::brakeMeter() { startRoutine(snapBack()); }
+void CarInput::brakeMeter() {
+    startRoutine(snapBack());
+}
 
 eng::Routine CarInput::rise() {
     while (ispressing && rotation >= -110.0f) {

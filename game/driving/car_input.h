@@ -20,14 +20,14 @@ class ScrollBackGround;
 // later brakes reverse; the first gas after braking drives without moving the needle.
 class CarInput : public eng::Behaviour {
   public:
-    eng::Camera* camera = nullptr;  // the main camera, taken at start
-    bool ispressing = false;        // a pedal counts as held, for the needle and the zoom
+    eng::Camera* camera = nullptr;           // the main camera, taken at start
+    bool ispressing = false;                 // a pedal counts as held, for the needle and the zoom
     CarController* carController = nullptr;  // replaced 0.1 s after start by the first shown car
     float t = 0.0f;
     std::vector<ScrollBackGround*> scroll;
     eng::GameObject* needle = nullptr;
-    float rotation = 70.0f;  // needle angle in degrees: 70 rest, -110 full
-    float speed = 30.0f;     // needle rate, degrees per second
+    float rotation = 70.0f;                 // needle angle in degrees: 70 rest, -110 full
+    float speed = 30.0f;                    // needle rate, degrees per second
     eng::GameObject* raceAssist = nullptr;  // optional: a driving scene without the hint leaves it unset
     eng::GameObject* frontTyre = nullptr;
     eng::GameObject* body = nullptr;

@@ -7,10 +7,10 @@
 #include "engine/ui/ui_slider.h"
 #include "game/core/game_manager.h"
 #include "game/core/hesitation_voice.h"
-#include "game/fire/road_progress.h"
 #include "game/driving/car_input.h"
 #include "game/driving/driving_pieces.h"
 #include "game/fire/fire_mission_pieces.h"
+#include "game/fire/road_progress.h"
 #include "game/scenes/scene_kit.h"
 
 namespace fireScene {

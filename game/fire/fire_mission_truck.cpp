@@ -10,13 +10,13 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/driving_pieces.h"
+#include "game/fire/fire_mission_pieces.h"
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
 #include "game/fire/ladder_mast.h"
 #include "game/fire/on_collision_fire.h"
-#include "game/driving/car_controller.h"
-#include "game/driving/driving_pieces.h"
-#include "game/fire/fire_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 
 namespace fireScene {

@@ -10,16 +10,16 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
-#include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
 #include "game/core/follow_ambulance.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/car_controller.h"
 #include "game/fire/fire_layout.h"
 #include "game/fire/for_particle.h"
-#include "game/driving/car_controller.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "game/core/game_manager.h"
 #include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
-#include "game/fire/firetruck_start.h"
 #include "game/driving/car_input.h"
+#include "game/fire/firetruck_start.h"
 
 namespace {
 

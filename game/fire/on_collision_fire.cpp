@@ -29,9 +29,9 @@ void OnCollisionFire::onParticleCollision(eng::GameObject& other) {
 
 // The copy takes the template's effect and picture; it stays in the scene (a one-shot puff).
 void OnCollisionFire::puffAt(const eng::GameObject& flame) {
-    eng::GameObject& copy = scene().createObject(extinguish->name(), extinguish->transform().parent()
-                                                                          ? &extinguish->transform().parent()->gameObject()
-                                                                          : nullptr);
+    eng::GameObject& copy = scene().createObject(
+        extinguish->name(),
+        extinguish->transform().parent() ? &extinguish->transform().parent()->gameObject() : nullptr);
     copy.transform().setLocalScale(extinguish->transform().localScale());
     copy.transform().setPosition(flame.transform().position());
     if (auto* ps = extinguish->getComponent<eng::ParticleSystem>()) {

@@ -5,8 +5,8 @@
 #include "engine/fx/animator.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/driving/heli_controller.h"
 #include "game/driving/driving_pieces.h"
+#include "game/driving/heli_controller.h"
 #include "game/heli/heli_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 

@@ -129,9 +129,9 @@ CloseUps buildCloseUps(eng::Scene& s, eng::GameObject& camera) {
     roofCloseUp(s, c);
     c.particles = &s.createObject("particles", &camera);
     c.particles->transform().setLocalPosition({0, 1.0f, 10.0f});
-    eng::ParticleSystem& burst = kit::fadingBurst(
-        *c.particles, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f,
-        50);
+    eng::ParticleSystem& burst =
+        kit::fadingBurst(*c.particles, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"},
+                         50, 7.0f, 0.6f, 50);
     burst.setSortingLayer(kWork);
     c.particles->setActive(false);
     return c;

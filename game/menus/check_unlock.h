@@ -10,7 +10,7 @@ class UiButton;
 
 // Gives a grid item its locked or unlocked look from the stored key named after the item's object.
 class CheckUnlock : public eng::Behaviour {
-public:
+  public:
     eng::UiButton* select_ = nullptr;
     std::string name;
     bool Adwatched = false;

@@ -4,7 +4,7 @@
 
 // The gameplay choice (scene 18): each button carries the build index it leads to.
 class GameplaySelection : public eng::Behaviour {
-public:
+  public:
     bool isSelect = false;
     void selection(int x);
 };

@@ -6,7 +6,7 @@
 
 // The level grid of the chosen car: records the chosen level in GameManager.LevelChoosed.
 class LevelSelection : public GridSelection {
-public:
+  public:
     std::vector<eng::GameObject*> Levels;
     std::vector<eng::GameObject*> buttons;
     int count = 0;

@@ -22,4 +22,6 @@ void mainemenu::OnPlay() {
     invoke(&mainemenu::Toload, 0.1f);
 }
 
-void mainemenu::Toload() { eng::Engine::current().scenes().loadScene(scene::ModeSelection); }
+void mainemenu::Toload() {
+    eng::Engine::current().scenes().loadScene(scene::ModeSelection);
+}

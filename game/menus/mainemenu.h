@@ -4,7 +4,7 @@
 
 // The main menu's device set-up and its second play route (straight to "ModeSelection").
 class mainemenu : public eng::Behaviour {
-public:
+  public:
     eng::GameObject* settingpanel = nullptr;
     eng::GameObject* playbtn = nullptr;
 

@@ -26,7 +26,8 @@ struct Builder {
     }
     // A mission card: the picture the child taps; `overlayOpen` draws the open look over a locked base.
     eng::GameObject& mission(eng::GameObject& g, const char* name, const char* picture, float x, Op op) {
-        eng::GameObject& b = kit::button(s, g, name, picture, {x, -30}, {640, 480}, [m = &ms, op] { (m->*op)(); });
+        eng::GameObject& b =
+            kit::button(s, g, name, picture, {x, -30}, {640, 480}, [m = &ms, op] { (m->*op)(); });
         b.setActive(false);
         return b;
     }
@@ -37,9 +38,7 @@ struct Builder {
     }
     // The locked card's picture carries its padlock (as in the level grids): the mark is the lock's
     // state, shown and hidden as the hub's steps say, with no second padlock of its own.
-    eng::GameObject& lockMark(eng::GameObject& card, const char* name) {
-        return s.createObject(name, &card);
-    }
+    eng::GameObject& lockMark(eng::GameObject& card, const char* name) { return s.createObject(name, &card); }
     eng::GameObject& hand(eng::GameObject& g, const char* name, float x) {
         eng::GameObject& h = kit::image(s, g, name, "pointing_hand", {x + 120, -260}, {190, 190});
         eng::Tween::localMoveY(h, -220, 0.45f).loops(-1, eng::LoopType::Yoyo).ease(eng::Ease::InOutSine);
@@ -68,19 +67,20 @@ void buildMissionHub(eng::Scene& s) {
     const float left = -420, right = 420;
 
     ms.fireTruck = &b.group(ui, "fireTruck");
-    ms.truckButton1 = &b.mission(*ms.fireTruck, "truckButton1", "hub_mission_house_fire", left, &modeSelectio::forhouse);
-    ms.truckButton2 =
-        &b.mission(*ms.fireTruck, "truckButton2", "hub_mission_office_fire_locked", right, &modeSelectio::forOffice);
+    ms.truckButton1 =
+        &b.mission(*ms.fireTruck, "truckButton1", "hub_mission_house_fire", left, &modeSelectio::forhouse);
+    ms.truckButton2 = &b.mission(*ms.fireTruck, "truckButton2", "hub_mission_office_fire_locked", right,
+                                 &modeSelectio::forOffice);
     ms.schoolSelect = &b.look(*ms.truckButton2, "schoolSelect", "hub_mission_office_fire", false);
     ms.LockedSchool = &b.lockMark(*ms.truckButton2, "LockedSchool");
     ms.forTruckHand = &b.hand(*ms.fireTruck, "forTruckHand", left);
     ms.handForHouse = &b.hand(*ms.fireTruck, "handForHouse", right);
 
     ms.police = &b.group(ui, "police");
-    ms.policeButton1 =
-        &b.mission(*ms.police, "policeButton1", "hub_mission_bank_robbery", left, &modeSelectio::forbankScene);
-    ms.policeButton2 =
-        &b.mission(*ms.police, "policeButton2", "hub_mission_jewellery_robbery_locked", right, &modeSelectio::forJewScene);
+    ms.policeButton1 = &b.mission(*ms.police, "policeButton1", "hub_mission_bank_robbery", left,
+                                  &modeSelectio::forbankScene);
+    ms.policeButton2 = &b.mission(*ms.police, "policeButton2", "hub_mission_jewellery_robbery_locked", right,
+                                  &modeSelectio::forJewScene);
     ms.JewSelect = &b.look(*ms.policeButton2, "JewSelect", "hub_mission_jewellery_robbery", false);
     ms.LockedJew = &b.lockMark(*ms.policeButton2, "LockedJew");
     ms.forPoliceHand = &b.hand(*ms.police, "forPoliceHand", left);
@@ -88,16 +88,18 @@ void buildMissionHub(eng::Scene& s) {
 
     ms.boat = &b.group(ui, "boat");
     ms.pony = &b.mission(*ms.boat, "pony", "hub_mission_pony_river", left, &modeSelectio::forPony);
-    ms.clean = &b.mission(*ms.boat, "clean", "hub_mission_sea_rubbish_locked", right, &modeSelectio::forClean);
+    ms.clean =
+        &b.mission(*ms.boat, "clean", "hub_mission_sea_rubbish_locked", right, &modeSelectio::forClean);
     ms.cleanSelect = &b.look(*ms.clean, "cleanSelect", "hub_mission_sea_rubbish", false);
     ms.cleanLock = &b.lockMark(*ms.clean, "cleanLock");
     ms.rescueHand = &b.hand(*ms.boat, "rescueHand", left);
     ms.cleanHand = &b.hand(*ms.boat, "cleanHand", right);
 
     ms.helliMode = &b.group(ui, "helliMode");
-    ms.heliFire = &b.mission(*ms.helliMode, "heliFire", "hub_mission_heli_fire_blow", left, &modeSelectio::forHeliFire);
-    ms.heliSave =
-        &b.mission(*ms.helliMode, "heliSave", "hub_mission_heli_roof_rescue_locked", right, &modeSelectio::forHeliSaveMan);
+    ms.heliFire =
+        &b.mission(*ms.helliMode, "heliFire", "hub_mission_heli_fire_blow", left, &modeSelectio::forHeliFire);
+    ms.heliSave = &b.mission(*ms.helliMode, "heliSave", "hub_mission_heli_roof_rescue_locked", right,
+                             &modeSelectio::forHeliSaveMan);
     ms.helimanSelect = &b.look(*ms.heliSave, "helimanSelect", "hub_mission_heli_roof_rescue", false);
     ms.heliLock = &b.lockMark(*ms.heliSave, "heliLock");
     ms.heliFireHand = &b.hand(*ms.helliMode, "heliFireHand", left);

@@ -2,9 +2,9 @@
 
 #include "engine/core/scene.h"
 #include "engine/services/stored_settings.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"
@@ -12,8 +12,12 @@
 using eng::StoredSettings;
 
 namespace {
-bool isOne(const char* key) { return StoredSettings::getInt(key) == 1; }
-bool isZero(const char* key) { return StoredSettings::getInt(key) == 0; }
+bool isOne(const char* key) {
+    return StoredSettings::getInt(key) == 1;
+}
+bool isZero(const char* key) {
+    return StoredSettings::getInt(key) == 0;
+}
 }  // namespace
 
 void modeSelectio::listRequired(eng::Wiring& w) const {

@@ -8,7 +8,7 @@
 // Scene 5, the mission hub: the chosen vehicle's two missions, lock panels for the locked ones,
 // one-time hands, and every mission on to the vehicle assembly.
 class modeSelectio : public eng::Behaviour {
-public:
+  public:
     // "This mission is still locked. Play the one before first!"
     static constexpr int kLockedVoice = 44;
 
@@ -57,7 +57,7 @@ public:
     void forHeliSaveMan();
     void forBack();
 
-private:
+  private:
     void lockedSpoken();
     // The common end of a started mission: the event, then the loading scene towards the assembly.
     void startMission(const char* missionName);

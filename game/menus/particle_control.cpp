@@ -4,8 +4,8 @@
 #include "engine/input/collider_button.h"
 #include "engine/services/analytics.h"
 #include "engine/tween/tween.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
+#include "game/core/scene_index.h"
 #include "game/core/sound_manager.h"
 
 void particleControl::start() {
@@ -26,4 +26,6 @@ void particleControl::forLevel() {
     eng::Tween::killAll();
 }
 
-void particleControl::forParticles() { moneyParticles->setActive(true); }
+void particleControl::forParticles() {
+    moneyParticles->setActive(true);
+}

@@ -9,7 +9,7 @@ class ColliderButton;
 // The main menu's opening: starts analytics, points the loading scene at the gameplay choice and
 // brings the play button in with a siren.
 class particleControl : public eng::Behaviour {
-public:
+  public:
     eng::GameObject* moneyParticles = nullptr;
     eng::ColliderButton* play = nullptr;
 

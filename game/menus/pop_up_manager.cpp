@@ -10,9 +10,9 @@
 #include "engine/ui/ui_button.h"
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
+#include "game/core/parental_gate.h"
 #include "game/core/scene_flow.h"
 #include "game/core/sound_manager.h"
-#include "game/core/parental_gate.h"
 
 #ifndef RS_STORE_LINK_PREFIX
 #error "the build sets RS_STORE_LINK_PREFIX, RS_APP_ID, RS_MORE_GAMES_LINK and RS_PRIVACY_LINK"

@@ -4,7 +4,7 @@
 
 // The car grid: records the chosen car in GameManager.CarChoosed; the panel's next button leaves.
 class SelectionNew : public GridSelection {
-public:
+  public:
     int count = 0;
     void start() override;
     void Selected(int x);

@@ -2,9 +2,9 @@
 
 #include "engine/services/stored_settings.h"
 #include "engine/tween/tween.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/sound_manager.h"
 #include "game/core/stored_keys.h"

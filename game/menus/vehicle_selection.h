@@ -8,7 +8,7 @@
 // Scene 1: the four vehicles on their stands. The fire truck is always there; the others open with
 // their stored keys. A chosen vehicle squashes and hops, then the hub opens.
 class vehicleSelection : public eng::Behaviour {
-public:
+  public:
     // "This vehicle is still locked. Play another one first!", said when a lock panel opens and again
     // by the panel's HesitationVoice.
     static constexpr int kLockedVoice = 43;
@@ -43,7 +43,7 @@ public:
     void forSceneLoad();
     void forBack();
 
-private:
+  private:
     // The stand holds a vehicle whose lock mark shows.
     bool locked(const eng::GameObject& stand) const;
     enum class Bounce { None, Police, Truck };

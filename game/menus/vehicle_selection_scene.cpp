@@ -59,7 +59,8 @@ void buildVehicleSelection(eng::Scene& s) {
         kit::worldSprite(s, &stand, "Base", "select_vehicle_stand", {0, 0, 0}, "Default", 2);
         s.createObject("Rim", &stand);
         s.createObject("Spot", &stand);
-        eng::GameObject& light = kit::worldSprite(s, &stand, "Light", "select_stand_light", {0, 2.0f, 0}, "Default", 0);
+        eng::GameObject& light =
+            kit::worldSprite(s, &stand, "Light", "select_stand_light", {0, 2.0f, 0}, "Default", 0);
         light.getComponent<eng::SpriteRenderer>()->setSize({4.4f, 4.4f});
         light.setActive(false);
         vs.vehicleStands.push_back(&stand);
@@ -72,7 +73,8 @@ void buildVehicleSelection(eng::Scene& s) {
         vehicle.addComponent<eng::ColliderButton>().addListener([&vs, op] { (vs.*op)(); });
         *v.field = &vehicle;
         if (i > 0) {
-            eng::GameObject& lock = kit::worldSprite(s, &vehicle, "Lock", "lock_mark", {0, 0.2f, 0}, "Default", 8);
+            eng::GameObject& lock =
+                kit::worldSprite(s, &vehicle, "Lock", "lock_mark", {0, 0.2f, 0}, "Default", 8);
             lock.getComponent<eng::SpriteRenderer>()->setSize({1.5f, 1.5f});
             locks[i] = &lock;
         }
@@ -90,11 +92,15 @@ void buildVehicleSelection(eng::Scene& s) {
     vs.helihandAss = &hand(s, *vs.helicopter, "helihandAss", {0, 2.3f, 0});
 
     eng::GameObject& ui = kit::canvas(s);
-    kit::anchor(kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); }),
-                kit::Edge::TopLeft);
-    vs.UnlockPanel = &kit::dismissableCard(s, ui, "UnlockPanel", "select_lock_panel_police_car", {0, 80}, {720, 552});
-    vs.boatPanel = &kit::dismissableCard(s, ui, "boatPanel", "select_lock_panel_rescue_boat", {0, 80}, {720, 552});
-    vs.heliPanel = &kit::dismissableCard(s, ui, "heliPanel", "select_lock_panel_helicopter", {0, 80}, {720, 552});
+    kit::anchor(
+        kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); }),
+        kit::Edge::TopLeft);
+    vs.UnlockPanel =
+        &kit::dismissableCard(s, ui, "UnlockPanel", "select_lock_panel_police_car", {0, 80}, {720, 552});
+    vs.boatPanel =
+        &kit::dismissableCard(s, ui, "boatPanel", "select_lock_panel_rescue_boat", {0, 80}, {720, 552});
+    vs.heliPanel =
+        &kit::dismissableCard(s, ui, "heliPanel", "select_lock_panel_helicopter", {0, 80}, {720, 552});
     for (eng::GameObject* panel : {vs.UnlockPanel, vs.boatPanel, vs.heliPanel}) {
         auto& again = panel->addComponent<HesitationVoice>();
         again.voice = vehicleSelection::kLockedVoice;

@@ -73,7 +73,8 @@ Room buildRoom(eng::Scene& s) {
     auto turn = cardTurn();
     for (int k = 0; k < forEconomy::kThieves; ++k) {
         // Two rows of seven between the jail and the retry button's corner, clear of it at every shape.
-        const Vec3 at{-1.0f + 1.25f * static_cast<float>(k % 7), -1.2f - 1.75f * static_cast<float>(k / 7), 0};
+        const Vec3 at{-1.0f + 1.25f * static_cast<float>(k % 7), -1.2f - 1.75f * static_cast<float>(k / 7),
+                      0};
         eng::GameObject& holder = kit::sizedSprite(s, nullptr, "CardHolder_" + std::to_string(k),
                                                    "results_card_back", at, kCard, 15);
         holder.addComponent<eng::Animator>(turn).setEnabled(false);

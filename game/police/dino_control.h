@@ -38,8 +38,8 @@ class dinoControl : public eng::Behaviour {
     eng::GameObject* brake = nullptr;
     eng::GameObject* race = nullptr;
     eng::GameObject* raceAssist = nullptr;  // optional: the hint hand at the gas pedal
-    eng::GameObject* car = nullptr;   // the police car rolling in
-    eng::GameObject* dino = nullptr;  // the big thief of the lesson
+    eng::GameObject* car = nullptr;         // the police car rolling in
+    eng::GameObject* dino = nullptr;        // the big thief of the lesson
     eng::GameObject* backimage = nullptr;
     eng::GameObject* handAssistance = nullptr;
     eng::GameObject* carParticles = nullptr;

@@ -45,9 +45,7 @@ void DinoThiefRun::moveOn() {
     dino->getComponent<eng::SpriteRenderer>()->setFlipX(to.x < from.x);
     const float seconds = eng::Vec3::distance(from, to) / dinoMove;
     // Along the thief's own place (its root), which runs ahead of the police car.
-    Sequence::on(gameObject()).then(Tween::localMoveX(*dino, to.x, seconds)).call([this] {
-        arrived();
-    });
+    Sequence::on(gameObject()).then(Tween::localMoveX(*dino, to.x, seconds)).call([this] { arrived(); });
 }
 
 // Every second move ends in a pause or a hop, unless the thief has been caught meanwhile.
@@ -103,7 +101,8 @@ void DinoThiefRun::keepAhead() {
 
 // A press that went down this frame near the tap area (in it or just around it).
 bool DinoThiefRun::nearMissed() const {
-    if (nearMiss <= 0.0f || !eng::Input::pointerPressedThisFrame() || !dino->activeInHierarchy()) return false;
+    if (nearMiss <= 0.0f || !eng::Input::pointerPressedThisFrame() || !dino->activeInHierarchy())
+        return false;
     eng::Bounds b = dino->getComponent<eng::Collider>()->bounds();
     const eng::Vec2 at = eng::Input::pointerWorld();
     return at.x >= b.min.x - nearMiss && at.x <= b.max.x + nearMiss && at.y >= b.min.y - nearMiss &&

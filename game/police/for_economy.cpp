@@ -9,9 +9,9 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_text.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 

@@ -8,8 +8,8 @@
 #include "engine/render/sprite_mask.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/driving/car_controller.h"
-#include "game/police/dead_trigger.h"
 #include "game/driving/driving_pieces.h"
+#include "game/police/dead_trigger.h"
 #include "game/police/police_chase_pieces.h"
 #include "game/scenes/scene_kit.h"
 

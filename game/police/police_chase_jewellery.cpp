@@ -12,8 +12,8 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
 #include "game/police/jewelary_robbery.h"
-#include "game/police/robbery_cut_scene_handler.h"
 #include "game/police/police_chase_pieces.h"
+#include "game/police/robbery_cut_scene_handler.h"
 #include "game/scenes/scene_kit.h"
 
 namespace policeScene {

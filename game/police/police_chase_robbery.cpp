@@ -17,8 +17,8 @@
 #include "game/police/for_dino_robbery.h"
 #include "game/police/jewelary_robbery.h"
 #include "game/police/move_coins.h"
-#include "game/police/robbery_cut_scene_handler.h"
 #include "game/police/police_chase_pieces.h"
+#include "game/police/robbery_cut_scene_handler.h"
 #include "game/scenes/scene_kit.h"
 
 namespace policeScene {

@@ -12,17 +12,17 @@
 #include "engine/physics/physics_world.h"
 #include "engine/render/camera.h"
 #include "engine/render/sky.h"
-#include "engine/ui/ui_button.h"
 #include "engine/services/stored_settings.h"
+#include "engine/ui/ui_button.h"
 #include "game/core/hesitation_voice.h"
 #include "game/core/scroll_back_ground.h"
-#include "game/core/stored_keys.h"
 #include "game/core/smooth_follow_2d.h"
+#include "game/core/stored_keys.h"
+#include "game/driving/driving_pieces.h"
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
 #include "game/police/for_cut_scene.h"
 #include "game/police/game_manager1.h"
-#include "game/driving/driving_pieces.h"
 #include "game/police/police_chase_pieces.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
@@ -95,8 +95,8 @@ Finish buildFinish(eng::Scene& s) {
     f.desti->transform().setPosition({kWaitX, kStartGround + 1.25f, 0});
     f.winPar = &s.createObject("winPar");
     f.winPar->transform().setPosition({kJailX - 8.0f, kEndGround + 6.0f, 0});
-    kit::fadingBurst(*f.winPar, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50, 7.0f, 0.6f,
-          50);
+    kit::fadingBurst(*f.winPar, {"fire_confetti_1", "fire_confetti_2", "fire_confetti_3", "fire_star"}, 50,
+                     7.0f, 0.6f, 50);
     f.winPar->setActive(false);
     return f;
 }

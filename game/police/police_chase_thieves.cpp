@@ -7,8 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/police/dino_thief_run.h"
-#include "game/police/score_item.h"
 #include "game/police/police_chase_pieces.h"
+#include "game/police/score_item.h"
 #include "game/scenes/scene_kit.h"
 
 namespace policeScene {

@@ -13,8 +13,8 @@
 #include "game/core/hesitation_voice.h"
 #include "game/core/language.h"
 #include "game/core/parental_gate.h"
-#include "game/core/sound_manager.h"
 #include "game/core/setting_popup.h"
+#include "game/core/sound_manager.h"
 #include "game/scenes/scene_kit.h"
 
 namespace {

@@ -196,8 +196,8 @@ eng::ParticleSystemDef burstOnce(int count, float speed, float size) {
                                   .colorOverLife = {eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 0}}};
 }
 
-eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
-                                 float size, int order) {
+eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
+                                 float speed, float size, int order) {
     eng::ParticleSystemDef def = burstOnce(count, speed, size);
     def.startLifetime = {0.6f, 1.0f};
     def.sizeOverLifeEnd = 1.4f;

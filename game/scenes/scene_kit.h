@@ -94,8 +94,8 @@ eng::GameObject& sizedSprite(eng::Scene& s, eng::GameObject* parent, std::string
 eng::ParticleSystemDef burstOnce(int count, float speed, float size);
 // One burst in every direction that fades as it grows, from these pictures; played each time the object is
 // shown.
-eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count, float speed,
-                                 float size, int order);
+eng::ParticleSystem& fadingBurst(eng::GameObject& go, std::vector<std::string_view> pictures, int count,
+                                 float speed, float size, int order);
 // The confetti of a win: two bursts thrown up from a wide strip, pieces `size` (min, max) large.
 eng::ParticleSystemDef winConfetti(eng::Vec2 size);
 // An animator definition of one state (shareable by every animator that plays it).

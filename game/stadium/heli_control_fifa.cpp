@@ -86,7 +86,8 @@ void heliControlFifa::forHeliTap() {
     invoke(&heliControlFifa::forStopWater, kWaterSeconds);
     // The water falls where the fire burns: over the stands on one side, then the other.
     Sequence legs = Sequence::on(gameObject());
-    for (const Leg& leg : overTheStands) legs.then(Tween::localMove(*heli, leg.to, leg.seconds).ease(eng::Ease::InOutSine));
+    for (const Leg& leg : overTheStands)
+        legs.then(Tween::localMove(*heli, leg.to, leg.seconds).ease(eng::Ease::InOutSine));
 }
 
 void heliControlFifa::forStopWater() {

@@ -1,11 +1,11 @@
 // Scene 17's ambulance run: the ambulance the child drives (the driving scenes' car on two wheels,
 // with the fire truck's road sensor), the hospital at the end of the road and its sign at the start.
 #include "engine/physics/box_collider_2d.h"
-#include "game/fire/fire_layout.h"
-#include "game/fire/for_collision.h"
 #include "game/driving/car_controller.h"
 #include "game/driving/driving_pieces.h"
+#include "game/fire/fire_layout.h"
 #include "game/fire/fire_mission_pieces.h"
+#include "game/fire/for_collision.h"
 #include "game/heli/heli_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
 #include "game/stadium/stadium_rescue_pieces.h"

@@ -4,10 +4,10 @@
 
 #include "engine/fx/animator.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/stadium/heli_control_fifa.h"
 #include "game/driving/driving_pieces.h"
 #include "game/heli/heli_mission_pieces.h"
 #include "game/scenes/scene_kit.h"
+#include "game/stadium/heli_control_fifa.h"
 #include "game/stadium/stadium_rescue_pieces.h"
 
 namespace stadiumScene {

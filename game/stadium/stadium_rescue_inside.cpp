@@ -176,12 +176,12 @@ Inside buildInside(eng::Scene& s, eng::GameObject& camera) {
     in.InnerStadium =
         &pictureOnWork(s, &camera, "InnerStadium", kInsideBurning, kCameraChild, kFullPicture, 0);
     in.InnerStadium
-        ->addComponent<eng::Animator>(kit::oneState(
-            "douse",
-            {eng::AnimTrack::frameSwap({kit::sprite(kInsideBurning), kit::sprite(kInsideDoused)},
-                                       1.0f / kDousedAfter)
-                 .at(0.0f, 2.0f * kDousedAfter)},
-            false))
+        ->addComponent<eng::Animator>(
+            kit::oneState("douse",
+                          {eng::AnimTrack::frameSwap(
+                               {kit::sprite(kInsideBurning), kit::sprite(kInsideDoused)}, 1.0f / kDousedAfter)
+                               .at(0.0f, 2.0f * kDousedAfter)},
+                          false))
         .setEnabled(false);
     buildGoalsAndPlayers(s, in);
     buildStandFlames(s, in);

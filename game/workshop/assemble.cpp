@@ -8,14 +8,14 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
-#include "game/core/scene_index.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
-#include "game/workshop/dragassem.h"
 #include "game/scenes/sidebar_gap.h"
+#include "game/workshop/dragassem.h"
 
 namespace {
 

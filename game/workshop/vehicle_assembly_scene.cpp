@@ -16,11 +16,11 @@
 #include "game/core/hesitation_voice.h"
 #include "game/core/truck_control.h"
 #include "game/scenes/assembly_sidebar.h"
-#include "game/workshop/assembly_vehicles.h"
 #include "game/scenes/scene_basics.h"
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
 #include "game/workshop/assemble.h"
+#include "game/workshop/assembly_vehicles.h"
 #include "game/workshop/dragassem.h"
 
 namespace {

@@ -19,8 +19,8 @@
 #include "game/scenes/scene_builders.h"
 #include "game/scenes/scene_kit.h"
 #include "game/workshop/fuel_drag.h"
-#include "game/workshop/wash_pieces.h"
 #include "game/workshop/temp_parti_col.h"
+#include "game/workshop/wash_pieces.h"
 #include "game/workshop/washcol.h"
 #include "game/workshop/washing.h"
 
@@ -146,7 +146,8 @@ Vehicle vehicle(eng::Scene& s, const WashVehicle& wash) {
         tyres.Tyres.push_back(&wheel);
     }
     if (wash.bobAmplitude > 0.0f) {
-        kit::stoppedAnimator(body, kit::oneState("idle", {eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod)}));
+        kit::stoppedAnimator(body,
+                             kit::oneState("idle", {eng::AnimTrack::bob(wash.bobAmplitude, wash.bobPeriod)}));
         parts.Items.push_back(&body);
     }
     eng::GameObject* fan = wash.rotors ? &rotors(s, car) : nullptr;

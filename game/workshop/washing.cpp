@@ -9,10 +9,10 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_preset.h"
-#include "game/core/scene_index.h"
 #include "game/core/animator_controller.h"
 #include "game/core/game_manager.h"
 #include "game/core/scene_flow.h"
+#include "game/core/scene_index.h"
 #include "game/core/script_verbs.h"
 #include "game/core/stored_keys.h"
 #include "game/core/truck_control.h"
@@ -102,7 +102,8 @@ eng::GameObject& Washing::spots() const {
 }
 
 eng::SpriteRenderer& Washing::dirtOverlay() const {
-    return required<eng::SpriteRenderer>(*dirt[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]);
+    return required<eng::SpriteRenderer>(
+        *dirt[static_cast<size_t>(vehicles::of(GameManager::Instance().vehicleSelected))]);
 }
 
 void Washing::fadeDirt(float alpha) {
@@ -247,7 +248,8 @@ void Washing::Afterbrush() {
     hide(*indilt);
     // 2. Clean.
     fadeDirt(0.0f);
-    for (eng::Transform* spot : spots().transform().children()) required<Washcol>(spot->gameObject()).SetOn00();
+    for (eng::Transform* spot : spots().transform().children())
+        required<Washcol>(spot->gameObject()).SetOn00();
     // 3.
     hide(child(*Brusher, 0));
     required<eng::Animator>(*Brusher).setEnabled(true);

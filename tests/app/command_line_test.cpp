@@ -42,12 +42,33 @@ TEST(CommandLine, RefusesBadOptionsNamingThem) {
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto c = CommandLine::parse(
-        {"--headless", "--data-dir", "d",       "--assets",     "a",    "--seed",  "7", "--size",
-         "640x360",    "--fps",      "30",      "--draw-every", "5",    "--scene", "4", "--script",
-         "s.txt",      "--trace",    "t.jsonl", "--ads",        "none", "--lang",  "it", "--scene-report",
-         "--list-drawn-sizes", "drawn.txt"},
-        error);
+    auto c = CommandLine::parse({"--headless",
+                                 "--data-dir",
+                                 "d",
+                                 "--assets",
+                                 "a",
+                                 "--seed",
+                                 "7",
+                                 "--size",
+                                 "640x360",
+                                 "--fps",
+                                 "30",
+                                 "--draw-every",
+                                 "5",
+                                 "--scene",
+                                 "4",
+                                 "--script",
+                                 "s.txt",
+                                 "--trace",
+                                 "t.jsonl",
+                                 "--ads",
+                                 "none",
+                                 "--lang",
+                                 "it",
+                                 "--scene-report",
+                                 "--list-drawn-sizes",
+                                 "drawn.txt"},
+                                error);
     ASSERT_TRUE(c) << error;
     EXPECT_TRUE(c->headless);
     EXPECT_EQ(c->dataDir, "d");

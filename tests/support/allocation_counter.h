@@ -17,18 +17,20 @@ void* volatile sink = nullptr;
 // Only counts, then forwards to the aligned allocator's plain form so new and delete stay paired.
 void* operator new(std::size_t n) {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return ::operator new(n, std::align_val_t{alignof(std::max_align_t)});
+    return ::operator new (n, std::align_val_t{alignof(std::max_align_t)});
 }
 // The nothrow form too (std::stable_sort's buffer): left to the library, its blocks came back through
 // the aligned delete above, which the address sanitizer reports as mismatched.
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    return ::operator new(n, std::align_val_t{alignof(std::max_align_t)}, std::nothrow);
+    return ::operator new (n, std::align_val_t{alignof(std::max_align_t)}, std::nothrow);
 }
 void operator delete(void* p, const std::nothrow_t&) noexcept {
-    ::operator delete(p, std::align_val_t{alignof(std::max_align_t)});
+    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
 }
-void operator delete(void* p) noexcept { ::operator delete(p, std::align_val_t{alignof(std::max_align_t)}); }
+void operator delete(void* p) noexcept {
+    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
+}
 void operator delete(void* p, std::size_t) noexcept {
-    ::operator delete(p, std::align_val_t{alignof(std::max_align_t)});
+    ::operator delete (p, std::align_val_t{alignof(std::max_align_t)});
 }

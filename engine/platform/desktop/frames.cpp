@@ -17,6 +17,8 @@ void runFrames(std::function<bool()> frame) {
 
 void paceScriptFrame(double) {}
 
-int finish(int status) { return status; }
+int finish(int status) {
+    return status;
+}
 
 }  // namespace eng::platform

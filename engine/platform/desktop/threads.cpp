@@ -2,6 +2,8 @@
 
 namespace eng::platform {
 
-bool hasThreads() { return true; }
+bool hasThreads() {
+    return true;
+}
 
 }  // namespace eng::platform

@@ -12,8 +12,12 @@ EM_JS(void, syncDataFolder, (), {
 }  // namespace
 
 // The page mounts IndexedDB's copy of the data at /data and reads it back before the game starts.
-std::string preferencesFolder(std::string*) { return "/data"; }
+std::string preferencesFolder(std::string*) {
+    return "/data";
+}
 
-void dataWritten() { syncDataFolder(); }
+void dataWritten() {
+    syncDataFolder();
+}
 
 }  // namespace eng::platform

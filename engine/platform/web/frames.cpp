@@ -16,10 +16,10 @@ void oneFrame(void*) {
 // `gameSeconds` (a script's fixed steps may be shorter than a display frame). A slow page plays slower
 // than the clock, never skipping a step.
 EM_ASYNC_JS(void, waitForDisplayFrame, (double gameSeconds), {
-    const now = () => performance.now() / 1000;
-    if (Module.scriptClockStart === undefined) Module.scriptClockStart = now() - gameSeconds;
+    const now = () = > performance.now() / 1000;
+    if (Module.scriptClockStart == = undefined) Module.scriptClockStart = now() - gameSeconds;
     do {
-        await new Promise(resolve => requestAnimationFrame(resolve));
+        await new Promise(resolve = > requestAnimationFrame(resolve));
     } while (now() - Module.scriptClockStart < gameSeconds - 0.001);
 });
 

@@ -11,7 +11,7 @@
 namespace {
 
 class Busy : public eng::Behaviour {
-public:
+  public:
     void tick() { ++ticks; }
     void update() override { ++updates; }
     eng::Routine loop() {

@@ -13,7 +13,7 @@ std::vector<std::string> g_log;
 
 // Logs every hook with its object's name.
 class Probe : public eng::Behaviour {
-public:
+  public:
     void awake() override { log("awake"); }
     void onEnable() override { log("enable"); }
     void start() override { log("start"); }
@@ -25,7 +25,7 @@ public:
     int fixedCount = 0;
     int lateCount = 0;
 
-private:
+  private:
     void log(const char* what) { g_log.push_back(gameObject().name() + ":" + what); }
 };
 
@@ -78,8 +78,8 @@ TEST(Lifecycle, InactiveObjectStartsOnlyOnceActivated) {
     late->setActive(true);
     w.frames(1);
     // start never runs twice
-    EXPECT_EQ(only("late"), (std::vector<std::string>{"awake", "enable", "start", "update", "disable", "enable",
-                                                      "update"}));
+    EXPECT_EQ(only("late"), (std::vector<std::string>{"awake", "enable", "start", "update", "disable",
+                                                      "enable", "update"}));
 }
 
 TEST(Lifecycle, DisabledScriptGetsAwakeButNoStartOrUpdate) {
@@ -95,7 +95,7 @@ TEST(Lifecycle, DisabledScriptGetsAwakeButNoStartOrUpdate) {
 
 // A script that switches itself off in start(): by disabling itself or by deactivating its object.
 class QuitsInStart : public eng::Behaviour {
-public:
+  public:
     bool deactivateObject = false;
     int starts = 0, fixedUpdates = 0, updates = 0, lateUpdates = 0;
     void start() override {
@@ -113,7 +113,7 @@ public:
 
 // Activates its target once, in the chosen pass, so that the target starts inside that pass.
 class Waker : public eng::Behaviour {
-public:
+  public:
     enum class Pass { FixedUpdate, Update };
     eng::GameObject* target = nullptr;
     Pass pass = Pass::Update;
@@ -124,7 +124,7 @@ public:
         if (pass == Pass::Update) wake();
     }
 
-private:
+  private:
     void wake() {
         if (target && !woken_) target->setActive(true);
         woken_ = true;
@@ -158,7 +158,8 @@ TEST(Lifecycle, ScriptThatSwitchesItselfOffInStartGetsNoUpdates) {
             if (c.startsIn == StartsIn::FrameStart) return;
             target.setActive(false);
             waker.target = &target;
-            waker.pass = c.startsIn == StartsIn::FixedUpdatePass ? Waker::Pass::FixedUpdate : Waker::Pass::Update;
+            waker.pass =
+                c.startsIn == StartsIn::FixedUpdatePass ? Waker::Pass::FixedUpdate : Waker::Pass::Update;
         });
         w.frames(10);
         EXPECT_EQ(quitter->starts, 1) << c.what;
@@ -227,7 +228,7 @@ TEST(Lifecycle, DestructionFromOnDestroyReachesEarlierObjects) {
     late->destroy();
     w.frames(1);
     EXPECT_EQ(only("early"), (std::vector<std::string>{"awake", "enable", "start", "update", "update",
-                                                      "disable", "destroy"}));
+                                                       "disable", "destroy"}));
     eng::Scene& scene = w.engine.scenes().active();
     EXPECT_EQ(scene.find("early"), nullptr);
     EXPECT_EQ(scene.find("late"), nullptr);

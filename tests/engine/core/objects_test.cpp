@@ -90,7 +90,9 @@ bool g_lookedUpOnClose = false;
 
 TEST(SceneManager, LookupsFromOnDestroyDuringTeardownAreSafe) {
     struct Leaving : eng::Behaviour {
-        void onDestroy() override { g_keptSeenOnChange = eng::Engine::current().scenes().find("kept") != nullptr; }
+        void onDestroy() override {
+            g_keptSeenOnChange = eng::Engine::current().scenes().find("kept") != nullptr;
+        }
     };
     struct Kept : eng::Behaviour {
         void onDestroy() override {

@@ -14,7 +14,7 @@ int g_realSteps = 0;
 int g_fixedSteps = 0;
 
 class Stepper : public eng::Behaviour {
-public:
+  public:
     void fire() { ++g_fired; }
     void fixedUpdate() override { ++g_fixedSteps; }
     // Set by a test: update() schedules `fire` with this delay in the next frame, then clears it.
@@ -63,7 +63,8 @@ struct World {
     static eng::BuildTable table() {
         eng::BuildTable t;
         for (int i = 0; i < 2; ++i) {
-            t.add(i, "scene" + std::to_string(i), [](eng::Scene& s) { s.createObject("stepper").addComponent<Stepper>(); });
+            t.add(i, "scene" + std::to_string(i),
+                  [](eng::Scene& s) { s.createObject("stepper").addComponent<Stepper>(); });
         }
         return t;
     }

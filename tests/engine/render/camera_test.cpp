@@ -10,7 +10,7 @@ namespace eng {
 namespace {
 
 class CameraTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildTable t;
         t.add(0, "test", [](Scene&) {});

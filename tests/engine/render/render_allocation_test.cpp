@@ -16,7 +16,7 @@ namespace {
 
 // Notes when it is drawn, on a clock shared by the panels of a test.
 class Panel : public Overlay {
-public:
+  public:
     Panel(int order, int& clock) : order_(order), clock_(clock) {}
     int drawnAt = -1;
     int overlayOrder() const override { return order_; }
@@ -27,7 +27,7 @@ public:
         drawnAt = clock_++;
     }
 
-private:
+  private:
     int order_;
     int& clock_;
 };
@@ -43,7 +43,8 @@ TEST(RenderAllocation, DrawingAFrameAllocatesNothing) {
     const Sprite* red = w.renderer->textures().sprite("red");
     for (int i = 0; i < 20; ++i) {
         GameObject& go = w.scene().createObject("s");
-        go.transform().setPosition({static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 2.0f, 0.0f});
+        go.transform().setPosition(
+            {static_cast<float>(i % 5) - 2.0f, static_cast<float>(i / 5) - 2.0f, 0.0f});
         go.addComponent<SpriteRenderer>(red).setOrderInLayer(i % 3);
     }
     w.scene().settle();
@@ -63,8 +64,8 @@ TEST(RenderAllocation, DrawingAFrameAllocatesNothing) {
     counting = true;
     for (int i = 0; i < 5; ++i) w.renderer->draw();
     counting = false;
-    for (Overlay* o : {static_cast<Overlay*>(&top), static_cast<Overlay*>(&bottom),
-                       static_cast<Overlay*>(&alsoBottom)}) {
+    for (Overlay* o :
+         {static_cast<Overlay*>(&top), static_cast<Overlay*>(&bottom), static_cast<Overlay*>(&alsoBottom)}) {
         w.renderer->removeOverlay(*o);
     }
     EXPECT_EQ(allocations.load(), 0);

@@ -18,11 +18,11 @@ namespace {
 
 // Records the order in which the renderer draws it.
 class Probe : public Drawable {
-public:
+  public:
     Probe(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
     void draw(RenderContext&) override { log_.push_back(name_); }
 
-private:
+  private:
     std::vector<std::string>& log_;
     std::string name_;
 };
@@ -41,8 +41,9 @@ TEST(RendererSorting, LayersThenOrderThenCreation) {
     };
     // Listed in creation order; the expected drawing order is below.
     const Case cases[] = {
-        {"drag", "Drag", -5},  {"default2", "Default", 2}, {"front", "Front", 0}, {"work", "Work", 100},
-        {"unknown", "Nowhere", -100}, {"default1a", "Default", 1}, {"default1b", "Default", 1},
+        {"drag", "Drag", -5},        {"default2", "Default", 2},   {"front", "Front", 0},
+        {"work", "Work", 100},       {"unknown", "Nowhere", -100}, {"default1a", "Default", 1},
+        {"default1b", "Default", 1},
     };
     RenderWorld w(AssetManifest{});
     w.camera();
@@ -53,14 +54,16 @@ TEST(RendererSorting, LayersThenOrderThenCreation) {
         p.setOrderInLayer(c.order);
     }
     w.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"default1a", "default1b", "default2", "work", "drag", "front", "unknown"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"default1a", "default1b", "default2", "work", "drag", "front",
+                                             "unknown"}));
 
     // Hidden objects are not drawn; a change of layer takes effect on the next frame.
     log.clear();
     w.scene().find("work")->setActive(false);
     w.scene().find("drag")->getComponent<Probe>()->setSortingLayer("Default");
     w.frame();
-    EXPECT_EQ(log, (std::vector<std::string>{"drag", "default1a", "default1b", "default2", "front", "unknown"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"drag", "default1a", "default1b", "default2", "front", "unknown"}));
 }
 
 TEST(RendererSorting, EveryCameraDrawsTheWorld) {
@@ -75,7 +78,7 @@ TEST(RendererSorting, EveryCameraDrawsTheWorld) {
 
 // Both drawing paths: blits (software) and batched geometry (what a GPU gets).
 class RendererPixels : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override {
         assets.picture("red", 16, 16, 0xFF0000, 0xFF0000);
         assets.picture("halves", 16, 16, 0xFF0000, 0x00FF00);
@@ -401,7 +404,6 @@ TEST(TextCache, AnUnchangedTextIsRenderedOnce) {
     EXPECT_EQ(texts.renders(), 2);
     EXPECT_EQ(texts.get("", 40), nullptr);
 }
-
 
 // A picture with a known drawn size is held at that size on this window (never above its own, and the
 // same on a screen that shows it whole), keeps its own size for sprites, and is drawn from what is held;

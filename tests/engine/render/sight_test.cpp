@@ -66,7 +66,8 @@ TEST_F(Sight, WhatItSeesOnTopIsWhatTheFrameDraws) {
             bool edge = false;
             for (const Seen& s : seen) {
                 for (float dx : {-2.0f, 2.0f})
-                    for (float dy : {-2.0f, 2.0f}) edge = edge || s.covers({at.x + dx, at.y + dy}) != s.covers(at);
+                    for (float dy : {-2.0f, 2.0f})
+                        edge = edge || s.covers({at.x + dx, at.y + dy}) != s.covers(at);
             }
             if (edge) continue;
             const Uint32 want = !top ? 0x0000FFu : top->picture->name == "red" ? 0xFF0000u : 0x00FF00u;

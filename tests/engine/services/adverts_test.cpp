@@ -93,7 +93,8 @@ TEST(Adverts, EveryRequestIsRecorded) {
     EXPECT_FALSE(r.ads->showing());
     r.ads->showRewarded(nullptr);
     EXPECT_GT(r.ads->secondsLeft(), 4.9f);
-    EXPECT_EQ(heard, (std::vector<std::string>{"interstitial shown", "interstitial not shown", "rewarded shown"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"interstitial shown", "interstitial not shown", "rewarded shown"}));
     ASSERT_EQ(r.ads->requests().size(), 3u);
     EXPECT_NEAR(r.ads->requests()[2].time, 6.0f, 0.05f);
 

@@ -50,8 +50,11 @@ TEST(DeviceServices, RecordingModeRecordsEveryCallAndQuitStopsTheEngine) {
     EXPECT_TRUE(e.quitRequested());
     std::vector<std::pair<std::string, std::string>> got;
     for (auto& c : d.calls()) got.emplace_back(c.name, c.argument);
-    const std::vector<std::pair<std::string, std::string>> want = {
-        {"keepScreenAwake", ""}, {"multiTouch", "off"}, {"vibrate", ""}, {"openUrl", "https://example.org"}, {"quit", ""}};
+    const std::vector<std::pair<std::string, std::string>> want = {{"keepScreenAwake", ""},
+                                                                   {"multiTouch", "off"},
+                                                                   {"vibrate", ""},
+                                                                   {"openUrl", "https://example.org"},
+                                                                   {"quit", ""}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(heard.size(), want.size());
     d.setMultiTouch(true);

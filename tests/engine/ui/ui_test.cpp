@@ -23,25 +23,25 @@ namespace eng {
 namespace {
 
 class Recorder : public Behaviour {
-public:
+  public:
     explicit Recorder(std::vector<std::string>& log) : log_(log) {}
     void onPointerDown() override { log_.push_back(gameObject().name() + " down"); }
     void onPointerUp() override { log_.push_back(gameObject().name() + " up"); }
 
-private:
+  private:
     std::vector<std::string>& log_;
 };
 
 // Logs each drag with the pointer's movement it reports.
 class DragLog : public Behaviour {
-public:
+  public:
     void onPointerDrag() override { moves.push_back(Input::pointerDelta()); }
     std::vector<Vec2> moves;
 };
 
 // A canvas with items placed in canvas pixels, an Input and a collider picker, no renderer.
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         BuildTable t;
         t.add(0, "test", [](Scene&) {});
@@ -376,8 +376,8 @@ TEST_F(UiTest, PressOnAnInterfaceItemDoesNotReachTheWorld) {
     release({0, 0});
     press({50, 50});  // outside the panel: the world
     release({50, 50});
-    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "panel up", "panel down", "panel up", "worldThing down",
-                                             "worldThing up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"panel down", "panel up", "panel down", "panel up",
+                                             "worldThing down", "worldThing up"}));
     // A transparent or hidden item lets presses through.
     log.clear();
     panel.getComponent<UiImage>()->setColor(Color::clear());
@@ -387,7 +387,8 @@ TEST_F(UiTest, PressOnAnInterfaceItemDoesNotReachTheWorld) {
     panel.setActive(false);
     press({640, 360});
     release({640, 360});
-    EXPECT_EQ(log, (std::vector<std::string>{"worldThing down", "worldThing up", "worldThing down", "worldThing up"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"worldThing down", "worldThing up", "worldThing down",
+                                             "worldThing up"}));
 }
 
 TEST_F(UiTest, InterfaceItemIsDraggedOnlyWhenThePointerMoved) {

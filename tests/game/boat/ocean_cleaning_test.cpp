@@ -13,7 +13,6 @@
 
 namespace {
 
-
 using PollutedSeaTest = gt::GameTest;
 
 TEST_F(PollutedSeaTest, TheSadFishSwimTwelveSecondsThenThePickingOpensDirectly) {

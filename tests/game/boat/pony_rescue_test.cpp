@@ -18,7 +18,6 @@
 
 namespace {
 
-
 using AccidentTest = gt::GameTest;
 
 TEST_F(AccidentTest, TheBoatHitsTheLogThePonyFallsAndTheRescueOpensDirectly) {

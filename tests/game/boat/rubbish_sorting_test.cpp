@@ -16,7 +16,6 @@
 
 namespace {
 
-
 class SortingTest : public gt::GameTest {
   protected:
     void SetUp() override {

@@ -5,11 +5,13 @@
 #include "engine/fx/particle_system.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui_image.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 #include "game/fire/fire_layout.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/for_collision.h"
@@ -17,8 +19,6 @@
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
 #include "game/fire/to_interact.h"
-#include "game/driving/car_controller.h"
-#include "game/driving/car_input.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -99,7 +99,7 @@ TEST_F(FireMissionTest, FloorsClimbOneAfterAnotherToTheFinaleAndTheWash) {
         for (int i = 0; i < 19; ++i) douse(floor, i);
         if (floor < 2) {
             obj("handlevel1").setActive(false);  // as the floor's first press hides it
-            run(5.0f);  // the camera climbs; the next area waits for the ladder
+            run(5.0f);                           // the camera climbs; the next area waits for the ladder
             EXPECT_FALSE(areaOn(floor + 1));
             EXPECT_TRUE(director->floorDone());
             EXPECT_FALSE(isActive("handlevel1"));
@@ -176,7 +176,8 @@ TEST_F(FireMissionTest, TheBuildingsViewShowsTheWholeTruckAndTheHandOnTheFire) {
     EXPECT_TRUE(isActive("handlevel1"));
     const eng::Camera& cam = *eng::Camera::main();
     float minX, minY, maxX, maxY;
-    ASSERT_TRUE(obj("firetruckbody").getComponent<eng::SpriteRenderer>()->worldBounds(minX, minY, maxX, maxY));
+    ASSERT_TRUE(
+        obj("firetruckbody").getComponent<eng::SpriteRenderer>()->worldBounds(minX, minY, maxX, maxY));
     for (eng::Vec2 shape : {eng::Vec2{1920, 1080}, eng::Vec2{2400, 1080}, eng::Vec2{2048, 1536}}) {
         SCOPED_TRACE(shape.x);
         eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));

@@ -15,13 +15,12 @@
 #include "game/driving/heli_boarding.h"
 #include "game/driving/heli_controller.h"
 #include "game/heli/heli_main.h"
-#include "game/heli/on_heli_collison.h"
 #include "game/heli/heli_mission_pieces.h"
+#include "game/heli/on_heli_collison.h"
 #include "game/scenes/scene_kit.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
-
 
 class HeliMissionTest : public gt::GameTest {
   protected:
@@ -96,8 +95,9 @@ TEST_F(HeliMissionTest, TheHelicopterWaitsOnItsPadAndThePilotBoardsInsideIt) {
         EXPECT_NEAR(helicopter.transform().localPosition().y, HeliBoarding::kOnThePadY, 0.01f) << k;
         run(0.5f);
     }
-    ASSERT_TRUE(runUntil([&] { return obj("Dino1").transform().parent() == &obj("TakingOff/helicopter/heli").transform(); },
-                         10.0f));
+    ASSERT_TRUE(runUntil(
+        [&] { return obj("Dino1").transform().parent() == &obj("TakingOff/helicopter/heli").transform(); },
+        10.0f));
     EXPECT_LT(obj("Dino1").getComponent<eng::SpriteRenderer>()->orderInLayer(),
               obj("TakingOff/helicopter/heli").getComponent<eng::SpriteRenderer>()->orderInLayer());
 }
@@ -117,8 +117,8 @@ TEST_F(HeliMissionTest, TheRoofIsTheTopOfATallBuildingWithAManToRead) {
         SCOPED_TRACE(shape.x);
         eng::Screen::setSize(static_cast<int>(shape.x), static_cast<int>(shape.y));
         const float bottom = cam.transform().position().y - cam.worldHalfExtents().y;
-        EXPECT_LT(by0, bottom);             // the wall goes on below the view
-        EXPECT_GT(my0 - bottom, 2.5f);      // storeys of it show under the man
+        EXPECT_LT(by0, bottom);         // the wall goes on below the view
+        EXPECT_GT(my0 - bottom, 2.5f);  // storeys of it show under the man
         const float pxPerUnit = shape.y / (2.0f * cam.worldHalfExtents().y);
         EXPECT_GT((my1 - my0) * pxPerUnit, 150.0f);
     }

@@ -2,11 +2,11 @@
 
 #include "engine/ui/ui_image.h"
 #include "engine/ui/ui_text.h"
-#include "game/core/monkey.h"
-#include "game/core/stored_keys.h"
 #include "game/core/language.h"
+#include "game/core/monkey.h"
 #include "game/core/parental_gate.h"
 #include "game/core/setting_popup.h"
+#include "game/core/stored_keys.h"
 #include "game/menus/pop_up_manager.h"
 #include "tests/game/spine/game_fixture.h"
 

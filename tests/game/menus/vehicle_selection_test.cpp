@@ -1,8 +1,8 @@
 #include <string>
 #include <utility>
 
-#include "game/menus/vehicle_selection.h"
 #include "game/core/stored_keys.h"
+#include "game/menus/vehicle_selection.h"
 #include "tests/game/spine/game_fixture.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/core/build_table.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/fx/fx_system.h"
 #include "engine/input/input.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/wheel_joint_2d.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween_system.h"
-#include "engine/fx/fx_system.h"
 #include "game/core/game_manager.h"
 #include "game/core/scroll_back_ground.h"
 #include "game/driving/car_controller.h"
@@ -36,7 +36,9 @@ class CarTest : public ::testing::Test {
             eng::GameObject& cam = s.createObject("Main Camera");
             cam.setTag("MainCamera");
             cam.addComponent<eng::Camera>().setOrthographicSize(7.0f);
-            if (ground) s.createObject("Ground").addComponent<eng::EdgeCollider2D>(std::vector<eng::Vec2>{{-500, 0}, {500, 0}});
+            if (ground)
+                s.createObject("Ground").addComponent<eng::EdgeCollider2D>(
+                    std::vector<eng::Vec2>{{-500, 0}, {500, 0}});
             eng::GameObject& body = s.createObject("Car");
             body.transform().setPosition({0, ground ? 1.3f : 200.0f, 0});
             body.addComponent<eng::Rigidbody2D>().setMass(30.0f);
@@ -100,16 +102,16 @@ TEST_F(CarTest, PedalMachineFromEachState) {
     struct Case {
         bool gasUp, brakeDown;
         Press press;
-        float input;         // the car's drive input afterwards
-        bool pressing;       // the needle may rise / the zoom counts a pedal
-        int scrolling;       // +1 forwards, -1 backwards, 0 unchanged
+        float input;    // the car's drive input afterwards
+        bool pressing;  // the needle may rise / the zoom counts a pedal
+        int scrolling;  // +1 forwards, -1 backwards, 0 unchanged
         bool gasUpAfter, brakeDownAfter;
     };
     const Case cases[] = {
-        {false, false, G, 1, true, +1, false, false},  {false, false, B, 0, true, -1, true, true},
-        {true, true, G, 1, false, 0, false, true},     {true, true, B, -1, false, 0, true, true},
-        {false, true, G, 1, true, +1, false, false},   {false, true, B, -1, false, 0, true, true},
-        {true, false, G, 1, false, 0, false, false},   {true, false, B, 0, true, -1, true, true},
+        {false, false, G, 1, true, +1, false, false}, {false, false, B, 0, true, -1, true, true},
+        {true, true, G, 1, false, 0, false, true},    {true, true, B, -1, false, 0, true, true},
+        {false, true, G, 1, true, +1, false, false},  {false, true, B, -1, false, 0, true, true},
+        {true, false, G, 1, false, 0, false, false},  {true, false, B, 0, true, -1, true, true},
     };
     build();
     for (const Case& c : cases) {
@@ -275,13 +277,13 @@ TEST_F(CarTest, ZoomRules) {
     };
     const float d3 = 3.0f * kDt, d1 = 1.0f * kDt;
     const Case cases[] = {
-        {true, true, true, 5.0f, 5.0f, false},       // the opening of a sequence: left alone
-        {false, true, false, 5.0f, 5.0f + d3, false},  // sequence: towards 6
-        {false, true, false, 6.5f, 6.5f, true},      // sequence above 6: gives up for good
-        {false, false, true, 6.0f, 6.0f + d1, false},  // pedal held: towards 6.5
-        {false, false, true, 7.0f, 7.0f, false},     // pedal held, already wider: left alone
+        {true, true, true, 5.0f, 5.0f, false},          // the opening of a sequence: left alone
+        {false, true, false, 5.0f, 5.0f + d3, false},   // sequence: towards 6
+        {false, true, false, 6.5f, 6.5f, true},         // sequence above 6: gives up for good
+        {false, false, true, 6.0f, 6.0f + d1, false},   // pedal held: towards 6.5
+        {false, false, true, 7.0f, 7.0f, false},        // pedal held, already wider: left alone
         {false, false, false, 7.0f, 7.0f - d3, false},  // no pedal: back towards 6
-        {false, false, false, 5.0f, 5.0f, false},    // no pedal, narrower: left alone
+        {false, false, false, 5.0f, 5.0f, false},       // no pedal, narrower: left alone
     };
     build();
     eng::Camera* cam = eng::Camera::main();

@@ -23,8 +23,8 @@
 #include "game/police/dino_control.h"
 #include "game/police/dino_thief_run.h"
 #include "game/police/game_manager1.h"
-#include "game/police/score_item.h"
 #include "game/police/police_chase_pieces.h"
+#include "game/police/score_item.h"
 #include "game/spine/game_fixture.h"
 
 namespace {
@@ -124,7 +124,8 @@ TEST_F(PoliceChaseTest, TheRobberyHandsTheDriveOverWhenThePoliceCarHasRolledIn) 
         const char* shop;  // shown, "" for none
         float handOver;
     };
-    for (Case c : {Case{true, false, "bank", 19.5f}, Case{false, true, "jew", 21.0f}, Case{false, false, "", 21.0f}}) {
+    for (Case c :
+         {Case{true, false, "bank", 19.5f}, Case{false, true, "jew", 21.0f}, Case{false, false, "", 21.0f}}) {
         SCOPED_TRACE(c.shop);
         gm().forBank = c.bank;
         gm().forJew = c.jew;
@@ -498,7 +499,8 @@ TEST_F(PoliceChaseTest, TheLostMenuButtonsLeaveAtNormalSpeed) {
         const char* button;
         int target;
     };
-    for (Case c : {Case{"youLostMenu/re", scene::PoliceChase}, Case{"youLostMenu/HomeBtn", scene::MissionHub}}) {
+    for (Case c :
+         {Case{"youLostMenu/re", scene::PoliceChase}, Case{"youLostMenu/HomeBtn", scene::MissionHub}}) {
         SCOPED_TRACE(c.button);
         openChase();
         handOver();
@@ -673,10 +675,11 @@ TEST_F(PoliceChaseTest, ThievesRunInFrontOfTheCarClearOfThePedals) {
     }
     int waiting = 0;
     for (int i = 0; i < policeScene::kThieves; ++i)
-        waiting += isActive("Thief_" + std::to_string(i) + "/dino") &&
-                           obj("Thief_" + std::to_string(i) + "/dino").transform().position().x < policeX() + 8.0f
-                       ? 1
-                       : 0;
+        waiting +=
+            isActive("Thief_" + std::to_string(i) + "/dino") &&
+                    obj("Thief_" + std::to_string(i) + "/dino").transform().position().x < policeX() + 8.0f
+                ? 1
+                : 0;
     EXPECT_GT(waiting, 0);
 }
 

@@ -34,8 +34,8 @@
 #include "engine/ui/ui_button.h"
 #include "game/core/game_manager.h"
 #include "game/core/language.h"
-#include "game/core/sound_manager.h"
 #include "game/core/parental_gate.h"
+#include "game/core/sound_manager.h"
 #include "game/scenes/game_build_table.h"
 
 namespace gt {

@@ -13,12 +13,24 @@ struct Leaving {
 };
 
 const Leaving kLeaving[] = {
-    {scene::MainMenu, "play", false},       {scene::ModeSelection, "selection_1", false}, {scene::ModeSelection, "selection_17", false},
-    {scene::VehicleSelection, "fireTruck", false},  {scene::VehicleSelection, "forBack", false},      {scene::MissionHub, "truckButton1", false},
-    {scene::MissionHub, "forBack", false},    {scene::VehicleAssembly, "forBack", false},     {scene::FireTruckMission, "forBack_5", false},
-    {scene::PoliceChase, "forBack", false},    {scene::HelicopterMission, "forBack", false},     {scene::CatchResults, "forBack", false},
-    {scene::RubbishSorting, "forBack", false},   {scene::PonyRescue, "forBack", false},     {scene::OceanCleaning, "forBack", false},
-    {scene::StadiumRescue, "forBack_1", false}, {scene::MissionHub, "HomeBtn", true},       {scene::FireTruckMission, "HomeBtn", true},
+    {scene::MainMenu, "play", false},
+    {scene::ModeSelection, "selection_1", false},
+    {scene::ModeSelection, "selection_17", false},
+    {scene::VehicleSelection, "fireTruck", false},
+    {scene::VehicleSelection, "forBack", false},
+    {scene::MissionHub, "truckButton1", false},
+    {scene::MissionHub, "forBack", false},
+    {scene::VehicleAssembly, "forBack", false},
+    {scene::FireTruckMission, "forBack_5", false},
+    {scene::PoliceChase, "forBack", false},
+    {scene::HelicopterMission, "forBack", false},
+    {scene::CatchResults, "forBack", false},
+    {scene::RubbishSorting, "forBack", false},
+    {scene::PonyRescue, "forBack", false},
+    {scene::OceanCleaning, "forBack", false},
+    {scene::StadiumRescue, "forBack_1", false},
+    {scene::MissionHub, "HomeBtn", true},
+    {scene::FireTruckMission, "HomeBtn", true},
 };
 
 class PressSoundTest : public gt::GameTest {};

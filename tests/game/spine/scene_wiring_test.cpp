@@ -33,10 +33,12 @@ std::vector<Opening> openings() {
     all.push_back({"the bank chase", scene::PoliceChase, [](GameManager& gm) { gm.forBank = true; }});
     all.push_back({"the jewellery chase", scene::PoliceChase, [](GameManager& gm) { gm.forJew = true; }});
     all.push_back({"results of a full catch", scene::CatchResults, [](GameManager& gm) { gm.Count = 12; }});
-    all.push_back({"the police car's assembly", scene::VehicleAssembly, [](GameManager& gm) { gm.vehicleSelected = 1; }});
+    all.push_back({"the police car's assembly", scene::VehicleAssembly,
+                   [](GameManager& gm) { gm.vehicleSelected = 1; }});
     all.push_back({"the boat's wash", scene::VehicleWash, [](GameManager& gm) { gm.vehicleSelected = 2; }});
     all.push_back({"the fire blow", scene::HelicopterMission, [](GameManager& gm) { gm.home = true; }});
-    all.push_back({"the helicopter's wash", scene::VehicleWash, [](GameManager& gm) { gm.vehicleSelected = 3; }});
+    all.push_back(
+        {"the helicopter's wash", scene::VehicleWash, [](GameManager& gm) { gm.vehicleSelected = 3; }});
     all.push_back({"the stadium fire", scene::StadiumRescue, [](GameManager& gm) { gm.forFifa = true; }});
     all.push_back({"the ambulance run", scene::StadiumRescue, [](GameManager& gm) {
                        gm.forFifa = true;

@@ -218,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(Buttons, NamedHandShapes,
                                            NamedHand{scene::HelicopterMission, "OnDown_1Hand", "OnDown_1"},
                                            NamedHand{scene::HelicopterMission, "tapHand", "tap"},
                                            NamedHand{scene::HelicopterMission, "manSavedHand", "manSaved"},
-                                           NamedHand{scene::StadiumRescue, "heliControls/OnDown_1/OnDown_1Hand",
+                                           NamedHand{scene::StadiumRescue,
+                                                     "heliControls/OnDown_1/OnDown_1Hand",
                                                      "heliControls/OnDown_1"}),
                          [](const ::testing::TestParamInfo<NamedHand>& i) {
                              std::string n = std::to_string(i.param.scene) + "_" + i.param.target;

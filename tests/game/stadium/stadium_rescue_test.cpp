@@ -19,15 +19,15 @@
 #include "game/core/scene_flow.h"
 #include "game/core/smooth_follow_2d.h"
 #include "game/core/stored_keys.h"
+#include "game/driving/car_controller.h"
+#include "game/driving/car_input.h"
 #include "game/fire/firetruck_start.h"
 #include "game/fire/for_collision.h"
 #include "game/fire/for_particle.h"
 #include "game/fire/on_collision_fire.h"
 #include "game/fire/road_obstacle.h"
-#include "game/stadium/heli_control_fifa.h"
-#include "game/driving/car_controller.h"
-#include "game/driving/car_input.h"
 #include "game/spine/game_fixture.h"
+#include "game/stadium/heli_control_fifa.h"
 
 namespace {
 
