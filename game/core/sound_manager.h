@@ -11,26 +11,86 @@ class AudioSource;
 }  // namespace eng
 
 // Every named clip, in declaration order (the lists dinoSounds and VoiceOvers sit between groups).
-#define RS_SOUND_CLIPS_1(X)                                                                                 \
-    X(t1)                                                                                                   \
-    X(t2)                                                                                                   \
-    X(buttonClick) X(next) X(win) X(placed) X(swish) X(policeCarSelect) X(fireTruckSelect) X(ropeSlide)     \
-        X(dinoJump) X(lockrotate1) X(lockrotate2) X(lockOpen) X(moneyExplode) X(coinDrop) X(dinojumpImpact) \
-            X(tapDino)
-#define RS_SOUND_CLIPS_3(X)                                                                                  \
-    X(woodhit)                                                                                               \
-    X(drumhit)                                                                                               \
-    X(pothit) X(policeSiren) X(prison) X(cardTurn) X(badge) X(carSkid) X(moneyExplodes) X(fire) X(dinoSlide) \
-        X(thiefjump) X(diamondpick) X(glassbreak) X(bridge) X(waterhit) X(bridgehit) X(dinoCarImp)           \
-            X(dinocarStart) X(expWall) X(bankAlarm) X(buttonClicked) X(carHit) X(waterShower) X(yay)         \
-                X(winLevel)
-#define RS_SOUND_CLIPS_5(X)                                                                                \
-    X(bell)                                                                                                \
-    X(riverwater)                                                                                          \
-    X(boatHit) X(catMew) X(boatengine) X(poolSound) X(ponyTap) X(ropePulling) X(confetWin) X(trashpick)    \
-        X(trashtap) X(baskitSound) X(heliWaterSplash) X(heliLoop) X(heliStart) X(dinoFootSteps) X(manHelp) \
-            X(ladder) X(carHeavy) X(toggle) X(carGoing) X(carEngine) X(brush) X(Shower) X(EngineIdle)      \
-                X(ladderUp) X(fireOutofControl) X(RescuePeople) X(phone) X(missionFail) X(missWhoosh)
+// clang-format off
+#define RS_SOUND_CLIPS_1(X) \
+    X(t1) \
+    X(t2) \
+    X(buttonClick) \
+    X(next) \
+    X(win) \
+    X(placed) \
+    X(swish) \
+    X(policeCarSelect) \
+    X(fireTruckSelect) \
+    X(ropeSlide) \
+    X(dinoJump) \
+    X(lockrotate1) \
+    X(lockrotate2) \
+    X(lockOpen) \
+    X(moneyExplode) \
+    X(coinDrop) \
+    X(dinojumpImpact) \
+    X(tapDino)
+#define RS_SOUND_CLIPS_3(X) \
+    X(woodhit) \
+    X(drumhit) \
+    X(pothit) \
+    X(policeSiren) \
+    X(prison) \
+    X(cardTurn) \
+    X(badge) \
+    X(carSkid) \
+    X(moneyExplodes) \
+    X(fire) \
+    X(dinoSlide) \
+    X(thiefjump) \
+    X(diamondpick) \
+    X(glassbreak) \
+    X(bridge) \
+    X(waterhit) \
+    X(bridgehit) \
+    X(dinoCarImp) \
+    X(dinocarStart) \
+    X(expWall) \
+    X(bankAlarm) \
+    X(buttonClicked) \
+    X(carHit) \
+    X(waterShower) \
+    X(yay) \
+    X(winLevel)
+#define RS_SOUND_CLIPS_5(X) \
+    X(bell) \
+    X(riverwater) \
+    X(boatHit) \
+    X(catMew) \
+    X(boatengine) \
+    X(poolSound) \
+    X(ponyTap) \
+    X(ropePulling) \
+    X(confetWin) \
+    X(trashpick) \
+    X(trashtap) \
+    X(baskitSound) \
+    X(heliWaterSplash) \
+    X(heliLoop) \
+    X(heliStart) \
+    X(dinoFootSteps) \
+    X(manHelp) \
+    X(ladder) \
+    X(carHeavy) \
+    X(toggle) \
+    X(carGoing) \
+    X(carEngine) \
+    X(brush) \
+    X(Shower) \
+    X(EngineIdle) \
+    X(ladderUp) \
+    X(fireOutofControl) \
+    X(RescuePeople) \
+    X(phone) \
+    X(missionFail) \
+    X(missWhoosh)
+// clang-format on
 #define RS_SOUND_CLIPS(X) RS_SOUND_CLIPS_1(X) RS_SOUND_CLIPS_3(X) RS_SOUND_CLIPS_5(X)
 
 // The one place scripts play sounds through: four one-shot effect channels (the fourth carries the
