@@ -125,6 +125,113 @@ constexpr double kHangSeconds = 20.0;
 
 std::atomic<int> gScene{-1};
 
+const Mission* findMission(const std::string& name) {
+    const Mission* mission = nullptr;
+    for (const Mission& m : missions())
+        if (name == m.name) mission = &m;
+    return mission;
+}
+
+// A fresh game with what the missions before it open stored, at the mission's first scene (the main menu
+// for a number of seconds).
+void openFirst(eng::Engine& engine, const Mission* mission) {
+    GameManager::resetForTests();
+    eng::Time::setTimeScale(1.0f);
+    if (mission) {
+        for (const char* key : mission->opened) eng::StoredSettings::setInt(key, 1);
+        engine.scenes().loadScene(mission->first);
+    } else {
+        engine.scenes().loadScene(scene::MainMenu);
+    }
+    engine.scenes().applyPending();
+}
+
+// What the frames have shown: the scenes in the order reached, when each was first reached, and how far
+// the mission got.
+struct Progress {
+    explicit Progress(const Mission* m) : mission(m), firstAt(scene::kCount, -1.0f) {}
+
+    // After a frame showing scene `at` at game time `now`.
+    void saw(int at, float now) {
+        if (at != last) {
+            if (at >= 0 && at < scene::kCount && firstAt[static_cast<size_t>(at)] < 0)
+                firstAt[static_cast<size_t>(at)] = now;
+            if (last == (mission ? mission->mission : -2) && mission->catches > 0)
+                caught = GameManager::Instance().Count;
+            order.push_back(at);
+            last = at;
+        }
+        if (!mission) return;
+        if (at == mission->mission) inMission = true;
+        if (inMission && (mission->through < 0 || at == mission->through)) passed = true;
+        if (passed && (choosing(at) || mission->endsThere)) done = true;
+    }
+
+    const Mission* mission;
+    std::vector<float> firstAt;
+    std::vector<int> order;
+    int last = -1;
+    bool inMission = false, passed = false, done = false;
+    int caught = -1;
+};
+
+// A screenshot of what the child sees before move `moves` and, beside it, each picture in drawing order
+// (the last on top).
+void writeShot(eng::Renderer& renderer, const std::string& dir, long moves, int scene, float now,
+               ChildPlayer& child) {
+    char path[64];
+    std::snprintf(path, sizeof path, "/child_%04ld_scene%d.png", moves, scene);
+    std::string err;
+    if (!renderer.screenshot(dir + path, &err)) std::fprintf(stderr, "rescue-squad: %s\n", err.c_str());
+    std::string list = dir + path;
+    list.replace(list.size() - 3, 3, "txt");
+    std::FILE* out = std::fopen(list.c_str(), "wb");
+    if (!out) return;
+    std::fprintf(out, "at %.1f s, voice %d; before this: %s\n", now, child.lastVoice(),
+                 child.lastTried().c_str());
+    for (const eng::Seen& s : child.look()) {
+        std::fprintf(out,
+                     "%s %s %.0f,%.0f %.0fx%.0f alpha %.2f top-left %.0f,%.0f across %.0f,%.0f "
+                     "down %.0f,%.0f\n",
+                     s.interface ? "ui" : "world", s.picture->name.c_str(), s.box.x, s.box.y, s.box.w,
+                     s.box.h, s.alpha, s.origin.x, s.origin.y, s.across.x, s.across.y, s.down.x, s.down.y);
+    }
+    std::fclose(out);
+}
+
+void printScenes(const CommandLine& options, const Progress& p) {
+    std::string path;
+    for (int s : p.order) path += (path.empty() ? "" : " ") + std::to_string(s);
+    std::printf("child: %s at %dx%d: scenes %s\n", options.child.c_str(), options.width, options.height,
+                path.c_str());
+    for (int s = 0; s < scene::kCount; ++s) {
+        if (p.firstAt[static_cast<size_t>(s)] >= 0)
+            std::printf("child:   scene %d first at %.1f s\n", s, p.firstAt[static_cast<size_t>(s)]);
+    }
+}
+
+// Prints whether the mission was finished, and where the child got stuck if not; the run's exit status.
+int verdict(Progress& p, const ChildPlayer& child, float now, long moves) {
+    const Mission* mission = p.mission;
+    if (mission->catches > 0 && p.last == mission->mission) p.caught = GameManager::Instance().Count;
+    const bool enough = mission->catches == 0 || p.caught >= mission->catches;
+    if (p.done && enough) {
+        std::printf("child: %s finished in %.1f s of game time, %ld moves%s\n", mission->name, now, moves,
+                    mission->catches ? (", " + std::to_string(p.caught) + " caught").c_str() : "");
+        return 0;
+    }
+    std::fprintf(stderr,
+                 "rescue-squad: the child did not finish %s: %s in scene %d at %.1f s of game time; last "
+                 "voice %d; last tried: %s%s\n",
+                 mission->name, p.done ? "finished" : "stuck", p.last, now, child.lastVoice(),
+                 child.lastTried().c_str(),
+                 mission->catches ? (" (" + std::to_string(p.caught) + " caught of " +
+                                     std::to_string(mission->catches) + ")")
+                                        .c_str()
+                                  : "");
+    return 1;
+}
+
 }  // namespace
 
 bool ChildRun::knows(const std::string& mission) {
@@ -140,30 +247,15 @@ std::string ChildRun::missionList() {
 }
 
 int ChildRun::run() {
-    const Mission* mission = nullptr;
-    for (const Mission& m : missions())
-        if (options_.child == m.name) mission = &m;
+    const Mission* mission = findMission(options_.child);
     const float limit = mission ? kMissionSeconds : static_cast<float>(std::stol(options_.child));
     const float dt = 1.0f / static_cast<float>(options_.fps);
     Watchdog watchdog(kHangSeconds,
                       [] { std::fprintf(stderr, "the child's frame hung in scene %d\n", gScene.load()); });
-
-    GameManager::resetForTests();
-    eng::Time::setTimeScale(1.0f);
-    if (mission) {
-        for (const char* key : mission->opened) eng::StoredSettings::setInt(key, 1);
-        engine_.scenes().loadScene(mission->first);
-    } else {
-        engine_.scenes().loadScene(scene::MainMenu);
-    }
-    engine_.scenes().applyPending();
+    openFirst(engine_, mission);
 
     long frames = 0;
-    std::vector<float> firstAt(scene::kCount, -1.0f);
-    std::vector<int> order;
-    int last = -1;
-    bool inMission = false, passed = false, done = false;
-    int caught = -1;
+    Progress progress(mission);
     auto now = [&] { return static_cast<float>(frames) * dt; };
     auto frame = [&] {
         engine_.frame(dt);
@@ -171,18 +263,7 @@ int ChildRun::run() {
         ++frames;
         const int at = engine_.scenes().active().buildIndex();
         gScene = at;
-        if (at != last) {
-            if (at >= 0 && at < scene::kCount && firstAt[static_cast<size_t>(at)] < 0)
-                firstAt[static_cast<size_t>(at)] = now();
-            if (last == (mission ? mission->mission : -2) && mission->catches > 0)
-                caught = GameManager::Instance().Count;
-            order.push_back(at);
-            last = at;
-        }
-        if (!mission) return;
-        if (at == mission->mission) inMission = true;
-        if (inMission && (mission->through < 0 || at == mission->through)) passed = true;
-        if (passed && (choosing(at) || mission->endsThere)) done = true;
+        progress.saw(at, now());
     };
     frame();
 
@@ -190,60 +271,17 @@ int ChildRun::run() {
     if (mission) child.setWishes(mission->wishes);
     auto* renderer = engine_.system<eng::Renderer>();
     long moves = 0;
-    while (!done && now() < limit) {
-        if (!options_.childShots.empty() && renderer) {
-            char path[64];
-            std::snprintf(path, sizeof path, "/child_%04ld_scene%d.png", moves, last);
-            std::string err;
-            if (!renderer->screenshot(options_.childShots + path, &err))
-                std::fprintf(stderr, "rescue-squad: %s\n", err.c_str());
-            // Beside it, what the child sees: each picture in drawing order (the last on top).
-            std::string list = options_.childShots + path;
-            list.replace(list.size() - 3, 3, "txt");
-            if (std::FILE* out = std::fopen(list.c_str(), "wb")) {
-                std::fprintf(out, "at %.1f s, voice %d; before this: %s\n", now(), child.lastVoice(),
-                             child.lastTried().c_str());
-                for (const eng::Seen& s : child.look()) {
-                    std::fprintf(out,
-                                 "%s %s %.0f,%.0f %.0fx%.0f alpha %.2f top-left %.0f,%.0f across %.0f,%.0f "
-                                 "down %.0f,%.0f\n",
-                                 s.interface ? "ui" : "world", s.picture->name.c_str(), s.box.x, s.box.y,
-                                 s.box.w, s.box.h, s.alpha, s.origin.x, s.origin.y, s.across.x, s.across.y,
-                                 s.down.x, s.down.y);
-                }
-                std::fclose(out);
-            }
-        }
+    while (!progress.done && now() < limit) {
+        if (!options_.childShots.empty() && renderer)
+            writeShot(*renderer, options_.childShots, moves, progress.last, now(), child);
         child.act();
         ++moves;
     }
 
-    std::string path;
-    for (int s : order) path += (path.empty() ? "" : " ") + std::to_string(s);
-    std::printf("child: %s at %dx%d: scenes %s\n", options_.child.c_str(), options_.width, options_.height,
-                path.c_str());
-    for (int s = 0; s < scene::kCount; ++s) {
-        if (firstAt[static_cast<size_t>(s)] >= 0)
-            std::printf("child:   scene %d first at %.1f s\n", s, firstAt[static_cast<size_t>(s)]);
-    }
+    printScenes(options_, progress);
     if (!mission) {
         std::printf("child: played %.1f s of game time, %ld moves\n", now(), moves);
         return 0;
     }
-    if (mission->catches > 0 && last == mission->mission) caught = GameManager::Instance().Count;
-    const bool enough = mission->catches == 0 || caught >= mission->catches;
-    if (done && enough) {
-        std::printf("child: %s finished in %.1f s of game time, %ld moves%s\n", mission->name, now(), moves,
-                    mission->catches ? (", " + std::to_string(caught) + " caught").c_str() : "");
-        return 0;
-    }
-    std::fprintf(
-        stderr,
-        "rescue-squad: the child did not finish %s: %s in scene %d at %.1f s of game time; last "
-        "voice %d; last tried: %s%s\n",
-        mission->name, done ? "finished" : "stuck", last, now(), child.lastVoice(), child.lastTried().c_str(),
-        mission->catches
-            ? (" (" + std::to_string(caught) + " caught of " + std::to_string(mission->catches) + ")").c_str()
-            : "");
-    return 1;
+    return verdict(progress, child, now(), moves);
 }

@@ -57,115 +57,159 @@ const char* CommandLine::usage() {
            "               an unusable folder or trace file, missing or damaged assets)\n";
 }
 
+namespace {
+
+// Reads one option's value (empty for a flag) into the command line; false with `error` set when the value
+// is bad.
+using Reader = bool (*)(CommandLine& c, const std::string& v, std::string& error);
+
+struct Option {
+    const char* name;
+    bool takesValue;
+    Reader read;
+};
+
+bool bad(std::string& error, const std::string& message) {
+    error = message;
+    return false;
+}
+
+std::string notValue(const std::string& v) {
+    return ", not \"" + eng::printable(v) + "\"";
+}
+
+bool readFolder(const char* option, std::string& out, const std::string& v, std::string& error) {
+    out = v;
+    return !v.empty() || bad(error, std::string(option) + " needs a folder");
+}
+
+bool readSize(CommandLine& c, const std::string& v, std::string& error) {
+    size_t x = v.find('x');
+    if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) ||
+        !toNumber(v.substr(x + 1), c.height) || c.width < 16 || c.height < 16 || c.width > 8192 ||
+        c.height > 8192)
+        return bad(error, "--size wants WIDTHxHEIGHT in pixels (16 to 8192)" + notValue(v));
+    c.sizeGiven = true;
+    return true;
+}
+
+bool readChild(CommandLine& c, const std::string& v, std::string& error) {
+    c.child = v;
+    long secs = 0;
+    if (!ChildRun::knows(c.child) && (!toNumber(c.child, secs) || secs <= 0))
+        return bad(error, "--child wants a mission (" + ChildRun::missionList() + ") or a number of seconds" +
+                              notValue(c.child));
+    c.headless = true;
+    return true;
+}
+
+const Option kOptions[] = {
+    {"--headless", false, [](CommandLine& c, const std::string&, std::string&) { return c.headless = true; }},
+    {"--help", false, [](CommandLine& c, const std::string&, std::string&) { return c.help = true; }},
+    {"-h", false, [](CommandLine& c, const std::string&, std::string&) { return c.help = true; }},
+    {"--data-dir", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         return readFolder("--data-dir", c.dataDir, v, e);
+     }},
+    {"--assets", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         return readFolder("--assets", c.assetsDir, v, e);
+     }},
+    {"--seed", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (!toNumber(v, c.seed)) return bad(e, "--seed wants a whole number" + notValue(v));
+         return c.seedGiven = true;
+     }},
+    {"--size", true, readSize},
+    {"--fps", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         return (toNumber(v, c.fps) && c.fps >= 1 && c.fps <= 1000) ||
+                bad(e, "--fps wants a number from 1 to 1000" + notValue(v));
+     }},
+    {"--draw-every", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         return (toNumber(v, c.drawEvery) && c.drawEvery >= 0) ||
+                bad(e, "--draw-every wants a whole number of frames" + notValue(v));
+     }},
+    {"--scene", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (!toNumber(v, c.scene) || c.scene < 0) return bad(e, "--scene wants a build index" + notValue(v));
+         return c.sceneGiven = true;
+     }},
+    {"--script", true,
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.script = v;
+         return true;
+     }},
+    {"--trace", true,
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.trace = v;
+         return true;
+     }},
+    {"--list-scene-pictures", true,
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.listScenePictures = v;
+         return true;
+     }},
+    {"--scene-report", false,
+     [](CommandLine& c, const std::string&, std::string&) { return c.sceneReport = true; }},
+    {"--list-drawn-sizes", true,
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.listDrawnSizes = v;
+         return true;
+     }},
+    {"--monkey", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         if (!toNumber(v, c.monkey) || c.monkey < 1)
+             return bad(e, "--monkey wants a number of events" + notValue(v));
+         return c.headless = true;
+     }},
+    {"--child", true, readChild},
+    {"--child-shots", true,
+     [](CommandLine& c, const std::string& v, std::string&) {
+         c.childShots = v;
+         return true;
+     }},
+    {"--ads", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         c.ads = v;
+         return v == "house" || v == "none" || v == "reward-instant" ||
+                bad(e, "--ads wants house, none or reward-instant" + notValue(v));
+     }},
+    {"--lang", true,
+     [](CommandLine& c, const std::string& v, std::string& e) {
+         c.lang = v;
+         return Languages::fromCode(v).has_value() ||
+                bad(e, "--lang wants en, de, es, fr or it" + notValue(v));
+     }},
+};
+
+const Option* findOption(const std::string& name) {
+    for (const Option& o : kOptions)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine c;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) {
-                error = "option " + a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") {
-            c.headless = true;
-        } else if (a == "--help" || a == "-h") {
-            c.help = true;
-        } else if (a == "--data-dir") {
-            if (!value(c.dataDir)) return std::nullopt;
-            if (c.dataDir.empty()) {
-                error = "--data-dir needs a folder";
-                return std::nullopt;
-            }
-        } else if (a == "--assets") {
-            if (!value(c.assetsDir)) return std::nullopt;
-            if (c.assetsDir.empty()) {
-                error = "--assets needs a folder";
-                return std::nullopt;
-            }
-        } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            if (!toNumber(v, c.seed)) {
-                error = "--seed wants a whole number, not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-            c.seedGiven = true;
-        } else if (a == "--size") {
-            if (!value(v)) return std::nullopt;
-            size_t x = v.find('x');
-            if (x == std::string::npos || !toNumber(v.substr(0, x), c.width) ||
-                !toNumber(v.substr(x + 1), c.height) || c.width < 16 || c.height < 16 || c.width > 8192 ||
-                c.height > 8192) {
-                error = "--size wants WIDTHxHEIGHT in pixels (16 to 8192), not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-            c.sizeGiven = true;
-        } else if (a == "--fps") {
-            if (!value(v)) return std::nullopt;
-            if (!toNumber(v, c.fps) || c.fps < 1 || c.fps > 1000) {
-                error = "--fps wants a number from 1 to 1000, not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--draw-every") {
-            if (!value(v)) return std::nullopt;
-            if (!toNumber(v, c.drawEvery) || c.drawEvery < 0) {
-                error = "--draw-every wants a whole number of frames, not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--scene") {
-            if (!value(v)) return std::nullopt;
-            if (!toNumber(v, c.scene) || c.scene < 0) {
-                error = "--scene wants a build index, not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-            c.sceneGiven = true;
-        } else if (a == "--script") {
-            if (!value(c.script)) return std::nullopt;
-        } else if (a == "--trace") {
-            if (!value(c.trace)) return std::nullopt;
-        } else if (a == "--list-scene-pictures") {
-            if (!value(c.listScenePictures)) return std::nullopt;
-        } else if (a == "--scene-report") {
-            c.sceneReport = true;
-        } else if (a == "--list-drawn-sizes") {
-            if (!value(c.listDrawnSizes)) return std::nullopt;
-        } else if (a == "--monkey") {
-            if (!value(v)) return std::nullopt;
-            if (!toNumber(v, c.monkey) || c.monkey < 1) {
-                error = "--monkey wants a number of events, not \"" + eng::printable(v) + "\"";
-                return std::nullopt;
-            }
-            c.headless = true;
-        } else if (a == "--child") {
-            if (!value(c.child)) return std::nullopt;
-            long secs = 0;
-            if (!ChildRun::knows(c.child) && (!toNumber(c.child, secs) || secs <= 0)) {
-                error = "--child wants a mission (" + ChildRun::missionList() +
-                        ") or a number of seconds, not \"" + eng::printable(c.child) + "\"";
-                return std::nullopt;
-            }
-            c.headless = true;
-        } else if (a == "--child-shots") {
-            if (!value(c.childShots)) return std::nullopt;
-        } else if (a == "--ads") {
-            if (!value(c.ads)) return std::nullopt;
-            if (c.ads != "house" && c.ads != "none" && c.ads != "reward-instant") {
-                error = "--ads wants house, none or reward-instant, not \"" + eng::printable(c.ads) + "\"";
-                return std::nullopt;
-            }
-        } else if (a == "--lang") {
-            if (!value(c.lang)) return std::nullopt;
-            if (!Languages::fromCode(c.lang)) {
-                error = "--lang wants en, de, es, fr or it, not \"" + eng::printable(c.lang) + "\"";
-                return std::nullopt;
-            }
-        } else {
+        const Option* o = findOption(a);
+        if (!o) {
             error = "unknown option \"" + eng::printable(a) + "\"";
             return std::nullopt;
         }
+        std::string v;
+        if (o->takesValue) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return std::nullopt;
+            }
+            v = args[++i];
+        }
+        if (!o->read(c, v, error)) return std::nullopt;
     }
     return c;
 }

@@ -91,6 +91,12 @@ class ChildPlayer {
     Target button();
 
     bool doIntent(const Understood& u);
+    // Taps one of the pictures `words` name (of those not pressed just now only, when `freshOnly`).
+    bool tapFound(const std::vector<const char*>& words, const char* what = "tap", bool freshOnly = false);
+    bool choose(const Understood& u);
+    bool pedal(const Understood& u);
+    bool tapThing(const Understood& u);
+    bool arrows(const Understood& u);
     bool assemble();
     bool wipe(const std::vector<const char*>& tools);
     bool sort();

@@ -6,6 +6,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/render/sky.h"
 #include "engine/tween/tween.h"
+#include "game/fire/fire_layout.h"
 
 namespace eng {
 class GameObject;
@@ -104,6 +105,10 @@ class FiretruckStart : public eng::Behaviour {
     bool phoneWasAnswered() const { return phoneAnswered; }
 
   private:
+    // The driving view, the truck's and the ambulance's: where the camera starts following, and its size.
+    static constexpr eng::Vec3 kDrivingView{1.73f, -7.3f, fireLayout::kCameraZ};
+    static constexpr float kDrivingSize = 7.0f;
+
     void opening();
     void ambulanceStart();
     void chooseBuilding();

@@ -47,25 +47,10 @@ struct Builder {
     }
 };
 
-}  // namespace
-
-// Scene 5: the chosen vehicle's two mission cards side by side, the first always open, the second
-// opened by its stored key.
-void buildMissionHub(eng::Scene& s) {
-    kit::camera(s);
-    s.createObject("Sky").addComponent<eng::Sky>();
-    addSceneBasics(s, PanelButtons{.home = true});
-    kit::backdrop(s, "selection_background");
-
-    auto& ms = s.createObject("modeSelectio").addComponent<modeSelectio>();
-    ms.x = 4;
-    ms.skybox = {{eng::Color::hex(0x6EC6FF), eng::Color::hex(0xCDEFFF)},
-                 {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)},
-                 {eng::Color::hex(0x5DB8F5), eng::Color::hex(0xE3F6FF)}};
-    Builder b{s, ms};
-    eng::GameObject& ui = kit::canvas(s);
+// Each vehicle's two cards, the second with its open look and its lock mark, and a hand for each.
+void buildCards(Builder& b, eng::GameObject& ui) {
+    modeSelectio& ms = b.ms;
     const float left = -420, right = 420;
-
     ms.fireTruck = &b.group(ui, "fireTruck");
     ms.truckButton1 =
         &b.mission(*ms.fireTruck, "truckButton1", "hub_mission_house_fire", left, &modeSelectio::forhouse);
@@ -104,7 +89,10 @@ void buildMissionHub(eng::Scene& s) {
     ms.heliLock = &b.lockMark(*ms.heliSave, "heliLock");
     ms.heliFireHand = &b.hand(*ms.helliMode, "heliFireHand", left);
     ms.heliManHand = &b.hand(*ms.helliMode, "heliManHand", right);
+}
 
+// The back button and the two lock panels, each saying why again when the child waits.
+void buildPanels(eng::Scene& s, eng::GameObject& ui, modeSelectio& ms) {
     kit::anchor(
         kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&ms] { ms.forBack(); }),
         kit::Edge::TopLeft);
@@ -115,4 +103,25 @@ void buildMissionHub(eng::Scene& s) {
         again.voice = modeSelectio::kLockedVoice;
         again.delay = kLockedAgain;
     }
+}
+
+}  // namespace
+
+// Scene 5: the chosen vehicle's two mission cards side by side, the first always open, the second
+// opened by its stored key.
+void buildMissionHub(eng::Scene& s) {
+    kit::camera(s);
+    s.createObject("Sky").addComponent<eng::Sky>();
+    addSceneBasics(s, PanelButtons{.home = true});
+    kit::backdrop(s, "selection_background");
+
+    auto& ms = s.createObject("modeSelectio").addComponent<modeSelectio>();
+    ms.x = 4;
+    ms.skybox = {{eng::Color::hex(0x6EC6FF), eng::Color::hex(0xCDEFFF)},
+                 {eng::Color::hex(0x8FD3FF), eng::Color::hex(0xFFF4D6)},
+                 {eng::Color::hex(0x5DB8F5), eng::Color::hex(0xE3F6FF)}};
+    Builder b{s, ms};
+    eng::GameObject& ui = kit::canvas(s);
+    buildCards(b, ui);
+    buildPanels(s, ui, ms);
 }

@@ -58,6 +58,14 @@ void modeSelectio::start() {
     flow::progression(eng::ProgressionStatus::Start, "Mode_Selection");
     pickSky(skybox);
     gm.CutScene = false;
+    showOpenedMissions();
+    sound().forVoiceOvers(x);
+    gm.forBank = gm.forJew = gm.home = gm.office = false;
+    showVehicleModes();
+}
+
+// The missions the ones before have opened, each its card free of its lock; its hand once, the first time.
+void modeSelectio::showOpenedMissions() {
     if (isOne(keys::HouseComplete)) {
         if (isZero(keys::houseHand)) {
             show(*handForHouse);
@@ -93,8 +101,11 @@ void modeSelectio::start() {
             StoredSettings::setInt(keys::fireHelliHand, 1);
         }
     }
-    sound().forVoiceOvers(x);
-    gm.forBank = gm.forJew = gm.home = gm.office = false;
+}
+
+// The chosen vehicle's two missions, with the hand to the first the first time.
+void modeSelectio::showVehicleModes() {
+    GameManager& gm = GameManager::Instance();
     if (gm.forPoliceSelect) {
         show(*police);
         show(*policeButton1);

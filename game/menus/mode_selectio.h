@@ -61,4 +61,6 @@ class modeSelectio : public eng::Behaviour {
     void lockedSpoken();
     // The common end of a started mission: the event, then the loading scene towards the assembly.
     void startMission(const char* missionName);
+    void showOpenedMissions();
+    void showVehicleModes();
 };

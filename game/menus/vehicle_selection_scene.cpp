@@ -25,19 +25,23 @@ eng::GameObject& hand(eng::Scene& s, eng::GameObject& parent, const char* name, 
     return h;
 }
 
-}  // namespace
+// A stand on the lawn at `x`, with its light behind (off until chosen).
+eng::GameObject& buildStand(eng::Scene& s, vehicleSelection& vs, int i, float x) {
+    eng::GameObject& stand = s.createObject(std::string("Stand") + std::to_string(i));
+    stand.transform().setPosition({x, -4.0f, 0});
+    kit::worldSprite(s, &stand, "Base", "select_vehicle_stand", {0, 0, 0}, "Default", 2);
+    s.createObject("Rim", &stand);
+    s.createObject("Spot", &stand);
+    eng::GameObject& light =
+        kit::worldSprite(s, &stand, "Light", "select_stand_light", {0, 2.0f, 0}, "Default", 0);
+    light.getComponent<eng::SpriteRenderer>()->setSize({4.4f, 4.4f});
+    light.setActive(false);
+    vs.vehicleStands.push_back(&stand);
+    return stand;
+}
 
-// Scene 1: four stands on the lawn, each with its light behind and its vehicle on top; the fire truck
-// first, from the left. Locked vehicles wear a padlock; tapping one shows its lock panel.
-void buildVehicleSelection(eng::Scene& s) {
-    kit::camera(s);
-    s.createObject("Sky").addComponent<eng::Sky>();
-    addSceneBasics(s, PanelButtons{.home = true});
-    kit::backdrop(s, "selection_background");
-
-    auto& vs = s.createObject("vehicleSelection").addComponent<vehicleSelection>();
-    vs.x = 3;
-
+// The four vehicles on their stands, the fire truck first; every one after it wears a padlock.
+void buildVehicles(eng::Scene& s, vehicleSelection& vs) {
     struct Vehicle {
         const char* name;
         const char* picture;
@@ -54,18 +58,7 @@ void buildVehicleSelection(eng::Scene& s) {
     float x = -7.2f;
     for (int i = 0; i < 4; ++i, x += 4.8f) {
         const Vehicle& v = vehicles[i];
-        eng::GameObject& stand = s.createObject(std::string("Stand") + std::to_string(i));
-        stand.transform().setPosition({x, -4.0f, 0});
-        kit::worldSprite(s, &stand, "Base", "select_vehicle_stand", {0, 0, 0}, "Default", 2);
-        s.createObject("Rim", &stand);
-        s.createObject("Spot", &stand);
-        eng::GameObject& light =
-            kit::worldSprite(s, &stand, "Light", "select_stand_light", {0, 2.0f, 0}, "Default", 0);
-        light.getComponent<eng::SpriteRenderer>()->setSize({4.4f, 4.4f});
-        light.setActive(false);
-        vs.vehicleStands.push_back(&stand);
-
-        eng::GameObject& vehicle = s.createObject(v.name, &stand);
+        eng::GameObject& vehicle = s.createObject(v.name, &buildStand(s, vs, i, x));
         vehicle.transform().setLocalPosition({0, 1.3f, 0});
         kit::worldSprite(s, &vehicle, "Body", v.picture, {0, 0, 0}, "Default", 5);
         vehicle.addComponent<eng::BoxCollider2D>(eng::Vec2{3.4f, 2.4f});
@@ -85,12 +78,10 @@ void buildVehicleSelection(eng::Scene& s) {
     vs.boatLock->setName("boatLock");
     vs.heliLock = locks[3];
     vs.heliLock->setName("heliLock");
+}
 
-    vs.handAsst = &hand(s, *vs.fireTruck, "handAsst", {0, 2.3f, 0});
-    vs.policeHandAss = &hand(s, *vs.car, "policeHandAss", {0, 2.3f, 0});
-    vs.boathandAss = &hand(s, *vs.boat, "boathandAss", {0, 2.3f, 0});
-    vs.helihandAss = &hand(s, *vs.helicopter, "helihandAss", {0, 2.3f, 0});
-
+// The back button and the three lock panels, each saying why again when the child waits.
+void buildInterface(eng::Scene& s, vehicleSelection& vs) {
     eng::GameObject& ui = kit::canvas(s);
     kit::anchor(
         kit::button(s, ui, "forBack", "back_button", {-860, 440}, {160, 160}, [&vs] { vs.forBack(); }),
@@ -106,4 +97,25 @@ void buildVehicleSelection(eng::Scene& s) {
         again.voice = vehicleSelection::kLockedVoice;
         again.delay = kLockedAgain;
     }
+}
+
+}  // namespace
+
+// Scene 1: four stands on the lawn, each with its light behind and its vehicle on top; the fire truck
+// first, from the left. Locked vehicles wear a padlock; tapping one shows its lock panel.
+void buildVehicleSelection(eng::Scene& s) {
+    kit::camera(s);
+    s.createObject("Sky").addComponent<eng::Sky>();
+    addSceneBasics(s, PanelButtons{.home = true});
+    kit::backdrop(s, "selection_background");
+
+    auto& vs = s.createObject("vehicleSelection").addComponent<vehicleSelection>();
+    vs.x = 3;
+
+    buildVehicles(s, vs);
+    vs.handAsst = &hand(s, *vs.fireTruck, "handAsst", {0, 2.3f, 0});
+    vs.policeHandAss = &hand(s, *vs.car, "policeHandAss", {0, 2.3f, 0});
+    vs.boathandAss = &hand(s, *vs.boat, "boathandAss", {0, 2.3f, 0});
+    vs.helihandAss = &hand(s, *vs.helicopter, "helihandAss", {0, 2.3f, 0});
+    buildInterface(s, vs);
 }
