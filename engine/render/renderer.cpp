@@ -223,15 +223,7 @@ void Renderer::renderFrame() {
     SDL_RenderClear(sdlRenderer_);
     batch_->resetStats();
 
-    sorted_.clear();
-    for (Drawable* d : drawables_) {
-        sorted_.push_back({sortingLayerIndex(d->sortingLayer()), d->orderInLayer(), d->serial(), d});
-    }
-    std::sort(sorted_.begin(), sorted_.end(), [](const Sorted& a, const Sorted& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        return a.serial < b.serial;
-    });
+    sortDrawables();
 
     const Rect view = Screen::viewRect();
     const Sky* sky = Sky::current();
@@ -293,12 +285,7 @@ void Renderer::renderFrame() {
     lastDrawCalls_ = batch_->drawCalls();
 }
 
-void Renderer::look(std::vector<Seen>& out) {
-    out.clear();
-    if (!ok()) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
-    Screen::setSize(w, h);
+void Renderer::sortDrawables() {
     sorted_.clear();
     for (Drawable* d : drawables_) {
         sorted_.push_back({sortingLayerIndex(d->sortingLayer()), d->orderInLayer(), d->serial(), d});
@@ -308,6 +295,15 @@ void Renderer::look(std::vector<Seen>& out) {
         if (a.order != b.order) return a.order < b.order;
         return a.serial < b.serial;
     });
+}
+
+void Renderer::look(std::vector<Seen>& out) {
+    out.clear();
+    if (!ok()) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdlRenderer_, &w, &h);
+    Screen::setSize(w, h);
+    sortDrawables();
     SightContext sight(out);
     const Rect view = Screen::viewRect();
     for (int ci = 0; ci < Camera::activeCount(); ++ci) {

@@ -122,6 +122,8 @@ class Renderer : public EngineSystem {
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SpriteBatch> batch_;
     std::vector<Drawable*> drawables_;
+    // sorted_ filled with every drawable by sorting layer, order in layer and creation: the drawing order.
+    void sortDrawables();
     std::vector<Sorted> sorted_;
     std::vector<Overlay*> overlays_;
     std::vector<Overlay*> overlayOrder_;
