@@ -5,6 +5,8 @@
 
 #include "engine/core/manifest_format.h"
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +30,11 @@ const char* const kSvg =
 class AssetPipeline : public ::testing::Test {
   protected:
     void SetUp() override {
+        // Of this process too: two builds' suites may run at once on one machine.
         root_ =
             fs::path(::testing::TempDir()) /
-            ("rs_pipeline_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("rs_pipeline_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+             "_" + std::to_string(::getpid()));
         fs::remove_all(root_);
         put("CMakeLists.txt",
             "cmake_minimum_required(VERSION 3.25)\n"
