@@ -90,6 +90,8 @@ source_dir() {  # source_dir PACKAGE: the unpacked folder, newest version first
 # through its stb backend), or --plain-c and build_plain_c's arguments. A library needs only a line here
 # (in build order) to be fetched, built and found; the game's CMake looks for it in $prefix.
 sdl="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
+# zlib is linked once: FreeType uses it too (its own copy of zlib would clash with it at the game's link).
+zlib="-DZLIB_LIBRARY=$prefix/lib/libz.a -DZLIB_INCLUDE_DIR=$prefix/include"
 # libogg's CMake measures its integer types by reading the compiled test, which emscripten's output
 # defeats: WebAssembly's sizes are given.
 ogg_sizes=$(for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
@@ -97,11 +99,11 @@ ogg_sizes=$(for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64
 deps=(
   "libsdl2       -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF"
   "box2d         -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
-  "freetype      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON"
+  "zlib          --plain-c z -DHAVE_UNISTD_H -DHAVE_STDARG_H zlib.h zconf.h.in:zconf.h"
+  "freetype      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON $zlib"
   "libsdl2-image $sdl -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF $(for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do printf -- '-DSDL2IMAGE_%s=OFF ' $f; done)"
   "libsdl2-ttf   $sdl -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -Dfreetype_DIR=$prefix/lib/cmake/freetype"
-  "zlib          --plain-c z -DHAVE_UNISTD_H -DHAVE_STDARG_H zlib.h zconf.h.in:zconf.h"
-  "libpng1.6     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF -DZLIB_LIBRARY=$prefix/lib/libz.a -DZLIB_INCLUDE_DIR=$prefix/include -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON"
+  "libpng1.6     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF $zlib -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON"
   "libogg        -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF $ogg_sizes"
   "libvorbis     -DOgg_DIR=$prefix/lib/cmake/Ogg -DBUILD_TESTING=OFF"
 )
