@@ -18,8 +18,11 @@ foreach(pkg SDL2 SDL2_image SDL2_ttf box2d)
   set(${pkg}_DIR ${RS_WEB_PREFIX}/lib/cmake/${pkg} CACHE PATH "" FORCE)
 endforeach()
 set(TWEENY_INCLUDE_DIR ${RS_WEB_PREFIX}/include CACHE PATH "" FORCE)
-# SDL2_image's installed configuration asks for libpng even when its stb backend reads the PNGs.
-add_library(PNG::PNG INTERFACE IMPORTED)
+# libpng and zlib (FindPNG) and libvorbisfile (pkg-config) are found in the prefix, not on the desktop.
+set(ENV{PKG_CONFIG_LIBDIR} ${RS_WEB_PREFIX}/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+# The libraries are static: pkg-config names what they need in turn (vorbisfile: vorbis, ogg).
+set(PKG_CONFIG_ARGN --static)
 add_library(OpenAL::OpenAL INTERFACE IMPORTED)
 set_target_properties(OpenAL::OpenAL PROPERTIES INTERFACE_LINK_LIBRARIES "-lopenal")
 

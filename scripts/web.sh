@@ -4,7 +4,7 @@
 #   scripts/web.sh --serve    serves build-web/ on 127.0.0.1 and prints the address (PORT=8000 by default)
 #   scripts/web.sh --deps     only the libraries
 #
-# The libraries (SDL2, Box2D, FreeType, SDL2_image, SDL2_ttf) are Debian's own source packages, fetched
+# The libraries (SDL2, Box2D, FreeType, SDL2_image, SDL2_ttf, zlib, libpng, libogg, libvorbis) are Debian's own source packages, fetched
 # with apt-get source through a private APT configuration and built with emcmake into a cache outside the
 # repository (RS_WEB_CACHE, default ${XDG_CACHE_HOME:-$HOME/.cache}/rescue-squad-web); the system's APT
 # sources are never changed. Emscripten's own SDL2 port is not used: it downloads SDL's sources.
@@ -87,16 +87,41 @@ source_dir() {  # source_dir PACKAGE: the unpacked folder, newest version first
 }
 
 # One line per library: the Debian source package, then its CMake options (SDL2_image reads only PNG,
-# through its stb backend). A library needs only a line here
+# through its stb backend), or --plain-c and build_plain_c's arguments. A library needs only a line here
 # (in build order) to be fetched, built and found; the game's CMake looks for it in $prefix.
 sdl="-DSDL2_DIR=$prefix/lib/cmake/SDL2"
+# zlib is linked once: FreeType uses it too (its own copy of zlib would clash with it at the game's link).
+zlib="-DZLIB_LIBRARY=$prefix/lib/libz.a -DZLIB_INCLUDE_DIR=$prefix/include"
+# libogg's CMake measures its integer types by reading the compiled test, which emscripten's output
+# defeats: WebAssembly's sizes are given.
+ogg_sizes=$(for t in INT16:2 UINT16:2 U_INT16:2 INT32:4 UINT32:4 U_INT32:4 INT64:8 SHORT:2 INT:4 LONG:4 LONG_LONG:8; do
+  printf -- '-DHAVE_%s_SIZE=TRUE -D%s_SIZE=%s ' "${t%:*}" "${t%:*}" "${t#*:}"; done)
 deps=(
   "libsdl2       -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_PTHREADS=OFF"
   "box2d         -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF"
-  "freetype      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON"
+  "zlib          --plain-c z -DHAVE_UNISTD_H -DHAVE_STDARG_H zlib.h zconf.h.in:zconf.h"
+  "freetype      -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON $zlib"
   "libsdl2-image $sdl -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF -DSDL2IMAGE_DEPS_SHARED=OFF $(for f in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do printf -- '-DSDL2IMAGE_%s=OFF ' $f; done)"
   "libsdl2-ttf   $sdl -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -Dfreetype_DIR=$prefix/lib/cmake/freetype"
+  "libpng1.6     -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF -DPNG_HARDWARE_OPTIMIZATIONS=OFF $zlib -DSKIP_INSTALL_PROGRAMS=ON -DSKIP_INSTALL_FILES=ON"
+  "libogg        -DINSTALL_DOCS=OFF -DBUILD_TESTING=OFF $ogg_sizes"
+  "libvorbis     -DOgg_DIR=$prefix/lib/cmake/Ogg -DBUILD_TESTING=OFF"
 )
+
+# build_plain_c SOURCE LIB [-DNAME]... HEADER[:NAME]...: every C file at the top of SOURCE compiled with
+# emcc (and the -D definitions) into $prefix/lib/libLIB.a, and the headers installed (as NAME where
+# given). For zlib, whose CMake build wants the Windows resource file Debian's source leaves out.
+build_plain_c() {
+  local src=$1 lib=$2 build=$cache/build/$(basename "$1") f defs=(); shift 2
+  rm -rf "$build" && mkdir -p "$build" "$prefix/lib" "$prefix/include"
+  for f in "$@"; do
+    if [[ $f == -D* ]]; then defs+=("$f"); else cp "$src/${f%%:*}" "$prefix/include/${f##*:}"; fi
+  done
+  for f in "$src"/*.c; do
+    emcc -O2 "${defs[@]}" -I"$prefix/include" -c "$f" -o "$build/$(basename "${f%.c}").o" || return 1
+  done
+  emar rcs "$prefix/lib/lib$lib.a" "$build"/*.o
+}
 
 build_dep() {  # build_dep PACKAGE OPTIONS...
   local pkg=$1; shift
@@ -113,6 +138,15 @@ build_dep() {  # build_dep PACKAGE OPTIONS...
   say "building $(basename "$src") with emscripten (-j$jobs)"
   local start=$SECONDS
   rm -rf "$cache/build/$pkg" && mkdir -p "$cache/build"
+  if [[ ${1:-} == --plain-c ]]; then
+    shift
+    build_plain_c "$src" "$@" >"$cache/build/$pkg.log" 2>&1 ||
+      { tail -30 "$cache/build/$pkg.log" >&2; echo "web: building $pkg failed (log: $cache/build/$pkg.log)" >&2; exit 1; }
+    mkdir -p "$prefix/built"
+    echo "$opts" >"$stamp"
+    say "built $(basename "$src") in $((SECONDS - start)) s"
+    return
+  fi
   emcmake cmake -S "$src" -B "$cache/build/$pkg" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF $opts >"$cache/build/$pkg.log" 2>&1 ||

@@ -15,13 +15,16 @@ void oneFrame(void*) {
 // Yields to the browser until its next display frame, and on until the page's clock has caught up with
 // `gameSeconds` (a script's fixed steps may be shorter than a display frame). A slow page plays slower
 // than the clock, never skipping a step.
+// The body is JavaScript, which clang-format would split ("= >", "== =").
+// clang-format off
 EM_ASYNC_JS(void, waitForDisplayFrame, (double gameSeconds), {
-    const now = () = > performance.now() / 1000;
-    if (Module.scriptClockStart == = undefined) Module.scriptClockStart = now() - gameSeconds;
+    const now = () => performance.now() / 1000;
+    if (Module.scriptClockStart === undefined) Module.scriptClockStart = now() - gameSeconds;
     do {
-        await new Promise(resolve = > requestAnimationFrame(resolve));
+        await new Promise(resolve => requestAnimationFrame(resolve));
     } while (now() - Module.scriptClockStart < gameSeconds - 0.001);
 });
+// clang-format on
 
 EM_JS(void, tellPageFinished, (int status), {
     if (Module.onGameFinished) Module.onGameFinished(status);
