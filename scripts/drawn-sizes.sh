@@ -19,13 +19,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 ALSOFT_DRIVERS=null
 
-header() { sed -n "/^#/!q; s/^# $2: *//p" "$1" | head -1; }
-# The script to play for one file: with "# begins-with: NAME", NAME's commands first.
-script_of() {
-  local file=$1 out=$2 first
-  first=$(header "$file" begins-with)
-  if [[ -z $first ]]; then cp "$file" "$out"; else cat "$scenarios/$first.txt" - "$file" <<< "" > "$out"; fi
-}
+# shellcheck source=scripts/scenario-scripts.sh
+source "$root/scripts/scenario-scripts.sh"
 # Plays one scenario in a data folder of its own, after the ones it comes after (those undrawn, so each
 # script is drawn once over all), and keeps its drawn sizes.
 play() {

@@ -22,12 +22,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_FRAMEBUFFER_ACCELERATION=0 ALSOFT_DRIVERS=null
 
-header() { sed -n "/^#/!q; s/^# $2: *//p" "$1" | head -1; }
-script_of() {
-  local file=$1 out=$2 first
-  first=$(header "$file" begins-with)
-  if [[ -z $first ]]; then cp "$file" "$out"; else cat "$scenarios/$first.txt" - "$file" <<< "" > "$out"; fi
-}
+# shellcheck source=scripts/scenario-scripts.sh
+source "$root/scripts/scenario-scripts.sh"
 # play NAME DATA SIZE [OPTIONS...]: the scenario's output in $work/out.txt, /usr/bin/time's in time.txt.
 play() {
   local file=$scenarios/$1.txt data=$2 size=$3

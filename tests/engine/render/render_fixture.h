@@ -140,4 +140,11 @@ class Picture {
     SDL_Surface* surface_ = nullptr;
 };
 
+// The frame `w` draws now, written into `assets`' folder and read back.
+inline Picture screenshotOf(RenderWorld& w, AssetDir& assets) {
+    std::string file = assets.path("shot.png"), error;
+    EXPECT_TRUE(w.renderer->screenshot(file, &error)) << error;
+    return Picture(file);
+}
+
 }  // namespace eng::test

@@ -91,11 +91,7 @@ class RendererPixels : public ::testing::TestWithParam<bool> {
         w.scene().settle();
         return s;
     }
-    Picture shot(RenderWorld& w) {
-        std::string file = assets.path("shot.png"), error;
-        EXPECT_TRUE(w.renderer->screenshot(file, &error)) << error;
-        return Picture(file);
-    }
+    Picture shot(RenderWorld& w) { return screenshotOf(w, assets); }
     AssetDir assets;
 };
 

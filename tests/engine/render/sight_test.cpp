@@ -31,11 +31,7 @@ class Sight : public ::testing::Test {
         w.scene().settle();
         return s;
     }
-    Picture shot(RenderWorld& w) {
-        std::string file = assets.path("shot.png"), error;
-        EXPECT_TRUE(w.renderer->screenshot(file, &error)) << error;
-        return Picture(file);
-    }
+    Picture shot(RenderWorld& w) { return screenshotOf(w, assets); }
     AssetDir assets;
 };
 
