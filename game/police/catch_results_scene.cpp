@@ -116,9 +116,10 @@ Interface buildInterface(eng::Scene& s) {
         &kit::button(s, *f.watchAdPanel, "watchAd", "results_watch_button", {0, -240}, {220, 220}, nullptr);
     f.watchAdPanel->setActive(false);
     f.watchAdPanel->addComponent<HesitationVoice>().voice = kAskAGrownUpVoice;
-    // Over the panel: the film is a grown-up's choice, asked for behind the gate's sum, so a child's
-    // tap on the big button does not start an advert.
-    f.gate = &addParentalGate(s, ui, "ParentalGate", "Gate");
+    // Over the panel and the settings button: the film is a grown-up's choice, asked for behind the
+    // gate's sum, so a child's tap on the big button does not start an advert, and the question waits
+    // for its answer, not for the panel.
+    f.gate = &addParentalGate(s, kit::canvas(s, "QuestionCanvas", 60), "ParentalGate", "Gate");
     f.gate->transform().child(0).gameObject().addComponent<HesitationVoice>().voice = kGateVoice;
     return f;
 }
